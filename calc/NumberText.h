@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvisk {
+
+// Conversions between number texts and doubles. The decimal separator is always a point; no
+// function here reads or writes the user's locale.
+
+// A number is decimal digits with at most one point and at least one digit ("12", "12.", ".5").
+// Anything else, a lone point included, is refused.
+std::optional<double> parseStrict(std::string_view text);
+std::optional<double> parseStrict(std::u16string_view text);
+
+// The value of the longest leading part of the text that is a number; 0 when there is none.
+double parseLenient(std::string_view text);
+double parseLenient(std::u16string_view text);
+
+enum class Pattern {
+  OneDecimal,    // "##0.0"
+  FourDecimals,  // "##0.0000"
+};
+
+// At least one digit before the point, no group separator, a fixed count of decimals. A value that
+// reads exactly half-way between two shown values goes away from zero. A value that shows as zero
+// never carries a sign.
+std::string formatPattern(double value, Pattern pattern);
+
+// The value rounded to 15 significant digits in plain decimal notation: no exponent, no trailing
+// zeros, no point for a whole value ("3", "3.7", "102.7").
+std::string numberText(double value);
+
+}  // namespace tarvisk

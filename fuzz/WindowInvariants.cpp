@@ -1,0 +1,67 @@
+#include "WindowInvariants.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+
+namespace tarvisk {
+
+namespace {
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Digits, a point and exactly `decimals` digits: what the display patterns write.
+bool isFixedPoint(std::string_view text, std::size_t decimals) {
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos || point == 0) return false;
+  if (text.size() - point - 1 != decimals) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i != point && !isDigit(text[i])) return false;
+  }
+  return true;
+}
+
+std::string shows(const Label& label) {
+  return label.name() + " shows \"" + label.caption() + "\"";
+}
+
+// Item 0 is the row caption; the others are values.
+template <std::size_t N>
+std::optional<std::string> rowFault(const LabelArray<N>& row) {
+  for (std::size_t i = 1; i < N; ++i) {
+    const std::string& caption = row[i].caption();
+    if (caption != "0" && !isFixedPoint(caption, 1))
+      return shows(row[i]) + ", not 0 or a ##0.0 number";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> checkInvariants(const FrmMain& form) {
+  for (const EntryField& field : form.entryFields()) {
+    const std::size_t kept = static_cast<std::size_t>(field.trimLimit - 1);
+    const std::size_t held = field.box->text().size();
+    if (held > kept) {
+      return field.box->name() + " holds " + std::to_string(held) + " characters, more than the " +
+             std::to_string(kept) + " it keeps";
+    }
+  }
+  for (const LabelArray<7>* row :
+       {&form.Lbl_angle_2, &form.Lbl_angle_3, &form.Lbl_angle_4, &form.Lbl_angle_5}) {
+    if (auto fault = rowFault(*row)) return fault;
+  }
+  for (const LabelArray<2>* row : {&form.lbl_f_2, &form.lbl_f_3, &form.lbl_f_4, &form.lbl_f_5,
+                                   &form.lbl_L_2, &form.Lbl_L3, &form.lbl_L_4, &form.lbl_L_5}) {
+    if (auto fault = rowFault(*row)) return fault;
+  }
+  const std::string& m1 = form.lblillumination_M1.caption();
+  if (!m1.empty() && m1 != "NULL" && !isFixedPoint(m1, 4)) {
+    return shows(form.lblillumination_M1) + ", not empty, NULL or a ##0.0000 number";
+  }
+  return std::nullopt;
+}
+
+}  // namespace tarvisk

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "FrmMain.h"
+
+namespace tarvisk {
+
+// What must hold after anything a person does to the window: every input box holds at most the
+// characters it keeps, every value label of the result rows shows "0" or a "##0.0" number, and
+// lblillumination_M1 is empty, "NULL" or a "##0.0000" number, so that no sign, "nan" or "inf" can
+// show there. Gives the first thing that does not hold.
+std::optional<std::string> checkInvariants(const FrmMain& form);
+
+}  // namespace tarvisk

@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Writes the window fuzzer's seed corpus: realistic sessions in the action-script layout of
+ActionScript.h, one file each in fuzz/corpus/. List picks are indexes into the sorted lists the
+session itself fills (the catalogue sorts the models by their text)."""
+
+from pathlib import Path
+
+# Input boxes in the order of FrmMain::entryFields().
+BOXES = ["Txt_ang_f", "Txt_ang_L", "TxtWandL_W", "TxtWandL_H", "TxtWandL_L", "Txt_L_f",
+         "Txt_L_W", "Txt_L_H", "Txtillumination_M0", "Txt_F0", "Txt_F1"]
+
+CAMERA_LIST, LENS_LIST = 0, 1
+OUT_OF_RANGE, NO_ITEM = 0xF0, 0xFF
+
+
+def box(name):
+    return BOXES.index(name)
+
+
+def word(value):
+    return [value & 0xFF, value >> 8]
+
+
+def type_text(name, keys):
+    return [b for key in keys for b in (0, box(name), ord(key))]
+
+
+def type_code(name, code):
+    return [1, box(name), *word(code & 0xFFFF)]
+
+
+def backspace(name):
+    return [2, box(name)]
+
+
+def delete(name):
+    return [3, box(name)]
+
+
+def paste_bytes(name, data):
+    return [4, box(name), len(data), *data]
+
+
+def paste_units(name, units):
+    return [5, box(name), len(units), *(b for unit in units for b in word(unit))]
+
+
+def paste_run(name, count, unit):
+    return [6, box(name), *word(count), ord(unit)]
+
+
+def toolkit_edit(name, text, caret):
+    return [7, box(name), caret, len(text), *text.encode("ascii")]
+
+
+def select(name, start, length):
+    return [8, box(name), start, length]
+
+
+def focus(name):
+    return [9, box(name)]
+
+
+def click_option(index):
+    return [10, index]
+
+
+def click_item(list_, pick):
+    return [11, list_, pick]
+
+
+def toggle_check_box():
+    return [12]
+
+
+SESSIONS = {
+    # "Fixed Camera(BOX)", "KT-B610" (item 5 of 22), its lens "KT-VZ31/8S" (item 4 of the nine
+    # lenses of sensor type 3), then 10 m typed as the distance of the angle calculator.
+    "typical_road": [
+        *click_option(0), *click_item(CAMERA_LIST, 5), *click_item(LENS_LIST, 4),
+        *focus("Txt_ang_L"), *type_text("Txt_ang_L", "10"),
+    ],
+    # "KT-N510" (item 14 of the box cameras) always gets the fixed lens "KT-VZ32/6".
+    "fixed_lens_camera": [*click_option(0), *click_item(CAMERA_LIST, 14)],
+    # "KT-D260" (item 3 of the dome cameras) puts the range 2.8 to 10.0 in force: 50 brings the
+    # MAX message, and 1 typed into the emptied box the MIN message.
+    "focal_range_messages": [
+        *click_option(1), *click_item(CAMERA_LIST, 3),
+        *focus("Txt_L_f"), *type_text("Txt_L_f", "50"),
+        *select("Txt_L_f", 0, 3), *delete("Txt_L_f"), *type_text("Txt_L_f", "1"),
+    ],
+    # Nothing selected: W 4 and L 10 in the focal-length frame, f 8 and W 2 in the distance frame.
+    "four_to_three": [
+        *type_text("TxtWandL_W", "4"), *type_text("TxtWandL_L", "10"),
+        *type_text("Txt_L_f", "8"), *type_text("Txt_L_W", "2"),
+    ],
+    # M0 1 lux at F1.4, wanted at F2.
+    "illumination": [
+        *type_text("Txtillumination_M0", "1"), *type_text("Txt_F0", "1.4"),
+        *type_text("Txt_F1", "2"),
+    ],
+    # What no key can bring, after "KT-P120A" has filled the boxes: pastes over the whole text
+    # (long, binary, non-ASCII, empty, a lone point), toolkit edits, codes beyond ASCII and clicks
+    # beyond the lists, around a selection that is cleared again.
+    "hostile_input": [
+        *click_option(2), *click_item(CAMERA_LIST, 0),
+        *paste_run("Txt_L_H", 4096, "9"),
+        *focus("Txtillumination_M0"), *paste_bytes("Txtillumination_M0", b"0.000123456"),
+        *focus("Txt_F0"), *paste_bytes("Txt_F0", b""),
+        *focus("Txt_ang_f"), *paste_bytes("Txt_ang_f", b"."),
+        *paste_bytes("TxtWandL_L", bytes([0x00, 0xFF, 0x2E, 0x0D, 0x0A, 0x7F])),
+        *paste_units("Txt_F1", [0xFF11, 0xD83D, 0x0660, 0x002E]),
+        *toolkit_edit("Txt_ang_L", "12.5.7", 200),
+        *type_code("TxtWandL_W", -1), *type_code("TxtWandL_H", 0x0039),
+        *select("TxtWandL_H", 0, 255), *backspace("TxtWandL_H"),
+        *click_item(CAMERA_LIST, NO_ITEM), *click_item(LENS_LIST, OUT_OF_RANGE + 3),
+        *toggle_check_box(), *toggle_check_box(),
+    ],
+}
+
+
+def main():
+    corpus = Path(__file__).resolve().parent / "corpus"
+    corpus.mkdir(exist_ok=True)
+    for name, actions in SESSIONS.items():
+        (corpus / f"{name}.bin").write_bytes(bytes(actions))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder and checks its control data: the libraries
+# found by shlibdeps, the font package, the section, and the files it carries.
+set -euo pipefail
+build_dir=$1
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
+deb=$(ls "$out"/tarvisk_*.deb)
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6svg6 libstdc++6 fonts-ipafont-gothic; do
+  grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
+done
+[ "$(dpkg-deb -f "$deb" Section)" = science ] || { echo "wrong section"; exit 1; }
+dpkg-deb -c "$deb" | grep -q './usr/bin/tarvisk$' || { echo "no program in the package"; exit 1; }
+dpkg-deb -c "$deb" | grep -q 'applications/org.tarvisk.Tarvisk.desktop$' || { echo "no desktop entry"; exit 1; }
+echo "package $(basename "$deb") depends on: $depends"

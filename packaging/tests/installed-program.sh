@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR, checks that every desktop file lands where a
+# desktop looks for it, and starts the installed program under the offscreen platform: it must
+# still be up after two seconds.
+set -euo pipefail
+build_dir=$1
+app_id=org.tarvisk.Tarvisk
+
+dest=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  rm -rf "$dest"
+}
+trap cleanup EXIT
+
+DESTDIR="$dest" cmake --install "$build_dir" --prefix /usr >/dev/null
+
+share="$dest/usr/share"
+expected=(
+  "$dest/usr/bin/tarvisk"
+  "$share/applications/$app_id.desktop"
+  "$share/metainfo/$app_id.metainfo.xml"
+  "$share/icons/hicolor/scalable/apps/$app_id.svg"
+)
+for size in 32 48 64 128 256; do
+  expected+=("$share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+for file in "${expected[@]}"; do
+  [ -s "$file" ] || { echo "not installed: ${file#"$dest"}"; exit 1; }
+done
+file "$share/icons/hicolor/48x48/apps/$app_id.png" | grep -q '48 x 48' || { echo "48 px icon has the wrong size"; exit 1; }
+
+desktop-file-validate "$share/applications/$app_id.desktop"
+appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml"
+
+QT_QPA_PLATFORM=offscreen "$dest/usr/bin/tarvisk" &
+pid=$!
+sleep 2
+if ! kill -0 "$pid" 2>/dev/null; then
+  wait "$pid" && status=0 || status=$?
+  pid=
+  echo "the installed program ended within two seconds (exit status $status)"
+  exit 1
+fi
+echo "installed program stayed up for two seconds"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FrmMain.h"
+#include "RecordingMessageBox.h"
+
+namespace tarvisk {
+
+// A freshly loaded window with its message boxes recorded.
+struct LoadedWindow : ::testing::Test {
+  RecordingMessageBox messages;
+  FrmMain form{messages};
+
+  void SetUp() override { form.Form_Load(); }
+
+  static std::string text(const TextBox& box) { return std::string(box.text().begin(), box.text().end()); }
+
+  template <std::size_t N>
+  static std::vector<std::string> values(const LabelArray<N>& row) {
+    std::vector<std::string> result;
+    for (std::size_t i = 1; i < N; ++i) result.push_back(row[i].caption());
+    return result;
+  }
+
+  // Types each character of `keys` into the box as a person would, after giving it the focus.
+  static void type(TextBox& box, std::string_view keys) {
+    for (char key : keys) box.typeKey(static_cast<std::int16_t>(key));
+  }
+};
+
+}  // namespace tarvisk

@@ -1,0 +1,117 @@
+#include <optional>
+#include <string>
+
+#include "Calculators.h"
+#include "FrmMain.h"
+#include "NumberText.h"
+
+namespace tarvisk {
+
+namespace {
+
+// An empty box counts as 0; a text that is not a number gives none.
+std::optional<double> readBox(const TextBox& box) {
+  if (box.text().empty()) return 0.0;
+  return parseStrict(box.text());
+}
+
+// For the focal-length and distance calculators a box that cannot be read counts as empty.
+double readBoxOrZero(const TextBox& box) { return readBox(box).value_or(0.0); }
+
+std::string sensorTypeText(std::int16_t n) { return std::to_string(n); }
+
+}  // namespace
+
+bool FrmMain::showsRowOf(std::int16_t SensorType) const {
+  if (parseLenient(strSensorType) > 1) return strSensorType == sensorTypeText(SensorType);
+  return true;
+}
+
+void FrmMain::writeFitted(TextBox& box, double value) {
+  std::string text = numberText(value);
+  const auto trimLimit = static_cast<std::size_t>(entryField(box).trimLimit);
+  if (text.size() >= trimLimit) text.resize(trimLimit - 1);
+  box.setText(std::string_view(text));
+}
+
+void FrmMain::coupleAtFourToThree(TextBox& wBox, TextBox& hBox, double& w, double& h) {
+  if (strLastEdited == wBox.name() && w >= 0) {
+    h = heightFromWidth(w);
+    writeFitted(hBox, h);
+  }
+  if (strLastEdited == hBox.name() && h >= 0) {
+    w = widthFromHeight(h);
+    writeFitted(wBox, w);
+  }
+}
+
+void FrmMain::CalcAngleOfView() {
+  for (const SensorFormat& format : SensorFormats) {
+    LabelArray<7>& row = *angleRowOf(format.SensorType);
+    for (std::size_t i = 1; i < row.size(); ++i) row[i].setCaption("0");
+  }
+  const std::optional<double> f = readBox(Txt_ang_f);
+  const std::optional<double> L = readBox(Txt_ang_L);
+  if (!f || !L || *f == 0) return;
+
+  // Without a distance only the angles show; they are worked out at 2 m, where the sizes don't show.
+  const double workingDistance = *L == 0 ? 2.0 : *L;
+  const std::size_t firstCell = *L == 0 ? 4 : 1;
+  for (const SensorFormat& format : SensorFormats) {
+    if (!showsRowOf(format.SensorType)) continue;
+    const SceneView view = sceneView(format, *f, workingDistance);
+    const std::array<double, 7> cells{0, view.sizeW, view.sizeH, view.sizeD,
+                                      view.angleW, view.angleH, view.angleD};
+    LabelArray<7>& row = *angleRowOf(format.SensorType);
+    for (std::size_t i = firstCell; i < row.size(); ++i) {
+      row[i].setCaption(formatPattern(cells[i], Pattern::OneDecimal));
+    }
+  }
+}
+
+void FrmMain::CalcFocalLength() {
+  double w = readBoxOrZero(TxtWandL_W);
+  double h = readBoxOrZero(TxtWandL_H);
+  coupleAtFourToThree(TxtWandL_W, TxtWandL_H, w, h);
+
+  const std::optional<double> L =
+      TxtWandL_L.text().empty() ? std::nullopt : parseStrict(TxtWandL_L.text());
+  for (const SensorFormat& format : SensorFormats) {
+    if (!showsRowOf(format.SensorType)) continue;
+    // A width of 0 with a height above 0 would divide by zero: the row then reads 0.0.
+    const double focalLength = ((w > 0 || h > 0) && L)
+                                   ? focalLengthFor(format.Width, w, *L).value_or(0.0)
+                                   : 0.0;
+    (*focalRowOf(format.SensorType))[1].setCaption(formatPattern(focalLength, Pattern::OneDecimal));
+  }
+}
+
+void FrmMain::CalcDistance() {
+  double w = readBoxOrZero(Txt_L_W);
+  double h = readBoxOrZero(Txt_L_H);
+  const double f = readBoxOrZero(Txt_L_f);
+  coupleAtFourToThree(Txt_L_W, Txt_L_H, w, h);
+
+  for (const SensorFormat& format : SensorFormats) {
+    if (!showsRowOf(format.SensorType)) continue;
+    const double distance = (w > 0 || h > 0) ? distanceFor(format.Width, f, w) : 0.0;
+    (*distanceRowOf(format.SensorType))[1].setCaption(formatPattern(distance, Pattern::OneDecimal));
+  }
+}
+
+void FrmMain::CalcIllumination() {
+  constexpr std::string_view Null = "NULL";
+  for (const TextBox* box : {&Txtillumination_M0, &Txt_F0, &Txt_F1}) {
+    if (box->text().empty()) {
+      lblillumination_M1.setCaption(Null);
+      return;
+    }
+  }
+  const std::optional<double> m0 = parseStrict(Txtillumination_M0.text());
+  const std::optional<double> f0 = parseStrict(Txt_F0.text());
+  const std::optional<double> f1 = parseStrict(Txt_F1.text());
+  const std::optional<double> m1 = (m0 && f0 && f1) ? illuminationAt(*m0, *f0, *f1) : std::nullopt;
+  lblillumination_M1.setCaption(m1 ? formatPattern(*m1, Pattern::FourDecimals) : std::string(Null));
+}
+
+}  // namespace tarvisk

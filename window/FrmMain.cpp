@@ -1,0 +1,129 @@
+#include "FrmMain.h"
+
+#include "Catalogue.h"
+#include "SpecHeadings.h"
+
+namespace tarvisk {
+
+
+FrmMain::FrmMain(MessageBox& messages)
+    : messages_(messages),
+      entryFields_{{
+          {&Txt_ang_f, 4, 5, KeyFollowUp::Nothing, &FrmMain::CalcAngleOfView},
+          {&Txt_ang_L, 4, 5, KeyFollowUp::Nothing, &FrmMain::CalcAngleOfView},
+          {&TxtWandL_W, 4, 5, KeyFollowUp::NameLastEdited, &FrmMain::CalcFocalLength},
+          {&TxtWandL_H, 4, 5, KeyFollowUp::NameLastEdited, &FrmMain::CalcFocalLength},
+          {&TxtWandL_L, 4, 5, KeyFollowUp::Nothing, &FrmMain::CalcFocalLength},
+          {&Txt_L_f, 4, 5, KeyFollowUp::CheckFocalRange, &FrmMain::CalcDistance},
+          {&Txt_L_W, 4, 5, KeyFollowUp::NameLastEdited, &FrmMain::CalcDistance},
+          // The H box of the distance calculator keeps five characters, one more than its siblings.
+          {&Txt_L_H, 4, 6, KeyFollowUp::NameLastEdited, &FrmMain::CalcDistance},
+          {&Txtillumination_M0, 6, 7, KeyFollowUp::Nothing, &FrmMain::CalcIllumination},
+          {&Txt_F0, 4, 5, KeyFollowUp::Nothing, &FrmMain::CalcIllumination},
+          {&Txt_F1, 4, 5, KeyFollowUp::Nothing, &FrmMain::CalcIllumination},
+      }} {
+  for (Label* hidden : {&Lblfmax, &Lblfmin, &LblPic_a, &LblPic_b, &LblPic_ab}) hidden->setVisible(false);
+  wireEvents();
+}
+
+LabelArray<7> FrmMain::angleRow(std::string_view family, std::string_view caption) {
+  return makeLabelArray<7>(family, {caption, "0", "0", "0", "0", "0", "0"});
+}
+
+LabelArray<2> FrmMain::resultRow(std::string_view family, std::string_view caption) {
+  return makeLabelArray<2>(family, {caption, "0"});
+}
+
+void FrmMain::wireEvents() {
+  for (const EntryField& field : entryFields_) {
+    field.box->GotFocus = [this, &field] { InputBox_GotFocus(field); };
+    field.box->KeyPress = [this, &field](std::int16_t& KeyAscii) { InputBox_KeyPress(field, KeyAscii); };
+    field.box->Change = [this, &field] { InputBox_Change(field); };
+  }
+  OptCameraType.Click = [this](std::int16_t Index) { OptCameraType_Click(Index); };
+  ChkCameraSelect.Click = [this] { ChkCameraSelect_Click(); };
+  LstCamera.Click = [this] { LstCamera_Click(); };
+  LstLens.Click = [this] { LstLens_Click(); };
+}
+
+const EntryField& FrmMain::entryField(const TextBox& box) const {
+  for (const EntryField& field : entryFields_) {
+    if (field.box == &box) return field;
+  }
+  return entryFields_.front();
+}
+
+void FrmMain::showMessage(std::string_view text, MessageIcon icon) {
+  messages_.show(ApplicationTitle, text, icon);
+}
+
+void FrmMain::Form_Load() {
+  ClearSelection();
+  LoadCameraTable();
+  LoadLensTable();
+  ChkCameraSelect.setTicked(true);
+}
+
+void FrmMain::ClearSelection() {
+  ResetSpecLabels();
+  for (std::size_t i = 0; i < OptCameraType.size(); ++i) OptCameraType[i].unselect();
+  LstCamera.clear();
+  LstLens.clear();
+}
+
+void FrmMain::ResetSpecLabels() {
+  Lblccd.setCaption(HeadingSensorType);
+  Lblfmax.setCaption(HeadingFMax);
+  Lblfmin.setCaption(HeadingFMin);
+  LblPic_a.setCaption(HeadingPixelsA);
+  LblPic_b.setCaption(HeadingPixelsB);
+  LblPic_ab.setCaption(HeadingPixelsAB);
+  LBL_Focallength.setCaption(HeadingFocalLength);
+  LBLMinillumination.setCaption(HeadingMinIllumination);
+  LBLSensUp.setCaption(HeadingSensUp);
+  LBL_ApertureRatio.setCaption(HeadingApertureRatio);
+  LBL_minobj.setCaption(HeadingMinObjDistance);
+}
+
+void FrmMain::EnableSpecPanel() {
+  for (Control* control : std::initializer_list<Control*>{
+           &FraCameraType, &FraCameraSlect, &FraLens, &LstLens, &LstCamera, &OptCameraType[0],
+           &OptCameraType[1], &OptCameraType[2], &Lblccd, &Lblfmax, &Lblfmin, &LblPic_a, &LblPic_b,
+           &LblPic_ab, &LBL_ApertureRatio, &LBL_Focallength, &LBLMinillumination, &LBLSensUp,
+           &LBL_minobj}) {
+    control->setEnabled(true);
+  }
+  ResetSpecLabels();
+}
+
+LabelArray<7>* FrmMain::angleRowOf(std::int16_t SensorType) {
+  switch (SensorType) {
+    case 2: return &Lbl_angle_2;
+    case 3: return &Lbl_angle_3;
+    case 4: return &Lbl_angle_4;
+    case 5: return &Lbl_angle_5;
+    default: return nullptr;
+  }
+}
+
+LabelArray<2>* FrmMain::focalRowOf(std::int16_t SensorType) {
+  switch (SensorType) {
+    case 2: return &lbl_f_2;
+    case 3: return &lbl_f_3;
+    case 4: return &lbl_f_4;
+    case 5: return &lbl_f_5;
+    default: return nullptr;
+  }
+}
+
+LabelArray<2>* FrmMain::distanceRowOf(std::int16_t SensorType) {
+  switch (SensorType) {
+    case 2: return &lbl_L_2;
+    case 3: return &Lbl_L3;
+    case 4: return &lbl_L_4;
+    case 5: return &lbl_L_5;
+    default: return nullptr;
+  }
+}
+
+}  // namespace tarvisk

@@ -1,0 +1,179 @@
+#pragma once
+
+// The one window of Tarvisk, as a model free of any toolkit.
+//
+// How the pieces meet: a person's action reaches a control (TextBox::typeKey, ListBox::selectItem,
+// OptionGroup::click, CheckBox::click), which raises its event; the window's handlers below answer
+// it and call the calculators, the sensor-row rules and the catalogue directly. Writes nest: the
+// selection handlers and the 4:3 coupling write input boxes, and each write of a different text
+// runs that box's change handler, and so its calculator, before the writer goes on; selecting the
+// fixed lens from the camera handler runs the whole lens handler nested inside it. The order of the
+// steps in every handler is therefore behaviour: a calculator sees the state texts as the steps
+// before it left them.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "Buttons.h"
+#include "Catalogue.h"
+#include "Label.h"
+#include "ListBox.h"
+#include "MessageBox.h"
+#include "TextBox.h"
+
+namespace tarvisk {
+
+class FrmMain;
+
+// What a box's key-press handler does after the filter.
+enum class KeyFollowUp {
+  Nothing,
+  NameLastEdited,   // a width or height box: strLastEdited takes the box's name
+  CheckFocalRange,  // the f box of the distance calculator
+};
+
+// One input box with its two length limits and the calculator its changes run.
+struct EntryField {
+  TextBox* box;
+  std::int16_t keyLimit;
+  std::int16_t trimLimit;
+  KeyFollowUp followUp;
+  void (FrmMain::*calculate)();
+};
+
+class FrmMain {
+ public:
+  explicit FrmMain(MessageBox& messages);
+  FrmMain(const FrmMain&) = delete;
+  FrmMain& operator=(const FrmMain&) = delete;
+
+  // Input boxes.
+  TextBox Txt_ang_f{"Txt_ang_f"};
+  TextBox Txt_ang_L{"Txt_ang_L"};
+  TextBox TxtWandL_W{"TxtWandL_W"};
+  TextBox TxtWandL_H{"TxtWandL_H"};
+  TextBox TxtWandL_L{"TxtWandL_L"};
+  TextBox Txt_L_f{"Txt_L_f"};
+  TextBox Txt_L_W{"Txt_L_W"};
+  TextBox Txt_L_H{"Txt_L_H"};
+  TextBox Txtillumination_M0{"Txtillumination_M0"};
+  TextBox Txt_F0{"Txt_F0"};
+  TextBox Txt_F1{"Txt_F1"};
+
+  Label lblillumination_M1{"lblillumination_M1", ""};
+
+  // Result rows: index 0 is the row caption, the others the values.
+  LabelArray<7> Lbl_angle_2 = angleRow("Lbl_angle_2", "1/2type");
+  LabelArray<7> Lbl_angle_3 = angleRow("Lbl_angle_3", "1/3type");
+  LabelArray<7> Lbl_angle_4 = angleRow("Lbl_angle_4", "1/4type");
+  LabelArray<7> Lbl_angle_5 = angleRow("Lbl_angle_5", "1/5type");
+  LabelArray<2> lbl_f_2 = resultRow("lbl_f_2", "1/2type");
+  LabelArray<2> lbl_f_3 = resultRow("lbl_f_3", "1/3type");
+  LabelArray<2> lbl_f_4 = resultRow("lbl_f_4", "1/4type");
+  LabelArray<2> lbl_f_5 = resultRow("lbl_f_5", "1/5type");
+  LabelArray<2> lbl_L_2 = resultRow("lbl_L_2", "1/2type");
+  LabelArray<2> Lbl_L3 = resultRow("Lbl_L3", "1/3type");
+  LabelArray<2> lbl_L_4 = resultRow("lbl_L_4", "1/4type");
+  LabelArray<2> lbl_L_5 = resultRow("lbl_L_5", "1/5type");
+
+  // Selection controls.
+  OptionGroup<3> OptCameraType{{
+      OptionButton("OptCameraType(0)", "Fixed Camera(BOX)"),
+      OptionButton("OptCameraType(1)", "Fixed Camera(Dome)"),
+      OptionButton("OptCameraType(2)", "PTZ Camera"),
+  }};
+  ListBox LstCamera{"LstCamera"};
+  ListBox LstLens{"LstLens"};
+  CheckBox ChkCameraSelect{"ChkCameraSelect", "Lens Specification", true};
+
+  // Specification labels; the five without a place on the window stay hidden.
+  Label Lblccd{"Lblccd", ""};
+  Label Lblfmax{"Lblfmax", ""};
+  Label Lblfmin{"Lblfmin", ""};
+  Label LblPic_a{"LblPic_a", ""};
+  Label LblPic_b{"LblPic_b", ""};
+  Label LblPic_ab{"LblPic_ab", ""};
+  Label LBL_Focallength{"LBL_Focallength", ""};
+  Label LBLMinillumination{"LBLMinillumination", ""};
+  Label LBLSensUp{"LBLSensUp", ""};
+  Label LBL_ApertureRatio{"LBL_ApertureRatio", ""};
+  Label LBL_minobj{"LBL_minobj", ""};
+
+  // Frames.
+  Frame FraCameraSlect{"FraCameraSlect", "Camera/Lens Specification"};
+  Frame FraCameraType{"FraCameraType", "Camera Type"};
+  Frame FraLens{"FraLens", "LensType"};
+  Frame FraAngle{"FraAngle", "Calculate [Angle of view] from f and L"};
+  Frame Frame2{"Frame2", "Calculate [f] from object size and L"};
+  Frame Frame1{"Frame1", "Calculate [L] from f and object size"};
+  Frame Fraillumination{"Fraillumination", "Minimum illumination"};
+
+  // Window-state texts: the focal range and sensor type of the current selection, and the width
+  // or height box typed into last. All empty until something sets them.
+  std::string strFMax;
+  std::string strFMin;
+  std::string strSensorType;
+  std::string strLastEdited;
+
+  // The window's load event.
+  void Form_Load();
+
+  // Specification panel.
+  void ClearSelection();
+  void ResetSpecLabels();
+  void EnableSpecPanel();
+
+  // Sensor-row rules.
+  void EnableSensorRows();
+  void DisableOtherSensorRows(std::int16_t SensorType);
+  void ZeroOtherSensorRows(std::int16_t SensorType);
+
+  // Calculators.
+  void CalcAngleOfView();
+  void CalcFocalLength();
+  void CalcDistance();
+  void CalcIllumination();
+
+  // Selection handlers.
+  void OptCameraType_Click(std::int16_t Index);
+  void ChkCameraSelect_Click();
+  void LstCamera_Click();
+  void LstLens_Click();
+
+  // Input-box handlers, shared by the eleven boxes through their entry fields.
+  void InputBox_GotFocus(const EntryField& field);
+  void InputBox_KeyPress(const EntryField& field, std::int16_t& KeyAscii);
+  void InputBox_Change(const EntryField& field);
+  void CheckFocalRange(std::int16_t& KeyAscii, TextBox& box);
+
+  const std::array<EntryField, 11>& entryFields() const { return entryFields_; }
+  const EntryField& entryField(const TextBox& box) const;
+
+  // The result rows of a sensor type, 2 to 5; null for any other.
+  LabelArray<7>* angleRowOf(std::int16_t SensorType);
+  LabelArray<2>* focalRowOf(std::int16_t SensorType);
+  LabelArray<2>* distanceRowOf(std::int16_t SensorType);
+
+ private:
+  static LabelArray<7> angleRow(std::string_view family, std::string_view caption);
+  static LabelArray<2> resultRow(std::string_view family, std::string_view caption);
+  void wireEvents();
+  void showMessage(std::string_view text, MessageIcon icon);
+  // Writes a derived number into a box, cut as the box's own length limit would cut it, so the
+  // write raises at most one nested change.
+  void writeFitted(TextBox& box, double value);
+  // Whichever of W and H was typed into last sets the other at 4:3. Writing the other box re-enters
+  // the running calculation; the inner run finds the coupled value in place and writes nothing.
+  void coupleAtFourToThree(TextBox& wBox, TextBox& hBox, double& w, double& h);
+  bool showsRowOf(std::int16_t SensorType) const;
+  // The camera handler's two roads and the fixed lens that seven cameras always get.
+  void applyBuiltInLens(const CameraSpec& camera);
+  void offerLenses(const CameraSpec& camera);
+  void fitFixedLens(const CameraSpec& camera);
+
+  MessageBox& messages_;
+  std::array<EntryField, 11> entryFields_;
+};
+
+}  // namespace tarvisk
