@@ -16,9 +16,13 @@ std::optional<double> readBox(const TextBox& box) {
 }
 
 // For the focal-length and distance calculators a box that cannot be read counts as empty.
-double readBoxOrZero(const TextBox& box) { return readBox(box).value_or(0.0); }
+double readBoxOrZero(const TextBox& box) {
+  return readBox(box).value_or(0.0);
+}
 
-std::string sensorTypeText(std::int16_t n) { return std::to_string(n); }
+std::string sensorTypeText(std::int16_t n) {
+  return std::to_string(n);
+}
 
 }  // namespace
 
@@ -27,21 +31,25 @@ bool FrmMain::showsRowOf(std::int16_t SensorType) const {
   return true;
 }
 
-void FrmMain::writeFitted(TextBox& box, double value) {
+double FrmMain::writeFitted(TextBox& box, double value) {
   std::string text = numberText(value);
   const auto trimLimit = static_cast<std::size_t>(entryField(box).trimLimit);
-  if (text.size() >= trimLimit) text.resize(trimLimit - 1);
+  if (text.size() < trimLimit) {
+    box.setText(std::string_view(text));
+    return value;
+  }
+  text.resize(trimLimit - 1);
   box.setText(std::string_view(text));
+  // The rows then follow what the box shows, as the nested run did.
+  return parseStrict(text).value_or(0.0);
 }
 
 void FrmMain::coupleAtFourToThree(TextBox& wBox, TextBox& hBox, double& w, double& h) {
   if (strLastEdited == wBox.name() && w >= 0) {
-    h = heightFromWidth(w);
-    writeFitted(hBox, h);
+    h = writeFitted(hBox, heightFromWidth(w));
   }
   if (strLastEdited == hBox.name() && h >= 0) {
-    w = widthFromHeight(h);
-    writeFitted(wBox, w);
+    w = writeFitted(wBox, widthFromHeight(h));
   }
 }
 
@@ -54,13 +62,14 @@ void FrmMain::CalcAngleOfView() {
   const std::optional<double> L = readBox(Txt_ang_L);
   if (!f || !L || *f == 0) return;
 
-  // Without a distance only the angles show; they are worked out at 2 m, where the sizes don't show.
+  // Without a distance only the angles show; they are worked out at 2 m, where the sizes don't
+  // show.
   const double workingDistance = *L == 0 ? 2.0 : *L;
   const std::size_t firstCell = *L == 0 ? 4 : 1;
   for (const SensorFormat& format : SensorFormats) {
     if (!showsRowOf(format.SensorType)) continue;
     const SceneView view = sceneView(format, *f, workingDistance);
-    const std::array<double, 7> cells{0, view.sizeW, view.sizeH, view.sizeD,
+    const std::array<double, 7> cells{0,           view.sizeW,  view.sizeH, view.sizeD,
                                       view.angleW, view.angleH, view.angleD};
     LabelArray<7>& row = *angleRowOf(format.SensorType);
     for (std::size_t i = firstCell; i < row.size(); ++i) {
@@ -79,9 +88,8 @@ void FrmMain::CalcFocalLength() {
   for (const SensorFormat& format : SensorFormats) {
     if (!showsRowOf(format.SensorType)) continue;
     // A width of 0 with a height above 0 would divide by zero: the row then reads 0.0.
-    const double focalLength = ((w > 0 || h > 0) && L)
-                                   ? focalLengthFor(format.Width, w, *L).value_or(0.0)
-                                   : 0.0;
+    const double focalLength =
+        ((w > 0 || h > 0) && L) ? focalLengthFor(format.Width, w, *L).value_or(0.0) : 0.0;
     (*focalRowOf(format.SensorType))[1].setCaption(formatPattern(focalLength, Pattern::OneDecimal));
   }
 }

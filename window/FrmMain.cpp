@@ -5,7 +5,6 @@
 
 namespace tarvisk {
 
-
 FrmMain::FrmMain(MessageBox& messages)
     : messages_(messages),
       entryFields_{{
@@ -22,7 +21,8 @@ FrmMain::FrmMain(MessageBox& messages)
           {&Txt_F0, 4, 5, KeyFollowUp::Nothing, &FrmMain::CalcIllumination},
           {&Txt_F1, 4, 5, KeyFollowUp::Nothing, &FrmMain::CalcIllumination},
       }} {
-  for (Label* hidden : {&Lblfmax, &Lblfmin, &LblPic_a, &LblPic_b, &LblPic_ab}) hidden->setVisible(false);
+  for (Label* hidden : {&Lblfmax, &Lblfmin, &LblPic_a, &LblPic_b, &LblPic_ab})
+    hidden->setVisible(false);
   wireEvents();
 }
 
@@ -37,7 +37,9 @@ LabelArray<2> FrmMain::resultRow(std::string_view family, std::string_view capti
 void FrmMain::wireEvents() {
   for (const EntryField& field : entryFields_) {
     field.box->GotFocus = [this, &field] { InputBox_GotFocus(field); };
-    field.box->KeyPress = [this, &field](std::int16_t& KeyAscii) { InputBox_KeyPress(field, KeyAscii); };
+    field.box->KeyPress = [this, &field](std::int16_t& KeyAscii) {
+      InputBox_KeyPress(field, KeyAscii);
+    };
     field.box->Change = [this, &field] { InputBox_Change(field); };
   }
   OptCameraType.Click = [this](std::int16_t Index) { OptCameraType_Click(Index); };

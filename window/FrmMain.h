@@ -161,8 +161,8 @@ class FrmMain {
   void wireEvents();
   void showMessage(std::string_view text, MessageIcon icon);
   // Writes a derived number into a box, cut as the box's own length limit would cut it, so the
-  // write raises at most one nested change.
-  void writeFitted(TextBox& box, double value);
+  // write raises at most one nested change. Gives the value the box then shows.
+  double writeFitted(TextBox& box, double value);
   // Whichever of W and H was typed into last sets the other at 4:3. Writing the other box re-enters
   // the running calculation; the inner run finds the coupled value in place and writes nothing.
   void coupleAtFourToThree(TextBox& wBox, TextBox& hBox, double& w, double& h);

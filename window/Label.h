@@ -33,10 +33,12 @@ using LabelArray = std::array<Label, N>;
 std::string memberName(std::string_view family, std::size_t index);
 
 template <std::size_t N>
-LabelArray<N> makeLabelArray(std::string_view family, const std::array<std::string_view, N>& captions) {
+LabelArray<N> makeLabelArray(std::string_view family,
+                             const std::array<std::string_view, N>& captions) {
   return [&]<std::size_t... I>(std::index_sequence<I...>) {
     return LabelArray<N>{Label(memberName(family, I), std::string(captions[I]))...};
-  }(std::make_index_sequence<N>{});
+  }
+  (std::make_index_sequence<N>{});
 }
 
 }  // namespace tarvisk

@@ -6,7 +6,9 @@ namespace {
 
 constexpr std::array<std::int16_t, 4> SensorTypes{2, 3, 4, 5};
 
-bool isSensorType(std::int16_t n) { return n >= 2 && n <= 5; }
+bool isSensorType(std::int16_t n) {
+  return n >= 2 && n <= 5;
+}
 
 template <std::size_t N>
 void setRowEnabled(LabelArray<N>& row, bool enabled) {

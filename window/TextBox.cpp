@@ -16,7 +16,9 @@ void TextBox::setText(std::u16string_view text) {
   edit(std::u16string(text), text.size());
 }
 
-void TextBox::setText(std::string_view asciiText) { setText(widen(asciiText)); }
+void TextBox::setText(std::string_view asciiText) {
+  setText(widen(asciiText));
+}
 
 void TextBox::setSelection(std::size_t start, std::size_t length) {
   start = std::min(start, text_.size());
@@ -52,7 +54,9 @@ void TextBox::pressDelete() {
   }
 }
 
-void TextBox::paste(std::u16string_view clip) { replaceSelection(clip); }
+void TextBox::paste(std::u16string_view clip) {
+  replaceSelection(clip);
+}
 
 void TextBox::receiveEdit(std::u16string_view text, std::size_t caret) {
   edit(std::u16string(text), caret);

@@ -475,13 +475,13 @@ INSTANTIATE_TEST_SUITE_P(
         FittedCase{"Frame1H100", ObjectFrame::Distance, Typed::H, "100", "133."}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// The rows come from the coupled value itself, not from the cut text the box shows.
-TEST_F(ObjectSize, RowsOfACutCoupledWidthUseTheDerivedValue) {
+// The rows follow the cut text the box shows, not the longer coupled value behind it.
+TEST_F(ObjectSize, RowsOfACutCoupledWidthFollowTheBox) {
   form.Txt_L_f.setText(std::string_view("1500"));
   typeInto(form.Txt_L_H, "100");
   ASSERT_EQ(text(form.Txt_L_W), "133.");
-  // 1500 / 6.4 * 133.3 = 31242.19; from 133 it would be 31171.9.
-  EXPECT_EQ(results(ObjectFrame::Distance), (Row{"31242.1", "41656.2", "55541.6", "74055.5"}));
+  // 1500 / 6.4 * 133 = 31171.875, cut to 31171.8; from 133.3 it would be 31242.1.
+  EXPECT_EQ(results(ObjectFrame::Distance), (Row{"31171.8", "41562.5", "55416.6", "73888.8"}));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,7 +16,9 @@ struct LoggedBox : ::testing::Test {
   std::vector<std::string> log;
 
   void SetUp() override {
-    box.KeyPress = [this](std::int16_t& code) { log.push_back("key " + std::to_string(code) + " on " + narrow()); };
+    box.KeyPress = [this](std::int16_t& code) {
+      log.push_back("key " + std::to_string(code) + " on " + narrow());
+    };
     box.Change = [this] { log.push_back("change to " + narrow()); };
     box.GotFocus = [this] { log.push_back("focus"); };
   }
@@ -44,7 +46,8 @@ TEST_F(LoggedBox, ChangeRunsNestedInsideTheAssignment) {
   };
   box.setText(std::string_view("1234"));
   log.push_back("assignment returned");
-  EXPECT_EQ(log, (std::vector<std::string>{"change to 1234", "change to 12", "assignment returned"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"change to 1234", "change to 12", "assignment returned"}));
   EXPECT_EQ(narrow(), "12");
 }
 
@@ -80,15 +83,14 @@ TEST_P(KeyPressSemantics, HandlerSeesTheKeyBeforeTheBoxApplies) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, KeyPressSemantics,
-    ::testing::Values(
-        KeyCase{"InsertsAtCaret", "15", 1, 0, '2', -1, "125", 2, true},
-        KeyCase{"ReplacesSelection", "1500", 1, 2, '7', -1, "170", 2, true},
-        KeyCase{"ZeroCancels", "15", 2, 0, '3', 0, "15", 2, false},
-        KeyCase{"ReplacementInserted", "15", 2, 0, 'x', '9', "159", 3, true},
-        KeyCase{"BackspaceDeletesBeforeCaret", "159", 2, 0, 8, -1, "19", 1, true},
-        KeyCase{"BackspaceDeletesSelection", "159", 0, 2, 8, -1, "9", 0, true},
-        KeyCase{"CodeTurnedIntoBackspace", "159", 1, 2, '.', 8, "1", 1, true},
-        KeyCase{"BackspaceAtStartChangesNothing", "15", 0, 0, 8, -1, "15", 0, false}),
+    ::testing::Values(KeyCase{"InsertsAtCaret", "15", 1, 0, '2', -1, "125", 2, true},
+                      KeyCase{"ReplacesSelection", "1500", 1, 2, '7', -1, "170", 2, true},
+                      KeyCase{"ZeroCancels", "15", 2, 0, '3', 0, "15", 2, false},
+                      KeyCase{"ReplacementInserted", "15", 2, 0, 'x', '9', "159", 3, true},
+                      KeyCase{"BackspaceDeletesBeforeCaret", "159", 2, 0, 8, -1, "19", 1, true},
+                      KeyCase{"BackspaceDeletesSelection", "159", 0, 2, 8, -1, "9", 0, true},
+                      KeyCase{"CodeTurnedIntoBackspace", "159", 1, 2, '.', 8, "1", 1, true},
+                      KeyCase{"BackspaceAtStartChangesNothing", "15", 0, 0, 8, -1, "15", 0, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LoggedBox, DeleteAndPasteRaiseNoKeyPress) {
@@ -147,7 +149,8 @@ struct LoggedList : ::testing::Test {
 
 TEST_F(LoggedList, KeepsItemsSortedByCharacterCode) {
   for (const char* item : {"KT-B610", "KT-B120", "VM-D11", "KT-B610A", "KT-b"}) list.addItem(item);
-  EXPECT_EQ(list.items(), (std::vector<std::string>{"KT-B120", "KT-B610", "KT-B610A", "KT-b", "VM-D11"}));
+  EXPECT_EQ(list.items(),
+            (std::vector<std::string>{"KT-B120", "KT-B610", "KT-B610A", "KT-b", "VM-D11"}));
   EXPECT_EQ(list.listIndex(), ListBox::NoItem);
   EXPECT_TRUE(clicks.empty());
 }
@@ -179,7 +182,8 @@ TEST_F(LoggedList, SelectedItemFollowsAnItemAddedBeforeIt) {
 }
 
 TEST(OptionGroupSemantics, ClickSelectsOneAndUnselectingRaisesNothing) {
-  OptionGroup<3> group{{OptionButton("O(0)", "a"), OptionButton("O(1)", "b"), OptionButton("O(2)", "c")}};
+  OptionGroup<3> group{
+      {OptionButton("O(0)", "a"), OptionButton("O(1)", "b"), OptionButton("O(2)", "c")}};
   std::vector<int> clicks;
   group.Click = [&](std::int16_t index) { clicks.push_back(index); };
   group.click(1);

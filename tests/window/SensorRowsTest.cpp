@@ -16,9 +16,12 @@ struct SensorRows : LoadedWindow {
   }
 
   bool rowsEnabled(std::int16_t n, bool enabled) {
-    for (const Label& l : *form.angleRowOf(n)) if (l.enabled() != enabled) return false;
-    for (const Label& l : *form.focalRowOf(n)) if (l.enabled() != enabled) return false;
-    for (const Label& l : *form.distanceRowOf(n)) if (l.enabled() != enabled) return false;
+    for (const Label& l : *form.angleRowOf(n))
+      if (l.enabled() != enabled) return false;
+    for (const Label& l : *form.focalRowOf(n))
+      if (l.enabled() != enabled) return false;
+    for (const Label& l : *form.distanceRowOf(n))
+      if (l.enabled() != enabled) return false;
     return true;
   }
 };

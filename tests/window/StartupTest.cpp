@@ -10,9 +10,12 @@ using Startup = LoadedWindow;
 
 TEST_F(Startup, SpecificationLabelsShowTheirBareHeadings) {
   const std::vector<std::pair<const Label*, const char*>> visible{
-      {&form.Lblccd, "SensorType     :"},         {&form.LBL_Focallength, "Focal length(f) :"},
-      {&form.LBLMinillumination, "Min illum       :"}, {&form.LBLSensUp, "Sens UP         :"},
-      {&form.LBL_ApertureRatio, "Aperture Ratio  :"},  {&form.LBL_minobj, "Min.Obj.Distance:"},
+      {&form.Lblccd, "SensorType     :"},
+      {&form.LBL_Focallength, "Focal length(f) :"},
+      {&form.LBLMinillumination, "Min illum       :"},
+      {&form.LBLSensUp, "Sens UP         :"},
+      {&form.LBL_ApertureRatio, "Aperture Ratio  :"},
+      {&form.LBL_minobj, "Min.Obj.Distance:"},
   };
   for (const auto& [label, heading] : visible) {
     SCOPED_TRACE(label->name());
@@ -20,8 +23,8 @@ TEST_F(Startup, SpecificationLabelsShowTheirBareHeadings) {
     EXPECT_TRUE(label->visible());
   }
   const std::vector<std::pair<const Label*, const char*>> hidden{
-      {&form.Lblfmax, "f_max [mm]     :"}, {&form.Lblfmin, "f_min [mm]     :"},
-      {&form.LblPic_a, "Pixels a       :"}, {&form.LblPic_b, "Pixels b       :"},
+      {&form.Lblfmax, "f_max [mm]     :"},   {&form.Lblfmin, "f_min [mm]     :"},
+      {&form.LblPic_a, "Pixels a       :"},  {&form.LblPic_b, "Pixels b       :"},
       {&form.LblPic_ab, "Pixels a*b     :"},
   };
   for (const auto& [label, heading] : hidden) {
@@ -43,7 +46,8 @@ TEST_F(Startup, NothingSelectedListsEmptyLensSpecificationTicked) {
 }
 
 TEST_F(Startup, BoxesEmptyAndEveryResultZeroUnderItsCaption) {
-  for (const EntryField& field : form.entryFields()) EXPECT_EQ(text(*field.box), "") << field.box->name();
+  for (const EntryField& field : form.entryFields())
+    EXPECT_EQ(text(*field.box), "") << field.box->name();
   EXPECT_EQ(form.lblillumination_M1.caption(), "");
   const std::vector<std::string> zeros6(6, "0");
   for (std::int16_t n = 2; n <= 5; ++n) {
@@ -80,7 +84,8 @@ TEST_F(Startup, ClearSelectionLeavesBoxesRowsAndStateAlone) {
 
 TEST_F(Startup, EnableSpecPanelRightAfterStartUpChangesNothing) {
   std::vector<std::string> heard;
-  for (Control* c : std::initializer_list<Control*>{&form.Lblccd, &form.LBL_minobj, &form.LstCamera, &form.FraLens}) {
+  for (Control* c : std::initializer_list<Control*>{&form.Lblccd, &form.LBL_minobj, &form.LstCamera,
+                                                    &form.FraLens}) {
     c->setObserver([&heard, c](Aspect) { heard.push_back(c->name()); });
   }
   form.EnableSpecPanel();

@@ -17,7 +17,9 @@ struct LoadedWindow : ::testing::Test {
 
   void SetUp() override { form.Form_Load(); }
 
-  static std::string text(const TextBox& box) { return std::string(box.text().begin(), box.text().end()); }
+  static std::string text(const TextBox& box) {
+    return std::string(box.text().begin(), box.text().end());
+  }
 
   template <std::size_t N>
   static std::vector<std::string> values(const LabelArray<N>& row) {
