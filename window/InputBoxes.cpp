@@ -15,11 +15,8 @@ void FrmMain::InputBox_KeyPress(const EntryField& field, std::int16_t& KeyAscii)
       // A refused key counts too: the box was typed into.
       strLastEdited = field.box->name();
       break;
-    case KeyFollowUp::CheckFocalRange:
-      CheckFocalRange(KeyAscii, *field.box);
-      break;
-    case KeyFollowUp::Nothing:
-      break;
+    case KeyFollowUp::CheckFocalRange: CheckFocalRange(KeyAscii, *field.box); break;
+    case KeyFollowUp::Nothing: break;
   }
 }
 

@@ -14,8 +14,13 @@ namespace {
 constexpr std::array<std::string_view, 3> CameraTypeTexts{"BOX", "DOME", "PTZ"};
 
 // Cameras without a built-in lens that always get the lens of FixedLensSlot instead of a choice.
-constexpr std::array<std::string_view, 7> FixedLensModels{
-    "KT-N510", "KT-N410", "KT-S405", "KT-S406", "KT-S402", "KT-N900 full scan", "KT-N900 partial scan"};
+constexpr std::array<std::string_view, 7> FixedLensModels{"KT-N510",
+                                                          "KT-N410",
+                                                          "KT-S405",
+                                                          "KT-S406",
+                                                          "KT-S402",
+                                                          "KT-N900 full scan",
+                                                          "KT-N900 partial scan"};
 constexpr std::size_t FixedLensSlot = 4;
 
 // Lenses of one fixed focal length, which the two "KT-B720" cameras are never offered.
@@ -39,7 +44,9 @@ std::string joined(Pieces... pieces) {
   return text;
 }
 
-std::string decimal(std::int16_t value) { return std::to_string(value); }
+std::string decimal(std::int16_t value) {
+  return std::to_string(value);
+}
 
 const CameraSpec* findCamera(std::string_view model) {
   // No list item is empty: an empty text matches no camera, not the first empty slot.
@@ -210,9 +217,9 @@ void FrmMain::LstLens_Click() {
 
     Lblfmax.setCaption(joined(HeadingFMax, fMax));
     Lblfmin.setCaption(joined(HeadingFMin, fMin));
-    LBL_ApertureRatio.setCaption(tele == "-" ? joined(HeadingApertureRatio, wide)
-                                             : joined(HeadingApertureRatio, wide, "(wide)", " - ",
-                                                      tele, "(tele)"));
+    LBL_ApertureRatio.setCaption(
+        tele == "-" ? joined(HeadingApertureRatio, wide)
+                    : joined(HeadingApertureRatio, wide, "(wide)", " - ", tele, "(tele)"));
     LBL_Focallength.setCaption(fMin == fMax ? joined(HeadingFocalLength, fMin, "[mm]")
                                             : joined(HeadingFocalLength, fMin, "-", fMax, "[mm]"));
     LBL_minobj.setCaption(minObj.empty() ? joined(HeadingMinObjDistance, "-")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,11 @@ struct RangeScenario {
   std::vector<Message> messages;
 };
 
+// A failing row names itself instead of dumping its bytes.
+void PrintTo(const RangeScenario& row, std::ostream* out) {
+  *out << row.name;
+}
+
 class FocalRangeKeys : public LoadedWindow, public ::testing::WithParamInterface<RangeScenario> {};
 
 TEST_P(FocalRangeKeys, TypedIntoDistanceFocalLength) {
@@ -95,6 +101,7 @@ TEST_P(FocalRangeKeys, TypedIntoDistanceFocalLength) {
   EXPECT_EQ(form.strFMax, row.fMax);
 }
 
+// clang-format off
 const std::vector<RangeScenario> RangeScenarios{
     // The range of "KT-D260", 2.8 to 10.0.
     {"EmptyBoxOneBelowMinimum", "2.8", "10.0", "", Caret{0, 0}, u"1", "2.8", 0, {BelowMin}},
@@ -146,6 +153,7 @@ const std::vector<RangeScenario> RangeScenarios{
     {"OnlyMinimumSetNoCheck", "2.8", "", "", Caret{0, 0}, u"1", "1", '1', {}},
     {"OnlyMaximumSetNoCheck", "", "10.0", "", Caret{0, 0}, u"50", "50", '0', {}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, FocalRangeKeys, ::testing::ValuesIn(RangeScenarios),
                          [](const auto& row) { return std::string(row.param.name); });

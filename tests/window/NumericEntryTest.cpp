@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,11 @@ struct KeyScenario {
   std::string lastEdited;
 };
 
+// A failing row names itself instead of dumping its bytes.
+void PrintTo(const KeyScenario& row, std::ostream* out) {
+  *out << row.name;
+}
+
 class Keystrokes : public LoadedWindow, public ::testing::WithParamInterface<KeyScenario> {};
 
 TEST_P(Keystrokes, TypedAsAPersonTypes) {
@@ -82,10 +88,12 @@ TEST_P(Keystrokes, TypedAsAPersonTypes) {
   EXPECT_EQ(form.strLastEdited, row.lastEdited);
 }
 
+// clang-format off
 const std::vector<KeyScenario> KeyScenarios{
     // The point.
     {"PointInEmptyBoxRefused", &FrmMain::Txt_ang_L, "", Caret{0, 0}, u".", "", 0, {}, ""},
-    {"ZeroPointFiveTypedFromEmpty", &FrmMain::Txt_ang_L, "", Caret{0, 0}, u"0.5", "0.5", '5', {}, ""},
+    {"ZeroPointFiveTypedFromEmpty", &FrmMain::Txt_ang_L, "", Caret{0, 0},
+     u"0.5", "0.5", '5', {}, ""},
     {"SecondPointRefused", &FrmMain::Txt_ang_L, "0.5", Caret{3, 0}, u".", "0.5", 0, {}, ""},
     {"PointBeforeFiveAccepted", &FrmMain::Txt_ang_L, "5", Caret{0, 0}, u".", ".5", '.', {}, ""},
 
@@ -142,10 +150,12 @@ const std::vector<KeyScenario> KeyScenarios{
      {ValueLimit}, ""},
 
     // Other characters without a selection.
-    {"EnterWithoutSelectionRefused", &FrmMain::Txt_ang_L, "12", Caret{2, 0}, u"\r", "12", 0, {}, ""},
+    {"EnterWithoutSelectionRefused", &FrmMain::Txt_ang_L, "12", Caret{2, 0},
+     u"\r", "12", 0, {}, ""},
     {"EscapeWithoutSelectionRefused", &FrmMain::Txt_ang_L, "12", Caret{2, 0}, u"\x1b", "12", 0, {},
      ""},
-    {"LetterWithoutSelectionRefused", &FrmMain::Txt_ang_L, "12", Caret{2, 0}, u"a", "12", 0, {}, ""},
+    {"LetterWithoutSelectionRefused", &FrmMain::Txt_ang_L, "12", Caret{2, 0},
+     u"a", "12", 0, {}, ""},
     {"SlashBelowZeroRefused", &FrmMain::Txt_ang_L, "1", Caret{1, 0}, u"/", "1", 0, {}, ""},
     {"ColonAboveNineRefused", &FrmMain::Txt_ang_L, "1", Caret{1, 0}, u":", "1", 0, {}, ""},
     {"FullWidthDigitRefused", &FrmMain::Txt_ang_L, "12", Caret{2, 0}, u"\uFF11", "12", 0, {}, ""},
@@ -175,6 +185,7 @@ const std::vector<KeyScenario> KeyScenarios{
      "TxtWandL_W"},
     {"DistanceBoxNamesNothing", &FrmMain::TxtWandL_L, "", Caret{0, 0}, u"5", "5", '5', {}, ""},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, Keystrokes, ::testing::ValuesIn(KeyScenarios),
                          [](const auto& row) { return std::string(row.param.name); });
@@ -186,6 +197,10 @@ struct BoxLimits {
   std::size_t typed;
   std::size_t kept;
 };
+
+void PrintTo(const BoxLimits& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class EveryBox : public LoadedWindow, public ::testing::WithParamInterface<BoxLimits> {};
 
@@ -211,20 +226,20 @@ TEST_P(EveryBox, AssignmentCutFocusSelectsAllTypingStopsAtKeyLimit) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ElevenBoxes, EveryBox,
-    ::testing::Values(BoxLimits{"Txt_ang_f", &FrmMain::Txt_ang_f, 4, 4},
-                      BoxLimits{"Txt_ang_L", &FrmMain::Txt_ang_L, 4, 4},
-                      BoxLimits{"TxtWandL_W", &FrmMain::TxtWandL_W, 4, 4},
-                      BoxLimits{"TxtWandL_H", &FrmMain::TxtWandL_H, 4, 4},
-                      BoxLimits{"TxtWandL_L", &FrmMain::TxtWandL_L, 4, 4},
-                      BoxLimits{"Txt_L_f", &FrmMain::Txt_L_f, 4, 4},
-                      BoxLimits{"Txt_L_W", &FrmMain::Txt_L_W, 4, 4},
-                      BoxLimits{"Txt_L_H", &FrmMain::Txt_L_H, 4, 5},
-                      BoxLimits{"Txtillumination_M0", &FrmMain::Txtillumination_M0, 6, 6},
-                      BoxLimits{"Txt_F0", &FrmMain::Txt_F0, 4, 4},
-                      BoxLimits{"Txt_F1", &FrmMain::Txt_F1, 4, 4}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(ElevenBoxes, EveryBox,
+                         ::testing::Values(BoxLimits{"Txt_ang_f", &FrmMain::Txt_ang_f, 4, 4},
+                                           BoxLimits{"Txt_ang_L", &FrmMain::Txt_ang_L, 4, 4},
+                                           BoxLimits{"TxtWandL_W", &FrmMain::TxtWandL_W, 4, 4},
+                                           BoxLimits{"TxtWandL_H", &FrmMain::TxtWandL_H, 4, 4},
+                                           BoxLimits{"TxtWandL_L", &FrmMain::TxtWandL_L, 4, 4},
+                                           BoxLimits{"Txt_L_f", &FrmMain::Txt_L_f, 4, 4},
+                                           BoxLimits{"Txt_L_W", &FrmMain::Txt_L_W, 4, 4},
+                                           BoxLimits{"Txt_L_H", &FrmMain::Txt_L_H, 4, 5},
+                                           BoxLimits{"Txtillumination_M0",
+                                                     &FrmMain::Txtillumination_M0, 6, 6},
+                                           BoxLimits{"Txt_F0", &FrmMain::Txt_F0, 4, 4},
+                                           BoxLimits{"Txt_F1", &FrmMain::Txt_F1, 4, 4}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 using LastEdited = LoadedWindow;
 
@@ -330,6 +345,10 @@ struct TrimCase {
   std::u16string kept;
   int changes;
 };
+
+void PrintTo(const TrimCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class TrimToLimit : public ::testing::TestWithParam<TrimCase> {};
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "WindowFixture.h"
@@ -21,17 +24,19 @@ const std::string SecondLine(18, ' ');
 const std::string MinMessage =
     "MIN of F value of the camera has been exceeded. Please rewrite correct num.";
 
-std::string textOf(const TextBox& box) { return std::string(box.text().begin(), box.text().end()); }
+std::string textOf(const TextBox& box) {
+  return std::string(box.text().begin(), box.text().end());
+}
 
 std::vector<TextBox*> inputBoxes(FrmMain& form) {
-  return {&form.Txt_ang_f, &form.Txt_ang_L, &form.TxtWandL_W, &form.TxtWandL_H,
-          &form.TxtWandL_L, &form.Txt_L_f, &form.Txt_L_W, &form.Txt_L_H,
-          &form.Txtillumination_M0, &form.Txt_F0, &form.Txt_F1};
+  return {&form.Txt_ang_f,          &form.Txt_ang_L, &form.TxtWandL_W, &form.TxtWandL_H,
+          &form.TxtWandL_L,         &form.Txt_L_f,   &form.Txt_L_W,    &form.Txt_L_H,
+          &form.Txtillumination_M0, &form.Txt_F0,    &form.Txt_F1};
 }
 
 std::vector<Label*> specLabels(FrmMain& form) {
-  return {&form.Lblccd, &form.Lblfmax, &form.Lblfmin, &form.LblPic_a,
-          &form.LblPic_b, &form.LblPic_ab, &form.LBL_Focallength, &form.LBLMinillumination,
+  return {&form.Lblccd,    &form.Lblfmax,           &form.Lblfmin,         &form.LblPic_a,
+          &form.LblPic_b,  &form.LblPic_ab,         &form.LBL_Focallength, &form.LBLMinillumination,
           &form.LBLSensUp, &form.LBL_ApertureRatio, &form.LBL_minobj};
 }
 
@@ -66,11 +71,11 @@ Texts panel(FrmMain& form) {
 }
 
 Texts bareHeadings() {
-  return {{"Lblccd", "SensorType     :"},       {"Lblfmax", "f_max [mm]     :"},
-          {"Lblfmin", "f_min [mm]     :"},       {"LblPic_a", "Pixels a       :"},
-          {"LblPic_b", "Pixels b       :"},       {"LblPic_ab", "Pixels a*b     :"},
+  return {{"Lblccd", "SensorType     :"},           {"Lblfmax", "f_max [mm]     :"},
+          {"Lblfmin", "f_min [mm]     :"},          {"LblPic_a", "Pixels a       :"},
+          {"LblPic_b", "Pixels b       :"},         {"LblPic_ab", "Pixels a*b     :"},
           {"LBL_Focallength", "Focal length(f) :"}, {"LBLMinillumination", "Min illum       :"},
-          {"LBLSensUp", "Sens UP         :"},      {"LBL_ApertureRatio", "Aperture Ratio  :"},
+          {"LBLSensUp", "Sens UP         :"},       {"LBL_ApertureRatio", "Aperture Ratio  :"},
           {"LBL_minobj", "Min.Obj.Distance:"}};
 }
 
@@ -96,8 +101,10 @@ std::string enabledRows(FrmMain& form) {
     count(*form.angleRowOf(n));
     count(*form.focalRowOf(n));
     count(*form.distanceRowOf(n));
-    if (on == all) result += std::to_string(n);
-    else if (on > 0) result += "(" + std::to_string(n) + "?)";
+    if (on == all)
+      result += std::to_string(n);
+    else if (on > 0)
+      result += "(" + std::to_string(n) + "?)";
   }
   return result;
 }
@@ -124,7 +131,9 @@ void enter(TextBox& box, std::string_view keys) {
   for (char key : keys) box.typeKey(static_cast<std::int16_t>(key));
 }
 
-void mark(Label& label) { label.setCaption("7.7"); }
+void mark(Label& label) {
+  label.setCaption("7.7");
+}
 
 const Strings Zeros(6, "0");
 
@@ -163,15 +172,36 @@ struct CameraTypeCase {
 };
 
 const CameraTypeCase CameraTypeCases[] = {
-    {"Box", 0,
-     {"KT-B120", "KT-B190", "KT-B200", "KT-B210", "KT-B600", "KT-B610", "KT-B610A", "KT-B715",
-      "KT-B720", "KT-B720L", "KT-M100", "KT-N110", "KT-N160", "KT-N410", "KT-N510",
-      "KT-N900 full scan", "KT-N900 partial scan", "KT-S402", "KT-S405", "KT-S406", "KT-Z410",
+    {"Box",
+     0,
+     {"KT-B120",
+      "KT-B190",
+      "KT-B200",
+      "KT-B210",
+      "KT-B600",
+      "KT-B610",
+      "KT-B610A",
+      "KT-B715",
+      "KT-B720",
+      "KT-B720L",
+      "KT-M100",
+      "KT-N110",
+      "KT-N160",
+      "KT-N410",
+      "KT-N510",
+      "KT-N900 full scan",
+      "KT-N900 partial scan",
+      "KT-S402",
+      "KT-S405",
+      "KT-S406",
+      "KT-Z410",
       "KT-Z420"}},
-    {"Dome", 1,
+    {"Dome",
+     1,
      {"KT-D110", "KT-D210", "KT-D250", "KT-D260", "KT-D270", "KT-D280", "KT-D410", "KT-D432",
       "KT-D435", "KT-D436", "KT-D515S", "KT-D610", "KT-D655S", "KT-D720", "VM-D11", "VM-D15"}},
-    {"Ptz", 2,
+    {"Ptz",
+     2,
      {"KT-P120A", "KT-P140", "KT-P650", "KT-P850", "KT-P855", "KT-P860", "KT-P865", "KT-P870",
       "VM-P15", "VM-P35", "VM-P80", "VM-P81"}},
 };
@@ -227,8 +257,8 @@ TEST_F(CameraLensSelection, BuiltInLensCameraShowsItsSpecificationAndTakesItsRan
                          {"LblPic_b", "Pixels b       :582"},
                          {"LblPic_ab", "Pixels a*b     :0.44"},
                          {"LBL_Focallength", "Focal length(f) :3.8-8.0[mm]"},
-                         {"LBLMinillumination",
-                          "Min illum       :0.6lux(Color)\r\n" + SecondLine + "0.08lux(B/W) at F1.4"},
+                         {"LBLMinillumination", "Min illum       :0.6lux(Color)\r\n" + SecondLine +
+                                                    "0.08lux(B/W) at F1.4"},
                          {"LBLSensUp", "Sens UP         :32x"},
                          {"LBL_ApertureRatio", "Aperture Ratio  :F1.4(wide) - F1.8(tele)"},
                          {"LBL_minobj", "Min.Obj.Distance:1.2m"},
@@ -305,9 +335,9 @@ TEST_F(CameraLensSelection, TypicalRoadNarrowsToTheLensAndFillsTheOneThirdTypeRo
   form.OptCameraType.click(0);
   choose(form.LstCamera, "KT-B610");
 
-  EXPECT_EQ(form.LstLens.items(), (Strings{"KT-FX28", "KT-FX45", "KT-FX90", "KT-VZ31/8F",
-                                           "KT-VZ31/8S", "KT-VZ32/6", "KT-VZ33/8", "KT-VZ35/40S",
-                                           "KT-VZ36/90"}));
+  EXPECT_EQ(form.LstLens.items(),
+            (Strings{"KT-FX28", "KT-FX45", "KT-FX90", "KT-VZ31/8F", "KT-VZ31/8S", "KT-VZ32/6",
+                     "KT-VZ33/8", "KT-VZ35/40S", "KT-VZ36/90"}));
   EXPECT_EQ(form.LstLens.listIndex(), ListBox::NoItem);
   const Texts cameraPanel = headingsWith({
       {"Lblccd", "SensorType     :1/3"},
@@ -372,30 +402,51 @@ struct OfferCase {
 };
 
 const OfferCase OfferCases[] = {
-    {"B720WithoutFixedFocal", "KT-B720",
+    {"B720WithoutFixedFocal",
+     "KT-B720",
      {"KT-VZ31/8F", "KT-VZ31/8S", "KT-VZ32/6", "KT-VZ33/8", "KT-VZ35/40S", "KT-VZ36/90"},
      "SensorType     :1/3",
-     "Min illum       :0.1lux(Color)\r\n" + SecondLine + "0.01lux(B/W) at F1.4", "0.1", "3"},
-    {"B720LWithoutFixedFocal", "KT-B720L",
+     "Min illum       :0.1lux(Color)\r\n" + SecondLine + "0.01lux(B/W) at F1.4",
+     "0.1",
+     "3"},
+    {"B720LWithoutFixedFocal",
+     "KT-B720L",
      {"KT-VZ31/8F", "KT-VZ31/8S", "KT-VZ32/6", "KT-VZ33/8", "KT-VZ35/40S", "KT-VZ36/90"},
      "SensorType     :1/3",
-     "Min illum       :0.1lux(Color)\r\n" + SecondLine + "0.07lux(B/W) at F1.4", "0.1", "3"},
-    {"B610AllOfItsType", "KT-B610",
+     "Min illum       :0.1lux(Color)\r\n" + SecondLine + "0.07lux(B/W) at F1.4",
+     "0.1",
+     "3"},
+    {"B610AllOfItsType",
+     "KT-B610",
      {"KT-FX28", "KT-FX45", "KT-FX90", "KT-VZ31/8F", "KT-VZ31/8S", "KT-VZ32/6", "KT-VZ33/8",
       "KT-VZ35/40S", "KT-VZ36/90"},
      "SensorType     :1/3",
-     "Min illum       :0.6lux(Color)\r\n" + SecondLine + "0.08lux(B/W) at F1.4", "0.6", "3"},
-    {"B120HalfInch", "KT-B120", {"KT-VZ26/12", "KT-VZ28/51", "KT-VZ28/80"},
+     "Min illum       :0.6lux(Color)\r\n" + SecondLine + "0.08lux(B/W) at F1.4",
+     "0.6",
+     "3"},
+    {"B120HalfInch",
+     "KT-B120",
+     {"KT-VZ26/12", "KT-VZ28/51", "KT-VZ28/80"},
      "SensorType     :1/2",
-     "Min illum       :0.8lux(Color)\r\n" + SecondLine + "-lux(B/W) at F1.4", "0.8", "2"},
-    {"B190HalfInch", "KT-B190", {"KT-VZ26/12", "KT-VZ28/51", "KT-VZ28/80"},
+     "Min illum       :0.8lux(Color)\r\n" + SecondLine + "-lux(B/W) at F1.4",
+     "0.8",
+     "2"},
+    {"B190HalfInch",
+     "KT-B190",
+     {"KT-VZ26/12", "KT-VZ28/51", "KT-VZ28/80"},
      "SensorType     :1/2",
-     "Min illum       :0.09lux(Color)\r\n" + SecondLine + "0.008lux(B/W) at F1.4", "0.09", "2"},
+     "Min illum       :0.09lux(Color)\r\n" + SecondLine + "0.008lux(B/W) at F1.4",
+     "0.09",
+     "2"},
     // Rated in black and white only: one line, and the B/W rating goes into the converter.
-    {"M100BlackAndWhiteOnly", "KT-M100",
+    {"M100BlackAndWhiteOnly",
+     "KT-M100",
      {"KT-FX28", "KT-FX45", "KT-FX90", "KT-VZ31/8F", "KT-VZ31/8S", "KT-VZ32/6", "KT-VZ33/8",
       "KT-VZ35/40S", "KT-VZ36/90"},
-     "SensorType     :1/3", "Min illum       :0.08lux(B/W) at F1.4", "0.08", "3"},
+     "SensorType     :1/3",
+     "Min illum       :0.08lux(B/W) at F1.4",
+     "0.08",
+     "3"},
 };
 
 struct LensesOffered : CameraLensSelection, ::testing::WithParamInterface<OfferCase> {};
@@ -533,8 +584,8 @@ TEST_F(CameraLensSelection, FixedLensCameraShowsCameraAndLensTogether) {
                          {"LblPic_b", "Pixels b       :976"},
                          {"LblPic_ab", "Pixels a*b     :1.26"},
                          {"LBL_Focallength", "Focal length(f) :2.8-6.0[mm]"},
-                         {"LBLMinillumination",
-                          "Min illum       :1.0lux(Color)\r\n" + SecondLine + "0.08lux(B/W) at F1.4"},
+                         {"LBLMinillumination", "Min illum       :1.0lux(Color)\r\n" + SecondLine +
+                                                    "0.08lux(B/W) at F1.4"},
                          {"LBLSensUp", "Sens UP         :16x"},
                          {"LBL_ApertureRatio", "Aperture Ratio  :F1.4(wide) - F2.1(tele)"},
                          {"LBL_minobj", "Min.Obj.Distance:1.2m"},
@@ -601,20 +652,49 @@ struct LensCase {
 const LensCase LensCases[] = {
     // One focal length, no tele end, no minimum object distance. M1 (1.2 / 1.4)^2 x 0.6 = 0.44082;
     // angles at f 9.0: 2 atan(4.8 / 18) = 29.86, 2 atan(3.6 / 18) = 22.62, 2 atan(6 / 18) = 36.87.
-    {"FixedFocalFx90", "KT-B610", "KT-FX90", "Focal length(f) :9.0[mm]", "Aperture Ratio  :F1.2",
-     "Min.Obj.Distance:-", "f_min [mm]     :9.0", "f_max [mm]     :9.0", {"3", "9.0", "9.0"},
-     "1.2", "0.4408", 3, {"5.3", "4.0", "6.7", "29.9", "22.6", "36.9"}},
+    {"FixedFocalFx90",
+     "KT-B610",
+     "KT-FX90",
+     "Focal length(f) :9.0[mm]",
+     "Aperture Ratio  :F1.2",
+     "Min.Obj.Distance:-",
+     "f_min [mm]     :9.0",
+     "f_max [mm]     :9.0",
+     {"3", "9.0", "9.0"},
+     "1.2",
+     "0.4408",
+     3,
+     {"5.3", "4.0", "6.7", "29.9", "22.6", "36.9"}},
     // Equal F-numbers still show both ends. M1 (1.4 / 1.4)^2 x 0.8; angles at f 6 on the 1/2 type:
-    // 6.4 / 6 x 10 = 10.67, 2 atan(6.4 / 12) = 56.14, 2 atan(4.8 / 12) = 43.60, 2 atan(8 / 12) = 67.38.
-    {"HalfInchVz26", "KT-B120", "KT-VZ26/12", "Focal length(f) :6.0-12.0[mm]",
-     "Aperture Ratio  :F1.4(wide) - F1.4(tele)", "Min.Obj.Distance:0.3m", "f_min [mm]     :6.0",
-     "f_max [mm]     :12.0", {"2", "6.0", "12.0"}, "1.4", "0.8000", 2,
+    // 6.4 / 6 x 10 = 10.67, 2 atan(6.4 / 12) = 56.14, 2 atan(4.8 / 12) = 43.60, 2 atan(8 / 12)
+    // = 67.38.
+    {"HalfInchVz26",
+     "KT-B120",
+     "KT-VZ26/12",
+     "Focal length(f) :6.0-12.0[mm]",
+     "Aperture Ratio  :F1.4(wide) - F1.4(tele)",
+     "Min.Obj.Distance:0.3m",
+     "f_min [mm]     :6.0",
+     "f_max [mm]     :12.0",
+     {"2", "6.0", "12.0"},
+     "1.4",
+     "0.8000",
+     2,
      {"10.7", "8.0", "13.3", "56.1", "43.6", "67.4"}},
     // Two decimals in the F-number. M1 (0.95 / 1.4)^2 x 0.6 = 0.27628; angles at f 2.8 as for
     // "KT-N510", sizes 4.8 / 2.8 x 10 = 17.14, 12.86, 21.43.
-    {"FastVz33", "KT-B610", "KT-VZ33/8", "Focal length(f) :2.8-8.0[mm]",
-     "Aperture Ratio  :F0.95(wide) - F1.7(tele)", "Min.Obj.Distance:0.3m", "f_min [mm]     :2.8",
-     "f_max [mm]     :8.0", {"3", "2.8", "8.0"}, "0.95", "0.2762", 3,
+    {"FastVz33",
+     "KT-B610",
+     "KT-VZ33/8",
+     "Focal length(f) :2.8-8.0[mm]",
+     "Aperture Ratio  :F0.95(wide) - F1.7(tele)",
+     "Min.Obj.Distance:0.3m",
+     "f_min [mm]     :2.8",
+     "f_max [mm]     :8.0",
+     {"3", "2.8", "8.0"},
+     "0.95",
+     "0.2762",
+     3,
      {"17.1", "12.9", "21.4", "81.2", "65.5", "94.0"}},
 };
 
