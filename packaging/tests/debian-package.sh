@@ -14,6 +14,7 @@ for needed in libqt6widgets6 libqt6svg6 libstdc++6 fonts-ipafont-gothic; do
   grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
 [ "$(dpkg-deb -f "$deb" Section)" = science ] || { echo "wrong section"; exit 1; }
-dpkg-deb -c "$deb" | grep -q './usr/bin/tarvisk$' || { echo "no program in the package"; exit 1; }
-dpkg-deb -c "$deb" | grep -q 'applications/org.tarvisk.Tarvisk.desktop$' || { echo "no desktop entry"; exit 1; }
+contents=$(dpkg-deb -c "$deb")
+grep -q './usr/bin/tarvisk$' <<<"$contents" || { echo "no program in the package"; exit 1; }
+grep -q 'applications/org.tarvisk.Tarvisk.desktop$' <<<"$contents" || { echo "no desktop entry"; exit 1; }
 echo "package $(basename "$deb") depends on: $depends"

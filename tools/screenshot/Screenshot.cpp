@@ -3,6 +3,7 @@
 // writes what the window shows into the PNG named on the command line.
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <QApplication>
 #include <QListWidget>
@@ -31,7 +32,8 @@ void clickItem(QWidget& window, const char* list, const char* item) {
     std::fprintf(stderr, "%s offers no %s\n", list, item);
     std::exit(1);
   }
-  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualItemRect(items.front()).center());
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                    view.visualItemRect(items.front()).center());
 }
 
 }  // namespace

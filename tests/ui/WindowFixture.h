@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+namespace tarvisk {
+
+// Finds a widget of the window by its control's name.
+template <typename W>
+W* widgetNamed(const QWidget& window, const char* name) {
+  return window.findChild<W*>(QString::fromLatin1(name));
+}
+
+// Clicks a list's item as a person would; false when the list does not offer it.
+inline bool clickItem(const QWidget& window, const char* list, const char* item) {
+  auto* view = widgetNamed<QListWidget>(window, list);
+  if (!view) return false;
+  const QList<QListWidgetItem*> found =
+      view->findItems(QString::fromLatin1(item), Qt::MatchExactly);
+  if (found.isEmpty()) return false;
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                    view->visualItemRect(found.front()).center());
+  return true;
+}
+
+}  // namespace tarvisk

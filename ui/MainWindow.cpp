@@ -1,0 +1,213 @@
+#include "MainWindow.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPalette>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "AccessibleNames.h"
+#include "ControlViews.h"
+#include "DiagramView.h"
+#include "Fonts.h"
+#include "ListBoxView.h"
+#include "Look.h"
+#include "QtText.h"
+#include "TextBoxEdit.h"
+
+namespace tarvisk {
+
+namespace {
+
+constexpr Qt::WindowFlags FixedWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// Every frame with the container it makes, containers before what they hold.
+constexpr std::array<std::pair<Container, Frame FrmMain::*>, 7> FrameControls{{
+    {Container::Fraillumination, &FrmMain::Fraillumination},
+    {Container::Frame2, &FrmMain::Frame2},
+    {Container::FraAngle, &FrmMain::FraAngle},
+    {Container::Frame1, &FrmMain::Frame1},
+    {Container::FraCameraSlect, &FrmMain::FraCameraSlect},
+    {Container::FraCameraType, &FrmMain::FraCameraType},
+    {Container::FraLens, &FrmMain::FraLens},
+}};
+
+constexpr std::array<Aspect, 9> EveryAspect{
+    Aspect::Text,  Aspect::Selection, Aspect::Caption, Aspect::Enabled, Aspect::Visible,
+    Aspect::Items, Aspect::ListIndex, Aspect::Checked, Aspect::ToolTip,
+};
+
+}  // namespace
+
+template <typename W, typename... Args>
+W* MainWindow::placed(std::string_view name, Args&... args) {
+  const Placement* place = placementOf(name);
+  auto* widget = new W(args..., container(place ? place->container : Container::Window));
+  widget->setObjectName(toQString(name));
+  if (place) {
+    widget->setGeometry(toPixels(place->rect));
+    applyLook(*widget, place->look);
+  }
+  return widget;
+}
+
+MainWindow::MainWindow(FrmMain& form, QWidget* parent)
+    : QWidget(parent, FixedWindowFlags), m_form(form) {
+  setObjectName(toQString(containerName(Container::Window)));
+  setWindowTitle(toQString(WindowCaption));
+  setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+  // Set here, not inherited from the application, whose default a platform theme may change.
+  setFont(windowFont());
+  setFixedSize(clientSize());
+  m_containers[static_cast<std::size_t>(Container::Window)] = this;
+
+  buildFrames();
+  buildStaticCaptions();
+  buildLabels();
+  buildInputBoxes();
+  buildSelectionControls();
+  buildDiagram();
+  buildRuleLines();
+  setAccessibleNames(*this, m_form);
+  setFocusOrder();
+
+  m_form.Form_Load();
+}
+
+MainWindow::~MainWindow() {
+  for (Control* control : m_observed) control->setObserver({});
+}
+
+void MainWindow::buildFrames() {
+  for (const auto& [kind, member] : FrameControls) {
+    Frame& frame = m_form.*member;
+    auto* box = placed<QGroupBox>(frame.name());
+    observe(frame, [box, &frame](Aspect aspect) { showFrame(*box, frame, aspect); });
+    m_containers[static_cast<std::size_t>(kind)] = box;
+  }
+  // The classic style draws a frame's line through the middle of its caption, as the window was
+  // designed: the frames' contents begin right under it. A style set on a widget does not pass on
+  // to its children. Made after the frames, it is deleted after them.
+  QStyle* classicFrames = QStyleFactory::create(QStringLiteral("Windows"));
+  if (!classicFrames) return;
+  classicFrames->setParent(this);
+  for (const auto& [kind, member] : FrameControls) container(kind)->setStyle(classicFrames);
+}
+
+void MainWindow::buildStaticCaptions() {
+  for (const StaticCaption& caption : staticCaptions()) {
+    auto* label = new QLabel(toQString(caption.caption), container(caption.place.container));
+    label->setObjectName(toQString(caption.place.name));
+    label->setGeometry(toPixels(caption.place.rect));
+    applyLook(*label, caption.place.look);
+    // A caption is never cut: where the substitute font runs wider than the designed box
+    // ("W[deg]"), the box grows to the right, into the free space before the next column.
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+  }
+}
+
+void MainWindow::buildLabels() {
+  const auto bind = [this](Label& label) {
+    auto* widget = placed<QLabel>(label.name());
+    observe(label, [widget, &label](Aspect aspect) { showLabel(*widget, label, aspect); });
+  };
+  bind(m_form.lblillumination_M1);
+  for (LabelArray<7>* row :
+       {&m_form.Lbl_angle_2, &m_form.Lbl_angle_3, &m_form.Lbl_angle_4, &m_form.Lbl_angle_5}) {
+    std::for_each(row->begin(), row->end(), bind);
+  }
+  for (LabelArray<2>* row : {&m_form.lbl_f_2, &m_form.lbl_f_3, &m_form.lbl_f_4, &m_form.lbl_f_5,
+                             &m_form.lbl_L_2, &m_form.Lbl_L3, &m_form.lbl_L_4, &m_form.lbl_L_5}) {
+    std::for_each(row->begin(), row->end(), bind);
+  }
+  for (Label* label :
+       {&m_form.Lblccd, &m_form.Lblfmax, &m_form.Lblfmin, &m_form.LblPic_a, &m_form.LblPic_b,
+        &m_form.LblPic_ab, &m_form.LBL_Focallength, &m_form.LBLMinillumination, &m_form.LBLSensUp,
+        &m_form.LBL_ApertureRatio, &m_form.LBL_minobj}) {
+    bind(*label);
+  }
+}
+
+void MainWindow::buildInputBoxes() {
+  for (const EntryField& field : m_form.entryFields()) {
+    TextBox& box = *field.box;
+    auto* edit = placed<TextBoxEdit>(box.name(), box);
+    observe(box, [edit](Aspect aspect) { edit->showModel(aspect); });
+  }
+}
+
+void MainWindow::buildSelectionControls() {
+  m_cameraTypes = new QButtonGroup(this);
+  for (std::size_t i = 0; i < m_form.OptCameraType.size(); ++i) {
+    OptionButton& option = m_form.OptCameraType[i];
+    auto* radio = placed<QRadioButton>(option.name());
+    m_cameraTypes->addButton(radio, static_cast<int>(i));
+    observe(option, [radio, group = m_cameraTypes, &option](Aspect aspect) {
+      showOption(*radio, *group, option, aspect);
+    });
+  }
+  // A click and an arrow-key move alike; a click on the selected option is a click too.
+  connect(m_cameraTypes, &QButtonGroup::idClicked, this,
+          [this](int id) { m_form.OptCameraType.click(static_cast<std::size_t>(id)); });
+
+  for (ListBox* list : {&m_form.LstCamera, &m_form.LstLens}) {
+    auto* view = placed<ListBoxView>(list->name(), *list);
+    observe(*list, [view](Aspect aspect) { view->showModel(aspect); });
+  }
+
+  CheckBox& lensSpecification = m_form.ChkCameraSelect;
+  auto* check = placed<QCheckBox>(lensSpecification.name());
+  observe(lensSpecification, [check, &lensSpecification](Aspect aspect) {
+    showCheckBox(*check, lensSpecification, aspect);
+  });
+  connect(check, &QCheckBox::clicked, this, [this] { m_form.ChkCameraSelect.click(); });
+  // It belongs to the window and is drawn above the specification frame's top right.
+  check->raise();
+}
+
+void MainWindow::buildDiagram() {
+  placed<DiagramView>("Image1");
+}
+
+void MainWindow::buildRuleLines() {
+  for (const RuleLine& line : ruleLines()) {
+    auto* rule = new QWidget(container(line.container));
+    rule->setObjectName(toQString(line.name));
+    rule->setGeometry(toPixels(line));
+    rule->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette palette = rule->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
+    rule->setPalette(palette);
+    rule->setAutoFillBackground(true);
+  }
+}
+
+void MainWindow::setFocusOrder() {
+  const auto order = focusOrder();
+  const auto widget = [this](std::string_view name) {
+    return findChild<QWidget*>(toQString(name));
+  };
+  for (std::size_t i = 1; i < order.size(); ++i)
+    setTabOrder(widget(order[i - 1]), widget(order[i]));
+  widget(order.front())->setFocus();
+}
+
+QWidget* MainWindow::container(Container kind) const {
+  return m_containers[static_cast<std::size_t>(kind)];
+}
+
+void MainWindow::observe(Control& control, Control::Observer show) {
+  for (Aspect aspect : EveryAspect) show(aspect);
+  control.setObserver(std::move(show));
+  m_observed.push_back(&control);
+}
+
+}  // namespace tarvisk

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include <QWidget>
+
+#include "Control.h"
+#include "FrmMain.h"
+#include "WindowLayout.h"
+
+class QButtonGroup;
+
+namespace tarvisk {
+
+// The window FrmMain on the screen. It builds one widget per model control, named like it and
+// placed by the layout table, plus the static captions, grid lines and the diagram; it binds
+// each widget to its control and then raises the window's load event, so that the widgets open
+// on the loaded state. Widgets forward what a person does to the model; the model's
+// notifications change the widgets. Closing the window ends the program.
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(FrmMain& form, QWidget* parent = nullptr);
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+  ~MainWindow() override;
+
+ private:
+  void buildFrames();
+  void buildStaticCaptions();
+  void buildInputBoxes();
+  void buildLabels();
+  void buildSelectionControls();
+  void buildRuleLines();
+  void buildDiagram();
+  void setFocusOrder();
+
+  // A new widget in the container and at the place the layout table gives for `name`.
+  template <typename W, typename... Args>
+  W* placed(std::string_view name, Args&... args);
+  QWidget* container(Container container) const;
+  // Binds the control to `show` and shows every aspect once, so the widget opens as the
+  // control stands.
+  void observe(Control& control, Control::Observer show);
+
+  FrmMain& m_form;
+  std::array<QWidget*, 8> m_containers{};
+  QButtonGroup* m_cameraTypes = nullptr;
+  std::vector<Control*> m_observed;
+};
+
+}  // namespace tarvisk

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "Control.h"
+#include "TextBox.h"
+
+class QContextMenuEvent;
+class QFocusEvent;
+class QInputMethodEvent;
+class QKeyEvent;
+
+namespace tarvisk {
+
+// The widget of one input box. A typed or committed character goes to the box's key-press path,
+// Delete and paste to their own model actions; every other edit the line edit makes by itself
+// (cut, undo, a drop) reaches the box afterwards as a change without a key press. The widget
+// then shows what the box holds.
+class TextBoxEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  TextBoxEdit(TextBox& box, QWidget* parent);
+
+  // Mirrors one aspect of the box without feeding anything back.
+  void showModel(Aspect aspect);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void typeCharacters(const QString& units);
+  void pasteClipboard();
+  void sendEdit();
+  void sendSelection();
+  void showText();
+  void showSelection();
+
+  TextBox& m_box;
+};
+
+}  // namespace tarvisk
