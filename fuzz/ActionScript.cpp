@@ -15,6 +15,8 @@ using EntryFields = std::remove_cvref_t<decltype(std::declval<const FrmMain&>().
 constexpr std::size_t BoxCount = std::tuple_size_v<EntryFields>;
 constexpr std::size_t OptionCount = decltype(FrmMain::OptCameraType)::size();
 
+enum class UnitWidth { OneByte, TwoBytes };
+
 // Hands out the script's bytes in order; every read after the end fails.
 class ByteReader {
  public:
@@ -34,28 +36,18 @@ class ByteReader {
     return static_cast<std::uint16_t>(*low | (*high << 8));
   }
 
-  std::optional<std::u16string> byteText() {
+  // A count byte, then that many units of one or two bytes each.
+  std::optional<std::u16string> text(UnitWidth width) {
     const auto n = byte();
     if (!n) return std::nullopt;
-    std::u16string text;
+    std::u16string result;
     for (std::uint8_t i = 0; i < *n; ++i) {
-      const auto unit = byte();
+      const std::optional<std::uint16_t> unit =
+          width == UnitWidth::OneByte ? std::optional<std::uint16_t>(byte()) : word();
       if (!unit) return std::nullopt;
-      text.push_back(static_cast<char16_t>(*unit));
+      result.push_back(static_cast<char16_t>(*unit));
     }
-    return text;
-  }
-
-  std::optional<std::u16string> unitText() {
-    const auto n = byte();
-    if (!n) return std::nullopt;
-    std::u16string text;
-    for (std::uint8_t i = 0; i < *n; ++i) {
-      const auto unit = word();
-      if (!unit) return std::nullopt;
-      text.push_back(static_cast<char16_t>(*unit));
-    }
-    return text;
+    return result;
   }
 
   std::optional<std::u16string> run() {
@@ -113,11 +105,11 @@ std::optional<Action> nextAction(ByteReader& in) {
     case 3: return boxAction(ActionKind::Delete, in);
     case 4: {
       auto action = boxAction(ActionKind::Paste, in);
-      return withText(std::move(action), in.byteText());
+      return withText(std::move(action), in.text(UnitWidth::OneByte));
     }
     case 5: {
       auto action = boxAction(ActionKind::Paste, in);
-      return withText(std::move(action), in.unitText());
+      return withText(std::move(action), in.text(UnitWidth::TwoBytes));
     }
     case 6: {
       auto action = boxAction(ActionKind::Paste, in);
@@ -128,7 +120,7 @@ std::optional<Action> nextAction(ByteReader& in) {
       const auto caret = in.byte();
       if (!action || !caret) return std::nullopt;
       action->start = *caret;
-      return withText(std::move(action), in.byteText());
+      return withText(std::move(action), in.text(UnitWidth::OneByte));
     }
     case 8: {
       auto action = boxAction(ActionKind::Select, in);

@@ -32,8 +32,9 @@ template <std::size_t N>
 std::optional<std::string> rowFault(const LabelArray<N>& row) {
   for (std::size_t i = 1; i < N; ++i) {
     const std::string& caption = row[i].caption();
-    if (caption != "0" && !isFixedPoint(caption, 1))
+    if (caption != "0" && !isFixedPoint(caption, 1)) {
       return shows(row[i]) + ", not 0 or a ##0.0 number";
+    }
   }
   return std::nullopt;
 }
