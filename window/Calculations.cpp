@@ -54,27 +54,33 @@ void FrmMain::coupleAtFourToThree(TextBox& wBox, TextBox& hBox, double& w, doubl
 }
 
 void FrmMain::CalcAngleOfView() {
-  for (const SensorFormat& format : SensorFormats) {
-    LabelArray<7>& row = *angleRowOf(format.SensorType);
-    for (std::size_t i = 1; i < row.size(); ++i) row[i].setCaption("0");
-  }
+  // Every cell a run does not fill shows "0". The cells are worked out first and each label is
+  // written once, so a cell whose value stays the same is not redrawn.
+  std::array<std::array<std::string, 7>, SensorFormats.size()> shown;
+  for (auto& cells : shown) cells.fill("0");
+
   const std::optional<double> f = readBox(Txt_ang_f);
   const std::optional<double> L = readBox(Txt_ang_L);
-  if (!f || !L || *f == 0) return;
-
-  // Without a distance only the angles show; they are worked out at 2 m, where the sizes don't
-  // show.
-  const double workingDistance = *L == 0 ? 2.0 : *L;
-  const std::size_t firstCell = *L == 0 ? 4 : 1;
-  for (const SensorFormat& format : SensorFormats) {
-    if (!showsRowOf(format.SensorType)) continue;
-    const SceneView view = sceneView(format, *f, workingDistance);
-    const std::array<double, 7> cells{0,           view.sizeW,  view.sizeH, view.sizeD,
-                                      view.angleW, view.angleH, view.angleD};
-    LabelArray<7>& row = *angleRowOf(format.SensorType);
-    for (std::size_t i = firstCell; i < row.size(); ++i) {
-      row[i].setCaption(formatPattern(cells[i], Pattern::OneDecimal));
+  if (f && L && *f != 0) {
+    // Without a distance only the angles show; they are worked out at 2 m, where the sizes don't
+    // show.
+    const double workingDistance = *L == 0 ? 2.0 : *L;
+    const std::size_t firstCell = *L == 0 ? 4 : 1;
+    for (std::size_t r = 0; r < SensorFormats.size(); ++r) {
+      const SensorFormat& format = SensorFormats[r];
+      if (!showsRowOf(format.SensorType)) continue;
+      const SceneView view = sceneView(format, *f, workingDistance);
+      const std::array<double, 7> values{0,           view.sizeW,  view.sizeH, view.sizeD,
+                                         view.angleW, view.angleH, view.angleD};
+      for (std::size_t i = firstCell; i < values.size(); ++i) {
+        shown[r][i] = formatPattern(values[i], Pattern::OneDecimal);
+      }
     }
+  }
+
+  for (std::size_t r = 0; r < SensorFormats.size(); ++r) {
+    LabelArray<7>& row = *angleRowOf(SensorFormats[r].SensorType);
+    for (std::size_t i = 1; i < row.size(); ++i) row[i].setCaption(shown[r][i]);
   }
 }
 

@@ -300,24 +300,24 @@ TEST_F(UnfilteredEdits, PastedTextBeyond16BitLengthsIsCutLikeAnyOther) {
   }
 }
 
-// Counting runs of the calculators from outside: CalcAngleOfView resets every angle cell to "0"
-// before it writes the values, and every change event runs one calculator.
+// Counting runs of the calculators from outside: every change event of a box ends in one run of
+// its calculator, so the box's change handler is wrapped to count and to read the result it left.
 using Trimming = LoadedWindow;
 
 TEST_F(Trimming, FiveCharactersInAngleFocalLengthCutToFourAndComputedTwice) {
   form.Txt_ang_f.setText(std::string_view("4"));
-  Label& cell = form.Lbl_angle_2[4];
-  int resets = 0;
-  cell.setObserver([&](Aspect aspect) {
-    if (aspect == Aspect::Caption && cell.caption() == "0") ++resets;
-  });
+  std::vector<std::string> cellAfterEachRun;
+  form.Txt_ang_f.Change = [&, handler = form.Txt_ang_f.Change] {
+    handler();
+    cellAfterEachRun.push_back(form.Lbl_angle_2[4].caption());
+  };
 
   form.Txt_ang_f.setText(std::string_view("12345"));
 
   EXPECT_EQ(text(form.Txt_ang_f), "1234");
-  EXPECT_EQ(resets, 2);
   // 1/2-type width 6.4 mm at f 1234: 2 * atan(3.2 / 1234) = 0.297 deg; at 12345 it would be 0.0.
-  EXPECT_EQ(cell.caption(), "0.3");
+  // The nested run on the cut text ends first, then the outer run computes the same text again.
+  EXPECT_EQ(cellAfterEachRun, (std::vector<std::string>{"0.3", "0.3"}));
 }
 
 TEST_F(Trimming, DistanceHeightBoxKeepsFiveCharacters) {

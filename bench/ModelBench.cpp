@@ -1,0 +1,167 @@
+// The window model alone: the calculators' arithmetic, one keystroke in each calculator frame from
+// key press through filter, change and calculator to the result labels, the camera handler, and
+// start-up. Each keystroke and selection case first checks that it takes the intended path.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "BenchCases.h"
+#include "BenchMessageBox.h"
+#include "Calculators.h"
+#include "FrmMain.h"
+#include "NumberText.h"
+
+namespace tarvisk::bench {
+namespace {
+
+void BM_SceneViewFourFormats(benchmark::State& state) {
+  double f = 8.0;
+  double L = 10.0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(f);
+    benchmark::DoNotOptimize(L);
+    for (const SensorFormat& format : SensorFormats) {
+      SceneView view = sceneView(format, f, L);
+      benchmark::DoNotOptimize(view);
+    }
+  }
+}
+BENCHMARK(BM_SceneViewFourFormats);
+
+void BM_FocalLengthAndDistanceWithCoupling(benchmark::State& state) {
+  double width = 2.5;
+  double distance = 10.0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(width);
+    benchmark::DoNotOptimize(distance);
+    double height = heightFromWidth(width);
+    benchmark::DoNotOptimize(height);
+    for (const SensorFormat& format : SensorFormats) {
+      std::optional<double> focalLength = focalLengthFor(format.Width, width, distance);
+      double reach = distanceFor(format.Width, focalLength.value_or(0.0), width);
+      benchmark::DoNotOptimize(focalLength);
+      benchmark::DoNotOptimize(reach);
+    }
+  }
+}
+BENCHMARK(BM_FocalLengthAndDistanceWithCoupling);
+
+void BM_IlluminationAt(benchmark::State& state) {
+  double m0 = 0.6;
+  double f0 = 1.4;
+  double f1 = 2.0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(m0);
+    benchmark::DoNotOptimize(f0);
+    benchmark::DoNotOptimize(f1);
+    std::optional<double> m1 = illuminationAt(m0, f0, f1);
+    benchmark::DoNotOptimize(m1);
+  }
+}
+BENCHMARK(BM_IlluminationAt);
+
+void BM_FormatPattern(benchmark::State& state, Pattern pattern) {
+  double value = 43.56;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    std::string text = formatPattern(value, pattern);
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK_CAPTURE(BM_FormatPattern, OneDecimal, Pattern::OneDecimal);
+BENCHMARK_CAPTURE(BM_FormatPattern, FourDecimals, Pattern::FourDecimals);
+
+void BM_ParseStrict(benchmark::State& state) {
+  const std::u16string text = u"12.5";
+  for (auto _ : state) {
+    std::optional<double> value = parseStrict(std::u16string_view(text));
+    benchmark::DoNotOptimize(value);
+  }
+}
+BENCHMARK(BM_ParseStrict);
+
+// Each iteration is one key: the digit and the backspace take turns, so the box, the calculator
+// and the labels change every time.
+void BM_Keystroke(benchmark::State& state, const KeystrokeCase& keystroke) {
+  BenchMessageBox messages;
+  FrmMain form{messages};
+  form.Form_Load();
+  keystroke.prepare(form);
+  TextBox& box = form.*keystroke.box;
+
+  box.typeKey(static_cast<std::int16_t>(keystroke.key));
+  const bool typed = box.text() == keystroke.after;
+  box.typeKey(TextBox::Backspace);
+  if (!typed || box.text() != keystroke.before || messages.shown != 0) {
+    state.SkipWithError("the key does not take the intended path");
+    return;
+  }
+
+  const std::array<std::int16_t, 2> keys{static_cast<std::int16_t>(keystroke.key),
+                                         TextBox::Backspace};
+  std::size_t next = 0;
+  for (auto _ : state) {
+    box.typeKey(keys[next]);
+    next ^= 1;
+  }
+  if (messages.shown != 0) state.SkipWithError("a key raised a message");
+}
+BENCHMARK_CAPTURE(BM_Keystroke, FraAngle_Txt_ang_L, AngleKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, Frame2_TxtWandL_W, FocalLengthKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, Frame1_Txt_L_f, DistanceKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, Fraillumination_Txtillumination_M0, IlluminationKey)
+    ->Unit(benchmark::kMicrosecond);
+
+// Each iteration selects one camera, the two of the case in turn.
+void BM_CameraHandler(benchmark::State& state, const CameraCase& camera) {
+  BenchMessageBox messages;
+  FrmMain form{messages};
+  form.Form_Load();
+  prepareCameraSelection(form);
+  form.OptCameraType.click(camera.cameraType);
+  const std::optional<int> model = itemIndex(form.LstCamera, camera.model);
+  const std::optional<int> other = itemIndex(form.LstCamera, camera.other);
+  if (!model || !other) {
+    state.SkipWithError("a camera of the case is not on the list");
+    return;
+  }
+  form.LstCamera.selectItem(*model);
+  if (form.LstLens.listIndex() != camera.lensListIndex) {
+    state.SkipWithError("the camera does not take the intended road");
+    return;
+  }
+
+  const std::array<int, 2> items{*model, *other};
+  std::size_t next = 0;
+  for (auto _ : state) {
+    form.LstCamera.selectItem(items[next]);
+    next ^= 1;
+  }
+  if (messages.shown != 0) state.SkipWithError("a selection raised a message");
+}
+BENCHMARK_CAPTURE(BM_CameraHandler, BuiltInLens_KT_D610, BuiltInLensCamera)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CameraHandler, FixedLens_KT_N510, FixedLensCamera)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CameraHandler, FixedLens_KT_N510_SameSensorType, FixedLensSameSensorCamera)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_StartUp(benchmark::State& state) {
+  BenchMessageBox messages;
+  for (auto _ : state) {
+    FrmMain form{messages};
+    form.Form_Load();
+    benchmark::DoNotOptimize(&form);
+  }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tarvisk::bench
+
+BENCHMARK_MAIN();

@@ -1,0 +1,190 @@
+// The same keystrokes and camera selections as the model benchmarks, through the real widgets
+// under the offscreen platform: a key press event to the line edit, or a mouse click on a list
+// item, then the event loop until every widget the action changed is repainted.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QObject>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "BenchCases.h"
+#include "BenchMessageBox.h"
+#include "Fonts.h"
+#include "FrmMain.h"
+#include "MainWindow.h"
+
+namespace tarvisk::bench {
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  int painted = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++painted;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// The window as the program shows it, with messages answered at once so that nothing can wait
+// on a modal dialog.
+struct ShownWindow {
+  BenchMessageBox messages;
+  FrmMain form{messages};
+  MainWindow window{form};
+  bool active = false;
+
+  ShownWindow() {
+    window.show();
+    active = QTest::qWaitForWindowActive(&window);
+    showPendingChanges();
+  }
+
+  template <typename W>
+  W* widget(std::string_view name) const {
+    return window.findChild<W*>(
+        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+  }
+
+  // What the event loop does after an action: the posted events, among them the window's update
+  // request, which repaints every widget that changed and flushes the frame.
+  static void showPendingChanges() { QApplication::processEvents(); }
+};
+
+QString toQString(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Each iteration is one key, the digit and the backspace in turn, as in the model benchmark.
+void BM_WidgetKeystroke(benchmark::State& state, const KeystrokeCase& keystroke,
+                        std::string_view resultLabel) {
+  ShownWindow shown;
+  TextBox& box = shown.form.*keystroke.box;
+  auto* edit = shown.widget<QLineEdit>(box.name());
+  auto* result = shown.widget<QLabel>(resultLabel);
+  if (!shown.active || !edit || !result) {
+    state.SkipWithError("a widget of the case is missing");
+    return;
+  }
+  edit->setFocus(Qt::OtherFocusReason);
+  keystroke.prepare(shown.form);
+  shown.showPendingChanges();
+
+  PaintCounter paints;
+  result->installEventFilter(&paints);
+  const Qt::Key key = static_cast<Qt::Key>(keystroke.key);
+  QTest::keyClick(edit, key);
+  shown.showPendingChanges();
+  const bool typed = edit->text() == toQString(keystroke.after) && paints.painted == 1;
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  shown.showPendingChanges();
+  if (!typed || edit->text() != toQString(keystroke.before) || paints.painted != 2 ||
+      shown.messages.shown != 0) {
+    state.SkipWithError("the key does not take the intended path to the screen");
+    return;
+  }
+
+  const std::array<Qt::Key, 2> keys{key, Qt::Key_Backspace};
+  std::size_t next = 0;
+  for (auto _ : state) {
+    QTest::keyClick(edit, keys[next]);
+    shown.showPendingChanges();
+    next ^= 1;
+  }
+  if (edit->text() != toQString(next == 0 ? keystroke.before : keystroke.after) ||
+      shown.messages.shown != 0) {
+    state.SkipWithError("a key went astray");
+  }
+}
+BENCHMARK_CAPTURE(BM_WidgetKeystroke, FraAngle_Txt_ang_L, AngleKey, "Lbl_angle_2(1)")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WidgetKeystroke, Frame2_TxtWandL_W, FocalLengthKey, "lbl_f_2(1)")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WidgetKeystroke, Frame1_Txt_L_f, DistanceKey, "Lbl_L3(1)")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WidgetKeystroke, Fraillumination_Txtillumination_M0, IlluminationKey,
+                  "lblillumination_M1")
+    ->Unit(benchmark::kMicrosecond);
+
+// Each iteration clicks one camera in the list, the two of the case in turn.
+void BM_WidgetCameraSelection(benchmark::State& state, const CameraCase& camera) {
+  ShownWindow shown;
+  prepareCameraSelection(shown.form);
+  shown.form.OptCameraType.click(camera.cameraType);
+  shown.showPendingChanges();
+  auto* list = shown.widget<QListWidget>(shown.form.LstCamera.name());
+  const std::optional<int> model = itemIndex(shown.form.LstCamera, camera.model);
+  const std::optional<int> other = itemIndex(shown.form.LstCamera, camera.other);
+  if (!shown.active || !list || !model || !other) {
+    state.SkipWithError("a camera of the case is not on the list");
+    return;
+  }
+  // Both cameras in sight, so that no click scrolls the list and every click hits its item.
+  list->scrollToItem(list->item(*other));
+  list->scrollToItem(list->item(*model));
+  const std::array<int, 2> rows{*model, *other};
+  std::array<QPoint, 2> points{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const QRect rect = list->visualItemRect(list->item(rows[i]));
+    if (!list->viewport()->rect().contains(rect.center()) ||
+        list->indexAt(rect.center()).row() != rows[i]) {
+      state.SkipWithError("the two cameras do not fit the list together");
+      return;
+    }
+    points[i] = rect.center();
+  }
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, points[0]);
+  shown.showPendingChanges();
+  if (shown.form.LstCamera.listIndex() != *model ||
+      shown.form.LstLens.listIndex() != camera.lensListIndex) {
+    state.SkipWithError("the click does not take the intended road");
+    return;
+  }
+
+  std::size_t next = 1;
+  for (auto _ : state) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, points[next]);
+    shown.showPendingChanges();
+    next ^= 1;
+  }
+  if (shown.form.LstCamera.listIndex() != rows[next ^ 1]) {
+    state.SkipWithError("a click missed its camera");
+  }
+  if (shown.messages.shown != 0) state.SkipWithError("a selection raised a message");
+}
+BENCHMARK_CAPTURE(BM_WidgetCameraSelection, BuiltInLens_KT_D610, BuiltInLensCamera)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WidgetCameraSelection, FixedLens_KT_N510, FixedLensCamera)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WidgetCameraSelection, FixedLens_KT_N510_SameSensorType,
+                  FixedLensSameSensorCamera)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tarvisk::bench
+
+int main(int argc, char* argv[]) {
+  // Measured on the offscreen platform, where a display's own work never enters the numbers.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  QApplication application(argc, argv);
+  tarvisk::installFontSubstitutions();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release, runs the model and widget benchmarks, then starts Tarvisk's
+# window and the toolkit's empty window in turn (RUNS times each, 15 unless set) and prints one
+# table of the results against the targets. Everything runs on Qt's offscreen platform.
+#   bash bench/run.sh      RUNS=31 bash bench/run.sh      BENCH_BUILD_DIR=/tmp/b bash bench/run.sh
+set -euo pipefail
+
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${BENCH_BUILD_DIR:-$repo/build/bench}"
+runs="${RUNS:-15}"
+
+cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVISK_BUILD_BENCH=ON \
+  -DTARVISK_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --parallel --target tarvisk_bench_model tarvisk_bench_widgets \
+  tarvisk_first_paint tarvisk_empty_window tarvisk_measure_startup >/dev/null
+
+export QT_QPA_PLATFORM=offscreen
+# Qt only warns without it; a private one keeps the output to the results.
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+  XDG_RUNTIME_DIR="$(mktemp -d)"
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+
+bin="$build/bench"
+results="$build/results"
+mkdir -p "$results"
+# Five repetitions each; the table takes their median.
+for suite in model widgets; do
+  "$bin/tarvisk_bench_$suite" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$results/$suite.json" --benchmark_out_format=json
+done
+"$bin/tarvisk_measure_startup" "$runs" "$bin/tarvisk_first_paint" "$bin/tarvisk_empty_window" \
+  >"$results/startup.txt"
+
+# Median of each benchmark in µs, "error" where it could not take its intended path.
+medians() {
+  awk '
+    /"name":/ { name = $2; gsub(/[",]/, "", name); error = 0 }
+    /"error_occurred": true/ { error = 1 }
+    /"real_time":/ { time = $2; gsub(/,/, "", time) }
+    /"time_unit":/ {
+      unit = $2; gsub(/[",]/, "", unit)
+      scale = unit == "ns" ? 0.001 : unit == "ms" ? 1000 : unit == "s" ? 1e6 : 1
+      if (error) { print name, "error"; next }
+      if (name ~ /_median$/) { sub(/_median$/, "", name); printf "%s %.3f\n", name, time * scale }
+    }' "$1"
+}
+medians "$results/model.json" >"$results/model.txt"
+medians "$results/widgets.json" >"$results/widgets.txt"
+
+awk -v runs="$runs" '
+  FILENAME ~ /startup/ { startup[$1, 1] = $2; startup[$1, 2] = $3; next }
+  { us[$1] = $2 }
+  function row(what, value, target, met) { printf "| %s | %s | %s | %s |\n", what, value, target, met }
+  function verdict(ok) { return ok ? "yes" : "no" }
+  function timed(name, limit, what,   v) {
+    v = us[name]
+    if (v == "" || v == "error") { row(what, "error", "< " limit " µs", "no"); return }
+    row(what, sprintf("%.2f µs", v), "< " limit " µs", verdict(v + 0 < limit))
+  }
+  END {
+    tarvisk = startup["first_paint_ms", 1]; empty = startup["first_paint_ms", 2]
+    ratio = tarvisk / empty
+    cpuRatio = startup["cpu_ms", 1] / startup["cpu_ms", 2]
+    rssT = startup["peak_rss_kib", 1] / 1024; rssE = startup["peak_rss_kib", 2] / 1024
+    grown = rssT - rssE
+    # 10 MB are 10^7 bytes.
+    mbLimit = 1e7 / 1048576
+
+    print "| measure | measured | target | met |"
+    print "|---|---|---|---|"
+    row("first paint, Tarvisk (median of " runs ")", sprintf("%.1f ms", tarvisk), "", "")
+    row("first paint, empty window (median of " runs ")", sprintf("%.1f ms", empty), "", "")
+    row("first paint, ratio", sprintf("%.2f", ratio), "≤ 1.15", verdict(ratio <= 1.15))
+    row("processor time of the whole run, ratio", sprintf("%.2f (%.1f / %.1f ms)", cpuRatio,
+        startup["cpu_ms", 1], startup["cpu_ms", 2]), "", "")
+    row("peak RSS, Tarvisk", sprintf("%.1f MiB", rssT), "", "")
+    row("peak RSS, empty window", sprintf("%.1f MiB", rssE), "", "")
+    row("peak RSS, difference", sprintf("%+.1f MiB", grown), "≤ +10 MB (9.5 MiB)",
+        verdict(grown <= mbLimit))
+    split("FraAngle_Txt_ang_L Frame2_TxtWandL_W Frame1_Txt_L_f Fraillumination_Txtillumination_M0", keys, " ")
+    for (i = 1; i <= 4; ++i) timed("BM_Keystroke/" keys[i], 5, "keystroke, model, " keys[i])
+    for (i = 1; i <= 4; ++i)
+      timed("BM_WidgetKeystroke/" keys[i], 100, "keystroke, widgets and repaint, " keys[i])
+    timed("BM_WidgetCameraSelection/FixedLens_KT_N510", 300,
+          "fixed-lens selection KT-N510, widgets, after a 1/4-type camera")
+    timed("BM_WidgetCameraSelection/FixedLens_KT_N510_SameSensorType", 300,
+          "fixed-lens selection KT-N510, widgets, after a 1/3-type camera")
+    row("built-in-lens selection KT-D610, widgets", sprintf("%.2f µs", us["BM_WidgetCameraSelection/BuiltInLens_KT_D610"]), "", "")
+    row("camera handler KT-N510, model", sprintf("%.2f µs", us["BM_CameraHandler/FixedLens_KT_N510"]), "", "")
+    row("camera handler KT-D610, model", sprintf("%.2f µs", us["BM_CameraHandler/BuiltInLens_KT_D610"]), "", "")
+    row("FrmMain created and loaded, model", sprintf("%.2f µs", us["BM_StartUp"]), "", "")
+  }' "$results/startup.txt" "$results/model.txt" "$results/widgets.txt"

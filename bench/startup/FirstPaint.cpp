@@ -1,0 +1,21 @@
+// Tarvisk's window, built and shown exactly as the program does it, ending at its first painted
+// frame.
+
+#include <QApplication>
+#include <QString>
+
+#include "Fonts.h"
+#include "QuitAtFirstPaint.h"
+#include "TarviskWindow.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvisk.Tarvisk"));
+  tarvisk::installFontSubstitutions();
+
+  tarvisk::TarviskWindow tarvisk;
+  tarvisk::bench::QuitAtFirstPaint quitAtFirstPaint;
+  tarvisk.window().installEventFilter(&quitAtFirstPaint);
+  tarvisk.window().show();
+  return application.exec();
+}
