@@ -7,44 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "ExpectedMessages.h"
 #include "WindowFixture.h"
 
 namespace tarvisk {
 namespace {
-
-struct Message {
-  std::string_view text;
-  MessageIcon icon;
-};
-
-constexpr Message ValueLimit{"MaxValue is 1500.", MessageIcon::Warning};
-constexpr Message AboveMax{
-    "MAX of F value of the camera has been exceeded. Please rewrite correct num.",
-    MessageIcon::None};
-constexpr Message BelowMin{
-    "MIN of F value of the camera has been exceeded. Please rewrite correct num.",
-    MessageIcon::None};
-
-std::string describe(std::string_view caption, std::string_view text, MessageIcon icon) {
-  return std::string(caption) + " | " + std::string(text) +
-         (icon == MessageIcon::Warning ? " | warning" : " | no icon");
-}
-
-std::vector<std::string> describe(const std::vector<RecordingMessageBox::Shown>& shown) {
-  std::vector<std::string> result;
-  for (const auto& s : shown) result.push_back(describe(s.caption, s.text, s.icon));
-  return result;
-}
-
-std::vector<std::string> describe(const std::vector<Message>& expected) {
-  std::vector<std::string> result;
-  for (const auto& m : expected) result.push_back(describe("Tarvisk", m.text, m.icon));
-  return result;
-}
-
-void press(TextBox& box, std::u16string_view keys) {
-  for (char16_t key : keys) box.typeKey(static_cast<std::int16_t>(key));
-}
 
 int indexOf(const ListBox& list, std::string_view item) {
   const auto found = std::find(list.items().begin(), list.items().end(), item);

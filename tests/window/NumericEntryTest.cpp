@@ -7,39 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "ExpectedMessages.h"
 #include "NumericEntry.h"
 #include "WindowFixture.h"
 
 namespace tarvisk {
 namespace {
-
-struct Message {
-  std::string_view text;
-  MessageIcon icon;
-};
-
-constexpr Message ValueLimit{"MaxValue is 1500.", MessageIcon::Warning};
-
-std::string describe(std::string_view caption, std::string_view text, MessageIcon icon) {
-  return std::string(caption) + " | " + std::string(text) +
-         (icon == MessageIcon::Warning ? " | warning" : " | no icon");
-}
-
-std::vector<std::string> describe(const std::vector<RecordingMessageBox::Shown>& shown) {
-  std::vector<std::string> result;
-  for (const auto& s : shown) result.push_back(describe(s.caption, s.text, s.icon));
-  return result;
-}
-
-std::vector<std::string> describe(const std::vector<Message>& expected) {
-  std::vector<std::string> result;
-  for (const auto& m : expected) result.push_back(describe("Tarvisk", m.text, m.icon));
-  return result;
-}
-
-void press(TextBox& box, std::u16string_view keys) {
-  for (char16_t key : keys) box.typeKey(static_cast<std::int16_t>(key));
-}
 
 // Where the caret stands before the keys: a selection set by clicking and dragging, or whatever
 // getting the focus selected.
