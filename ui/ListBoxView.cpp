@@ -1,9 +1,13 @@
 #include "ListBoxView.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include "ListItemDelegate.h"
 #include "QtText.h"
 
 namespace tarvisk {
@@ -13,6 +17,9 @@ ListBoxView::ListBoxView(ListBox& list, QWidget* parent) : QListWidget(parent), 
   setSelectionMode(QAbstractItemView::SingleSelection);
   // As designed, a list never scrolls sideways; a model name too long for it ends in an ellipsis.
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Every item is one line of the same font: the view need not measure each one.
+  setUniformItemSizes(true);
+  setItemDelegate(new ListItemDelegate(this));
   // Only keyboard moves change the current row by themselves: mouse presses go to the list
   // directly, and the list's own changes are shown with signals blocked.
   connect(this, &QListWidget::currentRowChanged, this, [this](int row) { m_list.selectItem(row); });
@@ -48,9 +55,21 @@ void ListBoxView::focusInEvent(QFocusEvent* event) {
   showSelection();
 }
 
+// The widget changes only what differs from what it shows: a list filled item by item gets each
+// new item inserted, not all of them built again.
 void ListBoxView::showItems() {
-  clear();
-  for (const std::string& item : m_list.items()) addItem(toQString(item));
+  const std::vector<std::string>& items = m_list.items();
+  const auto differ = std::mismatch(m_shown.begin(), m_shown.end(), items.begin(), items.end());
+  const auto at = differ.first - m_shown.begin();
+  const bool oneInserted = items.size() == m_shown.size() + 1 &&
+                           std::equal(differ.first, m_shown.end(), std::next(differ.second));
+  if (oneInserted) {
+    insertItem(static_cast<int>(at), toQString(*differ.second));
+  } else if (items != m_shown) {
+    clear();
+    for (const std::string& item : items) addItem(toQString(item));
+  }
+  m_shown = items;
   showSelection();
 }
 

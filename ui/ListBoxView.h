@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <QListWidget>
 
 #include "Control.h"
@@ -32,6 +35,8 @@ class ListBoxView : public QListWidget {
   void showSelection();
 
   ListBox& m_list;
+  // The items the widget shows, to tell what changed.
+  std::vector<std::string> m_shown;
 };
 
 }  // namespace tarvisk

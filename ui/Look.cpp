@@ -44,6 +44,10 @@ void styleLabel(QLabel& label, Look look) {
 void styleEntry(QLineEdit& edit) {
   setBackground(edit, QPalette::Base, EntryBackground);
   edit.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // The rounded border leaves the box's corners to the frame behind it. Filled with the same
+  // window colour, the box is opaque, and redrawing it after a key no longer redraws its frame.
+  edit.setBackgroundRole(QPalette::Window);
+  edit.setAutoFillBackground(true);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QIcon>
-#include <QLabel>
 #include <QPalette>
 #include <QRadioButton>
 #include <QStyle>
@@ -16,10 +15,14 @@
 #include "AccessibleNames.h"
 #include "ControlViews.h"
 #include "DiagramView.h"
+#include "EntryPanelStyle.h"
 #include "Fonts.h"
+#include "GlyphRunLabel.h"
+#include "LabelMirror.h"
 #include "ListBoxView.h"
 #include "Look.h"
 #include "QtText.h"
+#include "SvgIconEngine.h"
 #include "TextBoxEdit.h"
 
 namespace tarvisk {
@@ -60,10 +63,10 @@ W* MainWindow::placed(std::string_view name, Args&... args) {
 }
 
 MainWindow::MainWindow(FrmMain& form, QWidget* parent)
-    : QWidget(parent, FixedWindowFlags), m_form(form) {
+    : QWidget(parent, FixedWindowFlags), m_form(form), m_labels(new LabelMirror(this)) {
   setObjectName(toQString(containerName(Container::Window)));
   setWindowTitle(toQString(WindowCaption));
-  setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+  setWindowIcon(QIcon(new SvgIconEngine(QStringLiteral(":/icon.svg"))));
   // Set here, not inherited from the application, whose default a platform theme may change.
   setFont(windowFont());
   setFixedSize(clientSize());
@@ -80,6 +83,8 @@ MainWindow::MainWindow(FrmMain& form, QWidget* parent)
   setFocusOrder();
 
   m_form.Form_Load();
+  // The window opens on the loaded labels, not on the queued changes of the load.
+  m_labels->showChanged();
 }
 
 MainWindow::~MainWindow() {
@@ -104,20 +109,17 @@ void MainWindow::buildFrames() {
 
 void MainWindow::buildStaticCaptions() {
   for (const StaticCaption& caption : staticCaptions()) {
-    auto* label = new QLabel(toQString(caption.caption), container(caption.place.container));
+    auto* label = new GlyphRunLabel(container(caption.place.container));
+    label->setText(toQString(caption.caption));
     label->setObjectName(toQString(caption.place.name));
     label->setGeometry(toPixels(caption.place.rect));
     applyLook(*label, caption.place.look);
-    // A caption is never cut: where the substitute font runs wider than the designed box
-    // ("W[deg]"), the box grows to the right, into the free space before the next column.
-    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
   }
 }
 
 void MainWindow::buildLabels() {
   const auto bind = [this](Label& label) {
-    auto* widget = placed<QLabel>(label.name());
-    observe(label, [widget, &label](Aspect aspect) { showLabel(*widget, label, aspect); });
+    observe(label, m_labels->bind(*placed<GlyphRunLabel>(label.name()), label));
   };
   bind(m_form.lblillumination_M1);
   for (LabelArray<7>* row :
@@ -134,12 +136,18 @@ void MainWindow::buildLabels() {
         &m_form.LBL_ApertureRatio, &m_form.LBL_minobj}) {
     bind(*label);
   }
+  // The accessible names are read from these captions before the window is loaded.
+  m_labels->showChanged();
 }
 
 void MainWindow::buildInputBoxes() {
+  // Made after the frames that hold the boxes, it is deleted after them.
+  auto* entryStyle = new EntryPanelStyle();
+  entryStyle->setParent(this);
   for (const EntryField& field : m_form.entryFields()) {
     TextBox& box = *field.box;
     auto* edit = placed<TextBoxEdit>(box.name(), box);
+    edit->setStyle(entryStyle);
     observe(box, [edit](Aspect aspect) { edit->showModel(aspect); });
   }
 }

@@ -15,11 +15,14 @@ class QButtonGroup;
 
 namespace tarvisk {
 
+class LabelMirror;
+
 // The window FrmMain on the screen. It builds one widget per model control, named like it and
 // placed by the layout table, plus the static captions, grid lines and the diagram; it binds
 // each widget to its control and then raises the window's load event, so that the widgets open
 // on the loaded state. Widgets forward what a person does to the model; the model's
-// notifications change the widgets. Closing the window ends the program.
+// notifications change the widgets, the labels once the action that changed them has run to its
+// end. Closing the window ends the program.
 class MainWindow : public QWidget {
   Q_OBJECT
 
@@ -48,6 +51,7 @@ class MainWindow : public QWidget {
   void observe(Control& control, Control::Observer show);
 
   FrmMain& m_form;
+  LabelMirror* m_labels;
   std::array<QWidget*, 8> m_containers{};
   QButtonGroup* m_cameraTypes = nullptr;
   std::vector<Control*> m_observed;

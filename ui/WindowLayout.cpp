@@ -123,8 +123,10 @@ constexpr auto Captions = std::to_array<StaticCaption>({
     {{"Label4(9)", FraAngle, {2600, 240, 375, 255}, Caption}, "W[m]"},
     {{"Label4(8)", FraAngle, {3300, 240, 375, 255}, Caption}, "H[m]"},
     {{"Label4(7)", FraAngle, {3960, 240, 1035, 255}, Caption}, "Diagonal[m]"},
-    {{"Label4(6)", FraAngle, {5100, 240, 495, 255}, Caption}, "W[deg]"},
-    {{"Label4(5)", FraAngle, {5800, 240, 495, 255}, Caption}, "H[deg]"},
+    // Both run wider than the designed 495 twips in the substitute gothic: widened to the right,
+    // into the free space before the next column, so that neither is cut.
+    {{"Label4(6)", FraAngle, {5100, 240, 540, 255}, Caption}, "W[deg]"},
+    {{"Label4(5)", FraAngle, {5800, 240, 540, 255}, Caption}, "H[deg]"},
     {{"Label4(4)", FraAngle, {6480, 240, 1215, 255}, Caption}, "Diagonal[deg]"},
 
     {{"Label4(10)", Frame1, {240, 360, 615, 375}, Caption}, "f [mm]"},

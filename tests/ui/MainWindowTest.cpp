@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,13 +19,47 @@
 #include <QTest>
 #include <QTestEventList>
 
+#include "EntryPanelStyle.h"
 #include "Fonts.h"
 #include "FrmMain.h"
+#include "GlyphRunLabel.h"
+#include "ListItemDelegate.h"
+#include "Look.h"
 #include "MainWindow.h"
 #include "RecordingMessageBox.h"
 #include "WindowFixture.h"
+#include "WindowLayout.h"
 
 namespace tarvisk {
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  int painted = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++painted;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// A window in the window's font for two widgets alike, one drawn the cheaper way and one as Qt
+// draws it, to be compared pixel by pixel.
+struct DrawnPair {
+  QWidget window;
+  DrawnPair() {
+    window.setFont(windowFont());
+    window.resize(600, 120);
+  }
+  static bool sameLook(QWidget& cheap, QWidget& plain) {
+    return cheap.grab().toImage() == plain.grab().toImage();
+  }
+};
+
+}  // namespace
 
 // The wiring between the real widgets and the window model: a person's keys, clicks and
 // clipboard commands reach the model, and the model's changes reach the widgets. Each test gets
@@ -249,7 +284,7 @@ class MainWindowTest : public QObject {
 
     QVERIFY(clickItem(*m_window, "LstCamera", "KT-B610"));
     QCOMPARE(widget<QListWidget>("LstLens")->count(), 9);
-    QVERIFY(!widget<QLabel>("Lbl_angle_2(1)")->isEnabled());
+    QVERIFY(!shownLabel("Lbl_angle_2(1)")->isEnabled());
     QVERIFY(widget<QLabel>("Lbl_angle_3(1)")->isEnabled());
     const QString illumination = widget<QLabel>("LBLMinillumination")->text();
     QVERIFY(!illumination.contains(u'\r'));
@@ -289,7 +324,7 @@ class MainWindowTest : public QObject {
     QTest::keyClick(cameras, Qt::Key_Down);
     QCOMPARE(m_form->LstCamera.listIndex(), 0);
     QCOMPARE(cameras->currentRow(), 0);
-    QVERIFY(widget<QLabel>("Lblccd")->text() != "SensorType     :");
+    QVERIFY(shownLabel("Lblccd")->text() != "SensorType     :");
   }
 
   void uncheckingTheLensSpecificationClearsTheSelection() {
@@ -320,6 +355,11 @@ class MainWindowTest : public QObject {
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!m_window->windowIcon().isNull());
+    // Drawn at the size asked for: the camera in the middle, transparency in the corner.
+    const QImage icon = m_window->windowIcon().pixmap(QSize(48, 48)).toImage();
+    QCOMPARE(icon.size(), QSize(48, 48));
+    QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(icon.pixel(24, 24)), 255);
   }
 
   void hiddenLabelsStayHidden() {
@@ -329,7 +369,7 @@ class MainWindowTest : public QObject {
     for (const char* name : {"Lblfmax", "Lblfmin", "LblPic_a", "LblPic_b", "LblPic_ab"}) {
       QVERIFY2(!widget<QLabel>(name)->isVisible(), name);
     }
-    QCOMPARE(widget<QLabel>("Lblfmax")->text(), "f_max [mm]     :8.0");
+    QCOMPARE(shownLabel("Lblfmax")->text(), "f_max [mm]     :8.0");
     QVERIFY(widget<QLabel>("Lblccd")->isVisible());
   }
 
@@ -432,6 +472,119 @@ class MainWindowTest : public QObject {
     QCOMPARE(found->accessibleName(), spoken);
   }
 
+  // The camera handler resets the specification labels and then writes them again: a label
+  // shows where the action ends, and one that ends where it began is not drawn again.
+  void labelsShowWhereTheActionEnds() {
+    QTest::mouseClick(widget<QRadioButton>("OptCameraType(0)"), Qt::LeftButton);
+    QVERIFY(clickItem(*m_window, "LstCamera", "KT-B610"));
+    QLabel* sensorType = shownLabel("Lblccd");
+    const QString shown = sensorType->text();
+    QVERIFY(shown != "SensorType     :");
+
+    PaintCounter paints;
+    sensorType->installEventFilter(&paints);
+    QVERIFY(clickItem(*m_window, "LstCamera", "KT-B610"));
+    QCOMPARE(shownLabel("Lblccd")->text(), shown);
+    QCOMPARE(paints.painted, 0);
+  }
+
+  void noStaticCaptionIsCut() {
+    for (const StaticCaption& caption : staticCaptions()) {
+      const QString name = QString::fromLatin1(caption.place.name.data(),
+                                               static_cast<qsizetype>(caption.place.name.size()));
+      auto* label = m_window->findChild<QLabel*>(name);
+      QVERIFY2(label, qPrintable(name));
+      QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name));
+    }
+  }
+
+  // The cheaper drawing of labels, input boxes and list items looks exactly like Qt's own.
+  void glyphRunLabelsLookLikeQLabels_data() {
+    QTest::addColumn<Look>("look");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("enabled");
+    const QSize cell(41, 17);
+    QTest::newRow("result value") << Look::Value << "12.6" << cell << true;
+    QTest::newRow("negative value, greyed") << Look::Value << "-1.5" << cell << false;
+    QTest::newRow("value wider than its cell") << Look::Value << "123456.7" << cell << true;
+    QTest::newRow("row caption, greyed") << Look::Caption << "1/3type" << cell << false;
+    QTest::newRow("two-line specification")
+        << Look::Caption << "Min illum       :0.6lux(Color)\n                 0.08lux(B/W) at F1.4"
+        << QSize(265, 33) << true;
+    QTest::newRow("blanks before a colon")
+        << Look::Caption << "SensorType     :1/3" << QSize(257, 17) << true;
+    QTest::newRow("large equals sign") << Look::EqualsSign << "=" << cell << true;
+    QTest::newRow("maker's name") << Look::Maker << "Morvane" << QSize(201, 17) << true;
+    QTest::newRow("converted illumination in its box")
+        << Look::Result << "12.5" << QSize(57, 17) << true;
+    QTest::newRow("text beyond ASCII") << Look::Caption << QStringLiteral("3 µm") << cell << true;
+  }
+
+  void glyphRunLabelsLookLikeQLabels() {
+    QFETCH(Look, look);
+    QFETCH(QString, text);
+    QFETCH(QSize, size);
+    QFETCH(bool, enabled);
+    DrawnPair pair;
+    GlyphRunLabel cheap(&pair.window);
+    QLabel plain(&pair.window);
+    for (QLabel* label : std::initializer_list<QLabel*>{&cheap, &plain}) {
+      applyLook(*label, look);
+      label->resize(size);
+      label->setEnabled(enabled);
+      label->setText(text);
+    }
+    QVERIFY(DrawnPair::sameLook(cheap, plain));
+  }
+
+  void copiedEntryPanelsLookAsDrawn_data() {
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("without the focus") << false;
+    QTest::newRow("with the focus") << true;
+  }
+
+  void copiedEntryPanelsLookAsDrawn() {
+    QFETCH(bool, focused);
+    DrawnPair pair;
+    EntryPanelStyle style;
+    QLineEdit elsewhere(&pair.window);
+    elsewhere.move(300, 0);
+    QLineEdit cheap(&pair.window);
+    QLineEdit plain(&pair.window);
+    cheap.setStyle(&style);
+    for (QLineEdit* edit : {&cheap, &plain}) {
+      applyLook(*edit, Look::Entry);
+      edit->resize(41, 18);
+      edit->setText(QStringLiteral("12.5"));
+    }
+    pair.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+    const auto drawn = [&](QLineEdit& edit) {
+      (focused ? static_cast<QWidget&>(edit) : elsewhere).setFocus(Qt::OtherFocusReason);
+      // The first drawing fills the copy that the second one shows.
+      edit.grab();
+      return edit.grab().toImage();
+    };
+    QCOMPARE(drawn(cheap), drawn(plain));
+  }
+
+  void copiedListItemsLookAsDrawn() {
+    DrawnPair pair;
+    QListWidget cheap(&pair.window);
+    QListWidget plain(&pair.window);
+    cheap.setItemDelegate(new ListItemDelegate(&cheap));
+    for (QListWidget* list : {&cheap, &plain}) {
+      list->setGeometry(0, 0, 129, 112);
+      list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      list->addItems({"KT-B610", "KT-N510", "KT-N900 partial scan with a long name", "KT-VZ31/8S"});
+      list->setCurrentRow(1);
+    }
+    // Drawn twice, so that the second drawing is the copy.
+    QVERIFY(DrawnPair::sameLook(cheap, cheap));
+    QVERIFY(DrawnPair::sameLook(cheap, plain));
+  }
+
   void aLabelsToolTipIsShownAndDescribed() {
     m_form->Lbl_angle_4[3].setToolTip("diagonal of the scene");
     auto* label = widget<QLabel>("Lbl_angle_4(3)");
@@ -446,7 +599,14 @@ class MainWindowTest : public QObject {
   }
   QLineEdit* edit(const char* name) const { return widget<QLineEdit>(name); }
 
+  // A label as it stands once the event loop has shown the label changes of the last action.
+  QLabel* shownLabel(const char* name) const {
+    QApplication::processEvents();
+    return widget<QLabel>(name);
+  }
+
   QStringList rowTexts(const char* family) const {
+    QApplication::processEvents();
     QStringList texts;
     for (int i = 1; i <= 6; ++i) {
       texts << widget<QLabel>(
