@@ -71,18 +71,12 @@ class MainWindowTest : public QObject {
   void initTestCase() { installFontSubstitutions(); }
 
   void init() {
-    m_messages = std::make_unique<RecordingMessageBox>();
-    m_form = std::make_unique<FrmMain>(*m_messages);
-    m_window = std::make_unique<MainWindow>(*m_form);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_shown = std::make_unique<RecordedWindow>();
+    m_shown->window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
   }
 
-  void cleanup() {
-    m_window.reset();
-    m_form.reset();
-    m_messages.reset();
-  }
+  void cleanup() { m_shown.reset(); }
 
   void typedKeysReachTheCalculators() {
     QTest::keyClicks(edit("Txt_ang_f"), "6");
@@ -155,17 +149,17 @@ class MainWindowTest : public QObject {
     QLineEdit* box = edit("Txt_ang_L");
     keys.simulate(box);
     QCOMPARE(box->text(), shown);
-    QCOMPARE(QString::fromStdU16String(m_form->Txt_ang_L.text()), shown);
-    QVERIFY(m_messages->shown.empty());
+    QCOMPARE(QString::fromStdU16String(m_shown->form.Txt_ang_L.text()), shown);
+    QVERIFY(m_shown->messages.shown.empty());
   }
 
   void maxValueIsAskedWithTheWarningIcon() {
     QTest::keyClicks(edit("Txt_ang_L"), "1501");
     QCOMPARE(edit("Txt_ang_L")->text(), "150");
-    QCOMPARE(m_messages->shown.size(), 1u);
-    QCOMPARE(m_messages->shown[0].caption, "Tarvisk");
-    QCOMPARE(m_messages->shown[0].text, "MaxValue is 1500.");
-    QCOMPARE(m_messages->shown[0].icon, MessageIcon::Warning);
+    QCOMPARE(m_shown->messages.shown.size(), 1u);
+    QCOMPARE(m_shown->messages.shown[0].caption, "Tarvisk");
+    QCOMPARE(m_shown->messages.shown[0].text, "MaxValue is 1500.");
+    QCOMPARE(m_shown->messages.shown[0].icon, MessageIcon::Warning);
   }
 
   void committedInputMethodTextPassesTheFilter_data() {
@@ -184,7 +178,7 @@ class MainWindowTest : public QObject {
     event.setCommitString(committed);
     QApplication::sendEvent(box, &event);
     QCOMPARE(box->text(), shown);
-    QCOMPARE(QString::fromStdU16String(m_form->Txt_F0.text()), shown);
+    QCOMPARE(QString::fromStdU16String(m_shown->form.Txt_F0.text()), shown);
   }
 
   // A copy command carries a control character on X11; read as a key it would delete the
@@ -195,7 +189,7 @@ class MainWindowTest : public QObject {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_C, QString(QChar(3)), Qt::ControlModifier);
     QCOMPARE(box->text(), "12");
-    QCOMPARE(QString::fromStdU16String(m_form->Txt_ang_f.text()), "12");
+    QCOMPARE(QString::fromStdU16String(m_shown->form.Txt_ang_f.text()), "12");
     QCOMPARE(QGuiApplication::clipboard()->text(), "12");
   }
 
@@ -227,7 +221,7 @@ class MainWindowTest : public QObject {
     }
     // The paste reaches the box whole and is cut by the box's own length limit.
     QCOMPARE(box->text(), "1234");
-    QCOMPARE(QString::fromStdU16String(m_form->Txt_ang_L.text()), "1234");
+    QCOMPARE(QString::fromStdU16String(m_shown->form.Txt_ang_L.text()), "1234");
   }
 
   void tabFollowsTheFocusOrder() {
@@ -262,8 +256,8 @@ class MainWindowTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(box->selectedText(), "12");
-    QCOMPARE(m_form->Txt_ang_L.selStart(), 0u);
-    QCOMPARE(m_form->Txt_ang_L.selLength(), 2u);
+    QCOMPARE(m_shown->form.Txt_ang_L.selStart(), 0u);
+    QCOMPARE(m_shown->form.Txt_ang_L.selLength(), 2u);
   }
 
   // A message box closing hands the focus back to the box that had it.
@@ -273,8 +267,8 @@ class MainWindowTest : public QObject {
     QTest::keyClicks(box, "12");
     QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(box, &back);
-    QCOMPARE(m_form->Txt_ang_L.selLength(), 0u);
-    QCOMPARE(m_form->Txt_ang_L.selStart(), 2u);
+    QCOMPARE(m_shown->form.Txt_ang_L.selLength(), 0u);
+    QCOMPARE(m_shown->form.Txt_ang_L.selStart(), 2u);
   }
 
   void clicksRunTheTypicalRoad() {
@@ -282,7 +276,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(widget<QListWidget>("LstCamera")->count(), 22);
     QVERIFY(widget<QRadioButton>("OptCameraType(0)")->isChecked());
 
-    QVERIFY(clickItem(*m_window, "LstCamera", "KT-B610"));
+    QVERIFY(clickItem(m_shown->window, "LstCamera", "KT-B610"));
     QCOMPARE(widget<QListWidget>("LstLens")->count(), 9);
     QVERIFY(!shownLabel("Lbl_angle_2(1)")->isEnabled());
     QVERIFY(widget<QLabel>("Lbl_angle_3(1)")->isEnabled());
@@ -290,7 +284,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!illumination.contains(u'\r'));
     QCOMPARE(illumination.count(u'\n'), 1);
 
-    QVERIFY(clickItem(*m_window, "LstLens", "KT-VZ31/8S"));
+    QVERIFY(clickItem(m_shown->window, "LstLens", "KT-VZ31/8S"));
     QCOMPARE(edit("Txt_ang_f")->text(), "3.8");
     QCOMPARE(edit("Txt_L_f")->text(), "3.8");
 
@@ -301,14 +295,14 @@ class MainWindowTest : public QObject {
 
     // A click on the camera already selected runs the camera's handler again: the lenses are
     // offered anew, none chosen, and the focal length is cleared.
-    QVERIFY(clickItem(*m_window, "LstCamera", "KT-B610"));
+    QVERIFY(clickItem(m_shown->window, "LstCamera", "KT-B610"));
     QVERIFY(widget<QListWidget>("LstLens")->selectedItems().isEmpty());
     QCOMPARE(edit("Txt_ang_f")->text(), "");
   }
 
   void aCameraWithItsOwnLensFillsTheFocalLength() {
     QTest::mouseClick(widget<QRadioButton>("OptCameraType(1)"), Qt::LeftButton);
-    QVERIFY(clickItem(*m_window, "LstCamera", "KT-D610"));
+    QVERIFY(clickItem(m_shown->window, "LstCamera", "KT-D610"));
     QCOMPARE(edit("Txt_ang_f")->text(), "3.8");
     QCOMPARE(widget<QListWidget>("LstCamera")->currentItem()->text(), "KT-D610");
   }
@@ -318,11 +312,11 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(widget<QRadioButton>("OptCameraType(0)"), Qt::LeftButton);
     auto* cameras = widget<QListWidget>("LstCamera");
     cameras->setFocus(Qt::TabFocusReason);
-    QCOMPARE(m_form->LstCamera.listIndex(), ListBox::NoItem);
+    QCOMPARE(m_shown->form.LstCamera.listIndex(), ListBox::NoItem);
     QVERIFY(cameras->selectedItems().isEmpty());
 
     QTest::keyClick(cameras, Qt::Key_Down);
-    QCOMPARE(m_form->LstCamera.listIndex(), 0);
+    QCOMPARE(m_shown->form.LstCamera.listIndex(), 0);
     QCOMPARE(cameras->currentRow(), 0);
     QVERIFY(shownLabel("Lblccd")->text() != "SensorType     :");
   }
@@ -333,7 +327,7 @@ class MainWindowTest : public QObject {
     QVERIFY(check->isChecked());
     QTest::mouseClick(check, Qt::LeftButton);
     QVERIFY(!check->isChecked());
-    QVERIFY(!m_form->ChkCameraSelect.ticked());
+    QVERIFY(!m_shown->form.ChkCameraSelect.ticked());
     // Unselected from the program: no option stays checked although the group is exclusive.
     for (const char* name : {"OptCameraType(0)", "OptCameraType(1)", "OptCameraType(2)"}) {
       QVERIFY2(!widget<QRadioButton>(name)->isChecked(), name);
@@ -342,21 +336,21 @@ class MainWindowTest : public QObject {
   }
 
   void theWindowSizeIsFixed() {
-    QCOMPARE(m_window->windowTitle(), "Tarvisk Ver1.0.0.32");
+    QCOMPARE(m_shown->window.windowTitle(), "Tarvisk Ver1.0.0.32");
     // 12150 x 9780 twips at 15 twips to the pixel.
     const QSize client(810, 652);
-    QCOMPARE(m_window->size(), client);
-    QCOMPARE(m_window->minimumSize(), client);
-    QCOMPARE(m_window->maximumSize(), client);
-    m_window->resize(900, 700);
-    QCOMPARE(m_window->size(), client);
-    const Qt::WindowFlags flags = m_window->windowFlags();
+    QCOMPARE(m_shown->window.size(), client);
+    QCOMPARE(m_shown->window.minimumSize(), client);
+    QCOMPARE(m_shown->window.maximumSize(), client);
+    m_shown->window.resize(900, 700);
+    QCOMPARE(m_shown->window.size(), client);
+    const Qt::WindowFlags flags = m_shown->window.windowFlags();
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!m_window->windowIcon().isNull());
+    QVERIFY(!m_shown->window.windowIcon().isNull());
     // Drawn at the size asked for: the camera in the middle, transparency in the corner.
-    const QImage icon = m_window->windowIcon().pixmap(QSize(48, 48)).toImage();
+    const QImage icon = m_shown->window.windowIcon().pixmap(QSize(48, 48)).toImage();
     QCOMPARE(icon.size(), QSize(48, 48));
     QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(icon.pixel(24, 24)), 255);
@@ -364,8 +358,8 @@ class MainWindowTest : public QObject {
 
   void hiddenLabelsStayHidden() {
     QTest::mouseClick(widget<QRadioButton>("OptCameraType(0)"), Qt::LeftButton);
-    QVERIFY(clickItem(*m_window, "LstCamera", "KT-B610"));
-    QVERIFY(clickItem(*m_window, "LstLens", "KT-VZ31/8S"));
+    QVERIFY(clickItem(m_shown->window, "LstCamera", "KT-B610"));
+    QVERIFY(clickItem(m_shown->window, "LstLens", "KT-VZ31/8S"));
     for (const char* name : {"Lblfmax", "Lblfmin", "LblPic_a", "LblPic_b", "LblPic_ab"}) {
       QVERIFY2(!widget<QLabel>(name)->isVisible(), name);
     }
@@ -406,20 +400,20 @@ class MainWindowTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, container);
     QFETCH(QRect, place);
-    auto* found = m_window->findChild<QWidget*>(name);
+    auto* found = m_shown->window.findChild<QWidget*>(name);
     QVERIFY(found);
     QCOMPARE(found->parentWidget()->objectName(), container);
     QCOMPARE(found->geometry(), place);
   }
 
   void nothingIsCutByTheEdgeOfItsContainer() {
-    for (QWidget* child : m_window->findChildren<QWidget*>()) {
+    for (QWidget* child : m_shown->window.findChildren<QWidget*>()) {
       if (!child->isVisible() || qobject_cast<QMenu*>(child)) continue;
       QWidget* parent = child->parentWidget();
-      if (parent != m_window.get() && !qobject_cast<QGroupBox*>(parent)) continue;
+      if (parent != &m_shown->window && !qobject_cast<QGroupBox*>(parent)) continue;
       QVERIFY2(parent->rect().contains(child->geometry()), qPrintable(child->objectName()));
     }
-    const QObjectList stacking = m_window->children();
+    const QObjectList stacking = m_shown->window.children();
     QVERIFY(stacking.indexOf(widget<QWidget>("ChkCameraSelect")) >
             stacking.indexOf(widget<QWidget>("FraCameraSlect")));
   }
@@ -467,7 +461,7 @@ class MainWindowTest : public QObject {
   void accessibleNamesComeFromTheCaptions() {
     QFETCH(QString, name);
     QFETCH(QString, spoken);
-    auto* found = m_window->findChild<QWidget*>(name);
+    auto* found = m_shown->window.findChild<QWidget*>(name);
     QVERIFY(found);
     QCOMPARE(found->accessibleName(), spoken);
   }
@@ -476,14 +470,14 @@ class MainWindowTest : public QObject {
   // shows where the action ends, and one that ends where it began is not drawn again.
   void labelsShowWhereTheActionEnds() {
     QTest::mouseClick(widget<QRadioButton>("OptCameraType(0)"), Qt::LeftButton);
-    QVERIFY(clickItem(*m_window, "LstCamera", "KT-B610"));
+    QVERIFY(clickItem(m_shown->window, "LstCamera", "KT-B610"));
     QLabel* sensorType = shownLabel("Lblccd");
     const QString shown = sensorType->text();
     QVERIFY(shown != "SensorType     :");
 
     PaintCounter paints;
     sensorType->installEventFilter(&paints);
-    QVERIFY(clickItem(*m_window, "LstCamera", "KT-B610"));
+    QVERIFY(clickItem(m_shown->window, "LstCamera", "KT-B610"));
     QCOMPARE(shownLabel("Lblccd")->text(), shown);
     QCOMPARE(paints.painted, 0);
   }
@@ -492,7 +486,7 @@ class MainWindowTest : public QObject {
     for (const StaticCaption& caption : staticCaptions()) {
       const QString name = QString::fromLatin1(caption.place.name.data(),
                                                static_cast<qsizetype>(caption.place.name.size()));
-      auto* label = m_window->findChild<QLabel*>(name);
+      auto* label = m_shown->window.findChild<QLabel*>(name);
       QVERIFY2(label, qPrintable(name));
       QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name));
     }
@@ -586,7 +580,7 @@ class MainWindowTest : public QObject {
   }
 
   void aLabelsToolTipIsShownAndDescribed() {
-    m_form->Lbl_angle_4[3].setToolTip("diagonal of the scene");
+    m_shown->form.Lbl_angle_4[3].setToolTip("diagonal of the scene");
     auto* label = widget<QLabel>("Lbl_angle_4(3)");
     QCOMPARE(label->toolTip(), "diagonal of the scene");
     QCOMPARE(label->accessibleDescription(), "diagonal of the scene");
@@ -595,7 +589,7 @@ class MainWindowTest : public QObject {
  private:
   template <typename W>
   W* widget(const char* name) const {
-    return widgetNamed<W>(*m_window, name);
+    return widgetNamed<W>(m_shown->window, name);
   }
   QLineEdit* edit(const char* name) const { return widget<QLineEdit>(name); }
 
@@ -621,9 +615,7 @@ class MainWindowTest : public QObject {
     return focus ? focus->objectName() : QString();
   }
 
-  std::unique_ptr<RecordingMessageBox> m_messages;
-  std::unique_ptr<FrmMain> m_form;
-  std::unique_ptr<MainWindow> m_window;
+  std::unique_ptr<RecordedWindow> m_shown;
 };
 
 }  // namespace tarvisk

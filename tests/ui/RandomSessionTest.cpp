@@ -551,18 +551,12 @@ class RandomSessionTest : public QObject {
   void initTestCase() { installFontSubstitutions(); }
 
   void init() {
-    m_messages = std::make_unique<RecordingMessageBox>();
-    m_form = std::make_unique<FrmMain>(*m_messages);
-    m_window = std::make_unique<MainWindow>(*m_form);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_shown = std::make_unique<RecordedWindow>();
+    m_shown->window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
   }
 
-  void cleanup() {
-    m_window.reset();
-    m_form.reset();
-    m_messages.reset();
-  }
+  void cleanup() { m_shown.reset(); }
 
   void widgetsAndModelStayInStepThroughARandomSession() {
     std::uint32_t seed = DefaultSeed;
@@ -571,7 +565,7 @@ class RandomSessionTest : public QObject {
       seed = qEnvironmentVariable("TARVISK_RANDOM_SEED").toUInt(&valid);
       QVERIFY2(valid, "TARVISK_RANDOM_SEED is not a number");
     }
-    RandomSession session(*m_form, *m_window, seed);
+    RandomSession session(m_shown->form, m_shown->window, seed);
     QVERIFY2(session.missing().isEmpty(), qPrintable(session.missing().join(u' ')));
     if (auto fault = session.fault()) QFAIL(qPrintable(QStringLiteral("at load: ") + *fault));
 
@@ -584,7 +578,7 @@ class RandomSessionTest : public QObject {
       QApplication::processEvents();
 
       std::optional<QString> fault;
-      if (auto broken = checkInvariants(*m_form)) fault = QString::fromStdString(*broken);
+      if (auto broken = checkInvariants(m_shown->form)) fault = QString::fromStdString(*broken);
       if (!fault) fault = session.fault();
       if (fault) {
         QFAIL(qPrintable(QStringLiteral("seed %1, action %2: %3\nlast actions:\n  %4")
@@ -594,13 +588,11 @@ class RandomSessionTest : public QObject {
       }
     }
     qInfo("seed %u: %d actions, %zu messages answered, %lld ms", seed, SessionLength,
-          m_messages->shown.size(), static_cast<long long>(clock.elapsed()));
+          m_shown->messages.shown.size(), static_cast<long long>(clock.elapsed()));
   }
 
  private:
-  std::unique_ptr<RecordingMessageBox> m_messages;
-  std::unique_ptr<FrmMain> m_form;
-  std::unique_ptr<MainWindow> m_window;
+  std::unique_ptr<RecordedWindow> m_shown;
 };
 
 }  // namespace tarvisk

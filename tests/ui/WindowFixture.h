@@ -5,7 +5,19 @@
 #include <QTest>
 #include <QWidget>
 
+#include "FrmMain.h"
+#include "MainWindow.h"
+#include "RecordingMessageBox.h"
+
 namespace tarvisk {
+
+// A freshly loaded window whose message boxes are only recorded and answered at once, so that no
+// test can wait on a modal dialog.
+struct RecordedWindow {
+  RecordingMessageBox messages;
+  FrmMain form{messages};
+  MainWindow window{form};
+};
 
 // Finds a widget of the window by its control's name.
 template <typename W>
