@@ -7,7 +7,7 @@ source tools/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 echo "== Release build: every suite"
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTARVISK_BUILD_TESTS=ON
 cmake --build build/release -j "$(jobs)"
 ctest --test-dir build/release --output-on-failure -j "$(jobs)"
 
