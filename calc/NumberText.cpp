@@ -117,10 +117,15 @@ double parseLenient(std::u16string_view text) {
   return parseLenientText(text);
 }
 
-// The value is rounded as the decimal text it reads as, its shortest round-trip text, so that 0.15
-// shows as 0.2 although the double nearest 0.15 lies just below it. Callers pass finite values; an
-// infinity or a NaN shows as zero rather than ending the program.
-std::string formatPattern(double value, Pattern pattern) {
+namespace {
+
+// How the digits beyond a pattern's decimals are treated.
+enum class Beyond { RoundHalfAway, Drop };
+
+// The value is judged as the decimal text it reads as, its shortest round-trip text, so that 0.15
+// shows as 0.2 although the double nearest 0.15 lies just below it, and 2.3 cut down stays 2.3.
+// Callers pass finite values; an infinity or a NaN shows as zero rather than ending the program.
+std::string formatDecimals(double value, Pattern pattern, Beyond beyond) {
   const auto decimals = static_cast<std::size_t>(decimalsOf(pattern));
   if (!std::isfinite(value)) value = 0.0;
 
@@ -139,7 +144,8 @@ std::string formatPattern(double value, Pattern pattern) {
   std::string digits(integerPart);
   digits += fraction.substr(0, decimals);
   digits.append(decimals - std::min(decimals, fraction.size()), '0');
-  if (fraction.size() > decimals && fraction[decimals] >= '5') incrementDigits(digits);
+  if (beyond == Beyond::RoundHalfAway && fraction.size() > decimals && fraction[decimals] >= '5')
+    incrementDigits(digits);
 
   const bool showsZero = digits.find_first_not_of('0') == std::string::npos;
   std::string text = (value < 0 && !showsZero) ? "-" : "";
@@ -147,6 +153,16 @@ std::string formatPattern(double value, Pattern pattern) {
   text += '.';
   text.append(digits, digits.size() - decimals, decimals);
   return text;
+}
+
+}  // namespace
+
+std::string formatPattern(double value, Pattern pattern) {
+  return formatDecimals(value, pattern, Beyond::RoundHalfAway);
+}
+
+std::string formatCutDown(double value, Pattern pattern) {
+  return formatDecimals(value, pattern, Beyond::Drop);
 }
 
 // Callers pass finite values; an infinity or a NaN gives "0" rather than ending the program.

@@ -28,6 +28,10 @@ enum class Pattern {
 // never carries a sign.
 std::string formatPattern(double value, Pattern pattern);
 
+// As formatPattern, but the decimals beyond the pattern's are dropped, never rounded up, so the
+// text never shows more than the value: a farthest distance of 2.38 m shows as 2.3.
+std::string formatCutDown(double value, Pattern pattern);
+
 // The value rounded to 15 significant digits in plain decimal notation: no exponent, no trailing
 // zeros, no point for a whole value ("3", "3.7", "102.7").
 std::string numberText(double value);

@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 
@@ -127,6 +128,27 @@ void LoadLensTable() {
   for (const LensRow& row : LensRows) {
     LensTable[row.slot] = row.spec;
   }
+}
+
+namespace {
+
+template <typename Table>
+auto* findModel(Table& table, std::string_view model) {
+  using Record = typename Table::value_type;
+  if (model.empty()) return static_cast<Record*>(nullptr);
+  const auto found =
+      std::find_if(table.begin(), table.end(), [&](const Record& r) { return r.Model == model; });
+  return found == table.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+const CameraSpec* findCamera(std::string_view model) {
+  return findModel(CameraTable, model);
+}
+
+const LensSpec* findLens(std::string_view model) {
+  return findModel(LensTable, model);
 }
 
 }  // namespace tarvisk

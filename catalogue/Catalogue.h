@@ -47,4 +47,9 @@ extern std::array<LensSpec, LensTableUpperBound + 1> LensTable;
 void LoadCameraTable();
 void LoadLensTable();
 
+// The record of a model as a list shows it; null for a text that names none. No list item is
+// empty, so the empty text matches no record, not the first empty slot.
+const CameraSpec* findCamera(std::string_view model);
+const LensSpec* findLens(std::string_view model);
+
 }  // namespace tarvisk

@@ -11,6 +11,7 @@
 #include "ActionScript.h"
 #include "FrmMain.h"
 #include "MessageBox.h"
+#include "PlanningTips.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   AnsweringMessageBox messages;
   tarvisk::FrmMain form{messages};
+  const tarvisk::PlanningTips tips{form};
   form.Form_Load();
   const tarvisk::ScriptOutcome outcome = tarvisk::runActions(form, std::span(data, size));
   ++totals.inputs;

@@ -1,5 +1,6 @@
 #include "WindowInvariants.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
@@ -39,6 +40,38 @@ std::optional<std::string> rowFault(const LabelArray<N>& row) {
   return std::nullopt;
 }
 
+bool hasNonNumber(std::string_view text) {
+  return text.find("nan") != std::string_view::npos || text.find("inf") != std::string_view::npos;
+}
+
+// A width cell's tip speaks of the width the cell shows, and only while the cell is enabled, shows
+// a width above 0 and a camera is chosen; no other cell of the grid has a tip.
+std::optional<std::string> widthTipFault(const FrmMain& form, const LabelArray<7>& row) {
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const Label& cell = row[i];
+    if (cell.toolTip().empty()) continue;
+    const std::string fault = cell.name() + " has the tip \"" + cell.toolTip() + "\"";
+    if (i != 1) return fault + ", but it shows no width";
+    if (form.LstCamera.text().empty()) return fault + " with no camera chosen";
+    if (!cell.enabled()) return fault + " while disabled";
+    if (cell.caption() == "0" || cell.caption() == "0.0") return fault + " over no width";
+    if (cell.toolTip().find(" px over " + cell.caption() + " m: ") == std::string::npos)
+      return fault + ", not about the width it shows";
+    if (hasNonNumber(cell.toolTip())) return fault;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> reachTipFault(const FrmMain& form) {
+  const std::string& tip = form.LBL_Focallength.toolTip();
+  if (tip.empty()) return std::nullopt;
+  const std::string fault = "LBL_Focallength has the tip \"" + tip + "\"";
+  if (form.LstCamera.text().empty() || form.strFMin.empty()) return fault + " with no range";
+  if (std::count(tip.begin(), tip.end(), '\n') != 5) return fault + ", not one line a level";
+  if (hasNonNumber(tip)) return fault;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> checkInvariants(const FrmMain& form) {
@@ -53,7 +86,9 @@ std::optional<std::string> checkInvariants(const FrmMain& form) {
   for (const LabelArray<7>* row :
        {&form.Lbl_angle_2, &form.Lbl_angle_3, &form.Lbl_angle_4, &form.Lbl_angle_5}) {
     if (auto fault = rowFault(*row)) return fault;
+    if (auto fault = widthTipFault(form, *row)) return fault;
   }
+  if (auto fault = reachTipFault(form)) return fault;
   for (const LabelArray<2>* row : {&form.lbl_f_2, &form.lbl_f_3, &form.lbl_f_4, &form.lbl_f_5,
                                    &form.lbl_L_2, &form.Lbl_L3, &form.lbl_L_4, &form.lbl_L_5}) {
     if (auto fault = rowFault(*row)) return fault;

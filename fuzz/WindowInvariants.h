@@ -10,7 +10,9 @@ namespace tarvisk {
 // What must hold after anything a person does to the window: every input box holds at most the
 // characters it keeps, every value label of the result rows shows "0" or a "##0.0" number, and
 // lblillumination_M1 is empty, "NULL" or a "##0.0000" number, so that no sign, "nan" or "inf" can
-// show there. Gives the first thing that does not hold.
+// show there. Where planning tips are shown, a scene-width cell has one only while a camera is
+// chosen and the cell is enabled and shows a width above 0, about that width, and the
+// focal-length label's lists one line a level. Gives the first thing that does not hold.
 std::optional<std::string> checkInvariants(const FrmMain& form);
 
 }  // namespace tarvisk

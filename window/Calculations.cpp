@@ -1,6 +1,7 @@
 #include <optional>
 #include <string>
 
+#include "BoxValue.h"
 #include "Calculators.h"
 #include "FrmMain.h"
 #include "NumberText.h"
@@ -9,15 +10,9 @@ namespace tarvisk {
 
 namespace {
 
-// An empty box counts as 0; a text that is not a number gives none.
-std::optional<double> readBox(const TextBox& box) {
-  if (box.text().empty()) return 0.0;
-  return parseStrict(box.text());
-}
-
 // For the focal-length and distance calculators a box that cannot be read counts as empty.
 double readBoxOrZero(const TextBox& box) {
-  return readBox(box).value_or(0.0);
+  return boxValue(box).value_or(0.0);
 }
 
 std::string sensorTypeText(std::int16_t n) {
@@ -59,8 +54,8 @@ void FrmMain::CalcAngleOfView() {
   std::array<std::array<std::string, 7>, SensorFormats.size()> shown;
   for (auto& cells : shown) cells.fill("0");
 
-  const std::optional<double> f = readBox(Txt_ang_f);
-  const std::optional<double> L = readBox(Txt_ang_L);
+  const std::optional<double> f = boxValue(Txt_ang_f);
+  const std::optional<double> L = boxValue(Txt_ang_L);
   if (f && L && *f != 0) {
     // Without a distance only the angles show; they are worked out at 2 m, where the sizes don't
     // show.

@@ -1,5 +1,7 @@
 #include "FrmMain.h"
 
+#include <utility>
+
 #include "Catalogue.h"
 #include "SpecHeadings.h"
 
@@ -34,18 +36,26 @@ LabelArray<2> FrmMain::resultRow(std::string_view family, std::string_view capti
   return makeLabelArray<2>(family, {caption, "0"});
 }
 
+template <typename Handler>
+auto FrmMain::settling(Handler handler) {
+  return [this, handler](auto&&... args) {
+    ++runningHandlers_;
+    handler(std::forward<decltype(args)>(args)...);
+    if (--runningHandlers_ == 0 && Settled) Settled();
+  };
+}
+
 void FrmMain::wireEvents() {
   for (const EntryField& field : entryFields_) {
-    field.box->GotFocus = [this, &field] { InputBox_GotFocus(field); };
-    field.box->KeyPress = [this, &field](std::int16_t& KeyAscii) {
-      InputBox_KeyPress(field, KeyAscii);
-    };
-    field.box->Change = [this, &field] { InputBox_Change(field); };
+    field.box->GotFocus = settling([this, &field] { InputBox_GotFocus(field); });
+    field.box->KeyPress =
+        settling([this, &field](std::int16_t& KeyAscii) { InputBox_KeyPress(field, KeyAscii); });
+    field.box->Change = settling([this, &field] { InputBox_Change(field); });
   }
-  OptCameraType.Click = [this](std::int16_t Index) { OptCameraType_Click(Index); };
-  ChkCameraSelect.Click = [this] { ChkCameraSelect_Click(); };
-  LstCamera.Click = [this] { LstCamera_Click(); };
-  LstLens.Click = [this] { LstLens_Click(); };
+  OptCameraType.Click = settling([this](std::int16_t Index) { OptCameraType_Click(Index); });
+  ChkCameraSelect.Click = settling([this] { ChkCameraSelect_Click(); });
+  LstCamera.Click = settling([this] { LstCamera_Click(); });
+  LstLens.Click = settling([this] { LstLens_Click(); });
 }
 
 const EntryField& FrmMain::entryField(const TextBox& box) const {

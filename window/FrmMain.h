@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Buttons.h"
@@ -116,6 +117,11 @@ class FrmMain {
   std::string strSensorType;
   std::string strLastEdited;
 
+  // Raised when a person's action has run to its end: the outermost handler it started, with
+  // every write and nested event inside it, has returned. Whatever follows the window as a whole
+  // reads it here, never half-way through an action.
+  std::function<void()> Settled;
+
   // The window's load event.
   void Form_Load();
 
@@ -159,6 +165,9 @@ class FrmMain {
   static LabelArray<7> angleRow(std::string_view family, std::string_view caption);
   static LabelArray<2> resultRow(std::string_view family, std::string_view caption);
   void wireEvents();
+  // `handler` as a control's event: the action settles when the outermost one returns.
+  template <typename Handler>
+  auto settling(Handler handler);
   void showMessage(std::string_view text, MessageIcon icon);
   // Writes a derived number into a box, cut as the box's own length limit would cut it, so the
   // write raises at most one nested change. Gives the value the box then shows.
@@ -174,6 +183,7 @@ class FrmMain {
 
   MessageBox& messages_;
   std::array<EntryField, 11> entryFields_;
+  int runningHandlers_ = 0;
 };
 
 }  // namespace tarvisk

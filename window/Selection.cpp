@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Catalogue.h"
+#include "CatalogueText.h"
 #include "FrmMain.h"
 #include "SpecHeadings.h"
 
@@ -26,12 +27,6 @@ constexpr std::size_t FixedLensSlot = 4;
 // Lenses of one fixed focal length, which the two "KT-B720" cameras are never offered.
 constexpr std::string_view FixedFocalLensMark = "KT-FX";
 
-std::string_view trimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // "F1.4" gives "1.4"; "-" and the empty text give the empty text.
 std::string_view bareFNumber(std::string_view fNumber) {
   return fNumber.empty() ? fNumber : trimBlanks(fNumber.substr(1));
@@ -46,21 +41,6 @@ std::string joined(Pieces... pieces) {
 
 std::string decimal(std::int16_t value) {
   return std::to_string(value);
-}
-
-const CameraSpec* findCamera(std::string_view model) {
-  // No list item is empty: an empty text matches no camera, not the first empty slot.
-  if (model.empty()) return nullptr;
-  const auto found = std::find_if(CameraTable.begin(), CameraTable.end(),
-                                  [&](const CameraSpec& c) { return c.Model == model; });
-  return found == CameraTable.end() ? nullptr : &*found;
-}
-
-const LensSpec* findLens(std::string_view model) {
-  if (model.empty()) return nullptr;
-  const auto found = std::find_if(LensTable.begin(), LensTable.end(),
-                                  [&](const LensSpec& l) { return l.Model == model; });
-  return found == LensTable.end() ? nullptr : &*found;
 }
 
 bool isFixedLensModel(std::string_view model) {

@@ -15,6 +15,7 @@
 
 #include "ActionScript.h"
 #include "FrmMain.h"
+#include "PlanningTips.h"
 #include "RecordingMessageBox.h"
 #include "WindowInvariants.h"
 
@@ -31,6 +32,7 @@ std::vector<std::uint8_t> readScript(const fs::path& path) {
 struct Replay {
   RecordingMessageBox messages;
   FrmMain form{messages};
+  PlanningTips tips{form};
   ScriptOutcome outcome;
 
   explicit Replay(const std::vector<std::uint8_t>& script) {
@@ -222,6 +224,12 @@ const InvariantCase InvariantCases[] = {
      "Lbl_L3(1) shows \".5\", not 0 or a ##0.0 number"},
     {"ConverterOneDecimal", [](FrmMain& f) { f.lblillumination_M1.setCaption("0.5"); },
      "lblillumination_M1 shows \"0.5\", not empty, NULL or a ##0.0000 number"},
+    {"WidthTipWithoutCamera", [](FrmMain& f) { f.Lbl_angle_3[1].setToolTip("tip"); },
+     "Lbl_angle_3(1) has the tip \"tip\" with no camera chosen"},
+    {"TipOnAnAngleCell", [](FrmMain& f) { f.Lbl_angle_2[5].setToolTip("tip"); },
+     "Lbl_angle_2(5) has the tip \"tip\", but it shows no width"},
+    {"ReachTipWithoutRange", [](FrmMain& f) { f.LBL_Focallength.setToolTip("tip"); },
+     "LBL_Focallength has the tip \"tip\" with no range"},
 };
 
 void PrintTo(const InvariantCase& c, std::ostream* os) {

@@ -117,20 +117,6 @@ int selectedCameraType(FrmMain& form) {
   return -1;
 }
 
-// A person clicks the item with this text.
-void choose(ListBox& list, std::string_view item) {
-  const Strings& items = list.items();
-  const auto found = std::find(items.begin(), items.end(), item);
-  ASSERT_NE(found, items.end()) << item << " is not offered in " << list.name();
-  list.selectItem(static_cast<int>(found - items.begin()));
-}
-
-// A person clicks into the box, which selects its text, and types the keys over it.
-void enter(TextBox& box, std::string_view keys) {
-  box.receiveFocus();
-  for (char key : keys) box.typeKey(static_cast<std::int16_t>(key));
-}
-
 void mark(Label& label) {
   label.setCaption("7.7");
 }

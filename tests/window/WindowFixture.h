@@ -2,13 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FrmMain.h"
 #include "RecordingMessageBox.h"
 
 namespace tarvisk {
+
+// A person clicks the item with this text.
+inline void choose(ListBox& list, std::string_view item) {
+  const auto& items = list.items();
+  const auto found = std::find(items.begin(), items.end(), item);
+  ASSERT_NE(found, items.end()) << item << " is not offered in " << list.name();
+  list.selectItem(static_cast<int>(found - items.begin()));
+}
+
+// A person clicks into the box, which selects its text, and types the keys over it.
+inline void enter(TextBox& box, std::string_view keys) {
+  box.receiveFocus();
+  for (char key : keys) box.typeKey(static_cast<std::int16_t>(key));
+}
 
 // A freshly loaded window with its message boxes recorded.
 struct LoadedWindow : ::testing::Test {

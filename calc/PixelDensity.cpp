@@ -1,0 +1,45 @@
+#include "PixelDensity.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvisk {
+
+namespace {
+
+bool isPositive(double value) {
+  return std::isfinite(value) && value > 0;
+}
+
+}  // namespace
+
+std::optional<double> pixelDensity(int pixels, double sceneWidth) {
+  if (pixels <= 0 || !isPositive(sceneWidth)) return std::nullopt;
+  const double density = pixels / sceneWidth;
+  if (!std::isfinite(density)) return std::nullopt;
+  return density;
+}
+
+const DensityLevel* levelReached(double density) {
+  const auto above =
+      std::find_if(DensityLevels.begin(), DensityLevels.end(),
+                   [&](const DensityLevel& l) { return density < l.pixelsPerMetre; });
+  return above == DensityLevels.begin() ? nullptr : &*(above - 1);
+}
+
+const DensityLevel* nextLevel(const DensityLevel* level) {
+  if (level == nullptr) return DensityLevels.data();
+  const DensityLevel* next = level + 1;
+  return next == DensityLevels.data() + DensityLevels.size() ? nullptr : next;
+}
+
+std::optional<double> farthestDistance(double sensorWidth, int pixels, double focalLength,
+                                       const DensityLevel& level) {
+  if (!isPositive(sensorWidth) || pixels <= 0 || !isPositive(focalLength)) return std::nullopt;
+  // The scene at distance L is sensorWidth × L / f metres wide; the density is pixels over that.
+  const double distance = focalLength * pixels / (sensorWidth * level.pixelsPerMetre);
+  if (!std::isfinite(distance)) return std::nullopt;
+  return distance;
+}
+
+}  // namespace tarvisk

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+namespace tarvisk {
+
+// The fixed captions beside the calculators' boxes and over their tables. The window places them;
+// copied results repeat them, so a pasted table reads as the window does.
+namespace calculator_caption {
+
+inline constexpr std::string_view FocalLengthBox = "f [mm]";
+inline constexpr std::string_view DistanceBox = "L [m]";
+inline constexpr std::string_view WidthBox = "W [m]";
+inline constexpr std::string_view HeightBox = "H [m]";
+
+inline constexpr std::string_view SensorType = "SensorType";
+inline constexpr std::string_view FocalLength = "f[mm]";
+inline constexpr std::string_view Distance = "L[m]";
+inline constexpr std::string_view SceneWidth = "W[m]";
+inline constexpr std::string_view SceneHeight = "H[m]";
+inline constexpr std::string_view SceneDiagonal = "Diagonal[m]";
+inline constexpr std::string_view AngleWidth = "W[deg]";
+inline constexpr std::string_view AngleHeight = "H[deg]";
+inline constexpr std::string_view AngleDiagonal = "Diagonal[deg]";
+
+inline constexpr std::string_view LuxAtF = "Lux at F";
+inline constexpr std::string_view EqualsSign = "=";
+
+}  // namespace calculator_caption
+
+}  // namespace tarvisk

@@ -1,0 +1,147 @@
+#include "ResultSheets.h"
+
+#include <initializer_list>
+
+#include "CalculatorCaptions.h"
+
+namespace tarvisk {
+
+namespace {
+
+namespace caption = calculator_caption;
+
+constexpr char32_t ReplacementCharacter = U'\uFFFD';
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+bool isHighSurrogate(char16_t u) {
+  return u >= 0xD800 && u <= 0xDBFF;
+}
+bool isLowSurrogate(char16_t u) {
+  return u >= 0xDC00 && u <= 0xDFFF;
+}
+
+// A box's text as one cell. A paste may have put any text into a box: a tab or a line break
+// would split the sheet's rows and columns, so control characters become blanks, and half a
+// surrogate pair becomes the replacement character.
+std::string cellOf(std::u16string_view text) {
+  std::string cell;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i];
+    char32_t c = unit;
+    if (isHighSurrogate(unit) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+      c = 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{text[i + 1]} - 0xDC00);
+      ++i;
+    } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
+      c = ReplacementCharacter;
+    } else if (unit < 0x20 || unit == 0x7F) {
+      c = U' ';
+    }
+    appendUtf8(cell, c);
+  }
+  return cell;
+}
+
+void appendLine(std::string& sheet, std::initializer_list<std::string_view> cells) {
+  bool first = true;
+  for (std::string_view cell : cells) {
+    if (!first) sheet += '\t';
+    sheet += cell;
+    first = false;
+  }
+  sheet += '\n';
+}
+
+template <std::size_t N>
+void appendRow(std::string& sheet, const LabelArray<N>& row) {
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    if (i > 0) sheet += '\t';
+    sheet += row[i].caption();
+  }
+  sheet += '\n';
+}
+
+void appendInput(std::string& sheet, std::string_view boxCaption, const TextBox& box) {
+  appendLine(sheet, {boxCaption, cellOf(box.text())});
+}
+
+// The tables list their rows from the top of the window down: 1/5 type first.
+std::string angleSheet(const FrmMain& form) {
+  std::string sheet;
+  appendLine(sheet, {form.FraAngle.caption()});
+  appendInput(sheet, caption::FocalLengthBox, form.Txt_ang_f);
+  appendInput(sheet, caption::DistanceBox, form.Txt_ang_L);
+  appendLine(sheet, {caption::SensorType, caption::SceneWidth, caption::SceneHeight,
+                     caption::SceneDiagonal, caption::AngleWidth, caption::AngleHeight,
+                     caption::AngleDiagonal});
+  for (const LabelArray<7>* row :
+       {&form.Lbl_angle_5, &form.Lbl_angle_4, &form.Lbl_angle_3, &form.Lbl_angle_2}) {
+    appendRow(sheet, *row);
+  }
+  return sheet;
+}
+
+std::string focalLengthSheet(const FrmMain& form) {
+  std::string sheet;
+  appendLine(sheet, {form.Frame2.caption()});
+  appendInput(sheet, caption::WidthBox, form.TxtWandL_W);
+  appendInput(sheet, caption::HeightBox, form.TxtWandL_H);
+  appendInput(sheet, caption::DistanceBox, form.TxtWandL_L);
+  appendLine(sheet, {caption::SensorType, caption::FocalLength});
+  for (const LabelArray<2>* row : {&form.lbl_f_5, &form.lbl_f_4, &form.lbl_f_3, &form.lbl_f_2}) {
+    appendRow(sheet, *row);
+  }
+  return sheet;
+}
+
+std::string distanceSheet(const FrmMain& form) {
+  std::string sheet;
+  appendLine(sheet, {form.Frame1.caption()});
+  appendInput(sheet, caption::FocalLengthBox, form.Txt_L_f);
+  appendInput(sheet, caption::WidthBox, form.Txt_L_W);
+  appendInput(sheet, caption::HeightBox, form.Txt_L_H);
+  appendLine(sheet, {caption::SensorType, caption::Distance});
+  for (const LabelArray<2>* row : {&form.lbl_L_5, &form.lbl_L_4, &form.Lbl_L3, &form.lbl_L_2}) {
+    appendRow(sheet, *row);
+  }
+  return sheet;
+}
+
+// "0.5 Lux at F 1.2" over "= 0.0005 Lux at F 1.4", in the columns the window sets them in.
+std::string illuminationSheet(const FrmMain& form) {
+  std::string sheet;
+  appendLine(sheet, {form.Fraillumination.caption()});
+  appendLine(sheet, {"", cellOf(form.Txtillumination_M0.text()), caption::LuxAtF,
+                     cellOf(form.Txt_F0.text())});
+  appendLine(sheet, {caption::EqualsSign, form.lblillumination_M1.caption(), caption::LuxAtF,
+                     cellOf(form.Txt_F1.text())});
+  return sheet;
+}
+
+}  // namespace
+
+std::optional<std::string> resultsSheet(const FrmMain& form, const Frame& frame) {
+  if (&frame == &form.FraAngle) return angleSheet(form);
+  if (&frame == &form.Frame2) return focalLengthSheet(form);
+  if (&frame == &form.Frame1) return distanceSheet(form);
+  if (&frame == &form.Fraillumination) return illuminationSheet(form);
+  return std::nullopt;
+}
+
+}  // namespace tarvisk
