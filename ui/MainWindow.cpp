@@ -22,6 +22,7 @@
 #include "ListBoxView.h"
 #include "Look.h"
 #include "QtText.h"
+#include "ResultsCopy.h"
 #include "SvgIconEngine.h"
 #include "TextBoxEdit.h"
 
@@ -63,7 +64,10 @@ W* MainWindow::placed(std::string_view name, Args&... args) {
 }
 
 MainWindow::MainWindow(FrmMain& form, QWidget* parent)
-    : QWidget(parent, FixedWindowFlags), m_form(form), m_labels(new LabelMirror(this)) {
+    : QWidget(parent, FixedWindowFlags),
+      m_form(form),
+      m_labels(new LabelMirror(this)),
+      m_resultsCopy(new ResultsCopy(form, *this)) {
   setObjectName(toQString(containerName(Container::Window)));
   setWindowTitle(toQString(WindowCaption));
   setWindowIcon(QIcon(new SvgIconEngine(QStringLiteral(":/icon.svg"))));
@@ -96,6 +100,7 @@ void MainWindow::buildFrames() {
     Frame& frame = m_form.*member;
     auto* box = placed<QGroupBox>(frame.name());
     observe(frame, [box, &frame](Aspect aspect) { showFrame(*box, frame, aspect); });
+    m_resultsCopy->offerOn(*box, frame);
     m_containers[static_cast<std::size_t>(kind)] = box;
   }
   // The classic style draws a frame's line through the middle of its caption, as the window was

@@ -16,6 +16,7 @@ class QButtonGroup;
 namespace tarvisk {
 
 class LabelMirror;
+class ResultsCopy;
 
 // The window FrmMain on the screen. It builds one widget per model control, named like it and
 // placed by the layout table, plus the static captions, grid lines and the diagram; it binds
@@ -52,6 +53,7 @@ class MainWindow : public QWidget {
 
   FrmMain& m_form;
   LabelMirror* m_labels;
+  ResultsCopy* m_resultsCopy;
   std::array<QWidget*, 8> m_containers{};
   QButtonGroup* m_cameraTypes = nullptr;
   std::vector<Control*> m_observed;

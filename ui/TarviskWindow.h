@@ -2,11 +2,13 @@
 
 #include "FrmMain.h"
 #include "MainWindow.h"
+#include "PlanningTips.h"
 #include "QtMessageBox.h"
 
 namespace tarvisk {
 
-// The whole window as the program shows it: the model with real message boxes and its widgets.
+// The whole window as the program shows it: the model with real message boxes, its planning tips
+// and its widgets.
 // The program and every tool that shows the window build it through this one class.
 class TarviskWindow {
  public:
@@ -16,6 +18,7 @@ class TarviskWindow {
  private:
   QtMessageBox m_messages;
   FrmMain m_form{m_messages};
+  PlanningTips m_tips{m_form};
   MainWindow m_window{m_form};
 };
 

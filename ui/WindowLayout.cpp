@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 
+#include "CalculatorCaptions.h"
+
 namespace tarvisk {
 
 namespace {
 
 using enum Container;
 using enum Look;
+namespace caption = calculator_caption;
 
 constexpr std::array<Placement, 7> Frames{{
     {"Fraillumination", Window, {8400, 480, 3615, 2055}, Plain},
@@ -107,33 +110,33 @@ constexpr auto Controls = std::to_array<Placement>({
 constexpr auto Captions = std::to_array<StaticCaption>({
     {{"Label3", Window, {9120, 120, 3015, 255}, Maker}, "Morvane"},
 
-    {{"Label1(2)", Fraillumination, {1440, 600, 975, 255}, Caption}, "Lux at F"},
-    {{"Label2(2)", Fraillumination, {240, 1395, 255, 255}, EqualsSign}, "="},
-    {{"Label1(3)", Fraillumination, {1440, 1440, 855, 255}, Caption}, "Lux at F"},
+    {{"Label1(2)", Fraillumination, {1440, 600, 975, 255}, Caption}, caption::LuxAtF},
+    {{"Label2(2)", Fraillumination, {240, 1395, 255, 255}, EqualsSign}, caption::EqualsSign},
+    {{"Label1(3)", Fraillumination, {1440, 1440, 855, 255}, Caption}, caption::LuxAtF},
 
-    {{"Label4(16)", Frame2, {240, 360, 615, 375}, Caption}, "W [m]"},
-    {{"Label4(17)", Frame2, {240, 720, 615, 375}, Caption}, "H [m]"},
-    {{"Label4(15)", Frame2, {240, 1080, 615, 375}, Caption}, "L [m]"},
-    {{"Label4(13)", Frame2, {1680, 240, 1095, 225}, Caption}, "SensorType"},
-    {{"Label4(14)", Frame2, {2880, 240, 615, 225}, Caption}, "f[mm]"},
+    {{"Label4(16)", Frame2, {240, 360, 615, 375}, Caption}, caption::WidthBox},
+    {{"Label4(17)", Frame2, {240, 720, 615, 375}, Caption}, caption::HeightBox},
+    {{"Label4(15)", Frame2, {240, 1080, 615, 375}, Caption}, caption::DistanceBox},
+    {{"Label4(13)", Frame2, {1680, 240, 1095, 225}, Caption}, caption::SensorType},
+    {{"Label4(14)", Frame2, {2880, 240, 615, 225}, Caption}, caption::FocalLength},
 
-    {{"Label4(0)", FraAngle, {240, 360, 615, 375}, Caption}, "f [mm]"},
-    {{"Label4(1)", FraAngle, {240, 720, 615, 375}, Caption}, "L [m]"},
-    {{"Label4(2)", FraAngle, {1560, 240, 975, 255}, Caption}, "SensorType"},
-    {{"Label4(9)", FraAngle, {2600, 240, 375, 255}, Caption}, "W[m]"},
-    {{"Label4(8)", FraAngle, {3300, 240, 375, 255}, Caption}, "H[m]"},
-    {{"Label4(7)", FraAngle, {3960, 240, 1035, 255}, Caption}, "Diagonal[m]"},
+    {{"Label4(0)", FraAngle, {240, 360, 615, 375}, Caption}, caption::FocalLengthBox},
+    {{"Label4(1)", FraAngle, {240, 720, 615, 375}, Caption}, caption::DistanceBox},
+    {{"Label4(2)", FraAngle, {1560, 240, 975, 255}, Caption}, caption::SensorType},
+    {{"Label4(9)", FraAngle, {2600, 240, 375, 255}, Caption}, caption::SceneWidth},
+    {{"Label4(8)", FraAngle, {3300, 240, 375, 255}, Caption}, caption::SceneHeight},
+    {{"Label4(7)", FraAngle, {3960, 240, 1035, 255}, Caption}, caption::SceneDiagonal},
     // Both run wider than the designed 495 twips in the substitute gothic: widened to the right,
     // into the free space before the next column, so that neither is cut.
-    {{"Label4(6)", FraAngle, {5100, 240, 540, 255}, Caption}, "W[deg]"},
-    {{"Label4(5)", FraAngle, {5800, 240, 540, 255}, Caption}, "H[deg]"},
-    {{"Label4(4)", FraAngle, {6480, 240, 1215, 255}, Caption}, "Diagonal[deg]"},
+    {{"Label4(6)", FraAngle, {5100, 240, 540, 255}, Caption}, caption::AngleWidth},
+    {{"Label4(5)", FraAngle, {5800, 240, 540, 255}, Caption}, caption::AngleHeight},
+    {{"Label4(4)", FraAngle, {6480, 240, 1215, 255}, Caption}, caption::AngleDiagonal},
 
-    {{"Label4(10)", Frame1, {240, 360, 615, 375}, Caption}, "f [mm]"},
-    {{"Label4(3)", Frame1, {240, 720, 615, 375}, Caption}, "W [m]"},
-    {{"Label4(18)", Frame1, {240, 1080, 615, 375}, Caption}, "H [m]"},
-    {{"Label4(12)", Frame1, {1680, 240, 1095, 255}, Caption}, "SensorType"},
-    {{"Label4(11)", Frame1, {2880, 240, 375, 255}, Caption}, "L[m]"},
+    {{"Label4(10)", Frame1, {240, 360, 615, 375}, Caption}, caption::FocalLengthBox},
+    {{"Label4(3)", Frame1, {240, 720, 615, 375}, Caption}, caption::WidthBox},
+    {{"Label4(18)", Frame1, {240, 1080, 615, 375}, Caption}, caption::HeightBox},
+    {{"Label4(12)", Frame1, {1680, 240, 1095, 255}, Caption}, caption::SensorType},
+    {{"Label4(11)", Frame1, {2880, 240, 375, 255}, Caption}, caption::Distance},
 });
 
 constexpr auto Lines = std::to_array<RuleLine>({

@@ -7,15 +7,17 @@
 
 #include "FrmMain.h"
 #include "MainWindow.h"
+#include "PlanningTips.h"
 #include "RecordingMessageBox.h"
 
 namespace tarvisk {
 
-// A freshly loaded window whose message boxes are only recorded and answered at once, so that no
-// test can wait on a modal dialog.
+// A freshly loaded window, with its planning tips, whose message boxes are only recorded and
+// answered at once, so that no test can wait on a modal dialog.
 struct RecordedWindow {
   RecordingMessageBox messages;
   FrmMain form{messages};
+  PlanningTips tips{form};
   MainWindow window{form};
 };
 

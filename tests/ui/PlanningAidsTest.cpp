@@ -1,0 +1,137 @@
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include "Fonts.h"
+#include "ResultSheets.h"
+#include "ResultsCopy.h"
+#include "WindowFixture.h"
+
+namespace tarvisk {
+
+// The planning aids on the real widgets: the model's tips shown as tooltips and accessible
+// descriptions, the frames' "Copy results" menu and the window's copy shortcut.
+class PlanningAidsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { installFontSubstitutions(); }
+
+  void init() {
+    m_shown = std::make_unique<RecordedWindow>();
+    m_shown->window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  }
+
+  void cleanup() { m_shown.reset(); }
+
+  void tipsReachTheLabelsAsTooltipsAndDescriptions() {
+    takeTypicalRoad();
+    QApplication::processEvents();
+    const QString widthTip =
+        QStringLiteral("752 px over 12.6 m: 59.5 px/m, Detect (Observe needs 62.5)");
+    QCOMPARE(widget<QLabel>("Lbl_angle_3(1)")->toolTip(), widthTip);
+    QCOMPARE(widget<QLabel>("Lbl_angle_3(1)")->accessibleDescription(), widthTip);
+    auto* focalLength = widget<QLabel>("LBL_Focallength");
+    QVERIFY(focalLength->toolTip().contains(
+        QStringLiteral("Identify 250 px/m: up to 2.3 m at 3.8 mm, 5.0 m at 8.0 mm")));
+    QCOMPARE(focalLength->accessibleDescription(), focalLength->toolTip());
+
+    m_shown->form.ChkCameraSelect.click();
+    QApplication::processEvents();
+    QCOMPARE(widget<QLabel>("Lbl_angle_3(1)")->toolTip(), QString());
+    QCOMPARE(focalLength->toolTip(), QString());
+    QCOMPARE(focalLength->accessibleDescription(), QString());
+  }
+
+  void contextMenuOfAFrameCopiesItsResults() {
+    takeTypicalRoad();
+    // A right click on a value label reaches the frame around it.
+    auto* cell = widget<QLabel>("Lbl_angle_3(1)");
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, cell->rect().center(),
+                                 cell->mapToGlobal(cell->rect().center()));
+    QApplication::sendEvent(cell, &rightClick);
+
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 1);
+    QAction* copy = menu->actions().front();
+    QCOMPARE(copy->text(), QStringLiteral("Copy results"));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied,
+             QString::fromStdString(resultsSheet(m_shown->form, m_shown->form.FraAngle).value()));
+    QVERIFY(copied.contains(QStringLiteral("\n1/3type\t12.6\t9.5\t15.8\t64.6\t50.7\t76.6\n")));
+  }
+
+  void framesWithoutACalculatorKeepNoMenu() {
+    for (const char* name : {"FraCameraSlect", "FraCameraType", "FraLens"}) {
+      QVERIFY2(widget<QGroupBox>(name)->contextMenuPolicy() != Qt::CustomContextMenu, name);
+    }
+  }
+
+  void shortcutCopiesTheFocusedFrameAndLeavesTheBoxAlone() {
+    QLineEdit* box = edit("Txt_L_W");
+    QTest::keyClicks(edit("Txt_L_f"), "8");
+    QTest::keyClicks(box, "2");
+    box->setFocus(Qt::TabFocusReason);
+    QCOMPARE(box->selectedText(), QStringLiteral("2"));
+    int keyPresses = 0;
+    TextBox& model = m_shown->form.Txt_L_W;
+    model.KeyPress = [&keyPresses, wired = model.KeyPress](std::int16_t& KeyAscii) {
+      ++keyPresses;
+      wired(KeyAscii);
+    };
+
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromStdString(resultsSheet(m_shown->form, m_shown->form.Frame1).value()));
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(
+        QStringLiteral("Calculate [L] from f and object size\nf [mm]\t8\nW [m]\t2\n")));
+    QCOMPARE(keyPresses, 0);
+    QCOMPARE(box->text(), QStringLiteral("2"));
+    QCOMPARE(box->selectedText(), QStringLiteral("2"));
+    QCOMPARE(model.selStart(), 0u);
+    QCOMPARE(model.selLength(), 1u);
+  }
+
+  void shortcutOutsideTheCalculatorsCopiesNothing() {
+    widget<QWidget>("LstCamera")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(widget<QWidget>("LstCamera"), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+  }
+
+ private:
+  template <typename W>
+  W* widget(const char* name) const {
+    return widgetNamed<W>(m_shown->window, name);
+  }
+  QLineEdit* edit(const char* name) const { return widget<QLineEdit>(name); }
+
+  void takeTypicalRoad() {
+    FrmMain& form = m_shown->form;
+    form.OptCameraType.click(0);
+    QVERIFY(clickItem(m_shown->window, "LstCamera", "KT-B610"));
+    QVERIFY(clickItem(m_shown->window, "LstLens", "KT-VZ31/8S"));
+    QTest::keyClicks(edit("Txt_ang_L"), "10");
+  }
+
+  std::unique_ptr<RecordedWindow> m_shown;
+};
+
+}  // namespace tarvisk
+
+QTEST_MAIN(tarvisk::PlanningAidsTest)
+#include "PlanningAidsTest.moc"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include <QKeySequence>
+#include <QObject>
+
+#include "FrmMain.h"
+
+class QGroupBox;
+class QWidget;
+
+namespace tarvisk {
+
+// Copies a calculator frame's results to the clipboard, as the model writes them: from the
+// frame's context menu, and with the window's shortcut for the frame that holds the focus. The
+// shortcut is the window's, so the key never reaches a box.
+class ResultsCopy : public QObject {
+  Q_OBJECT
+
+ public:
+  static QKeySequence shortcut() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C); }
+
+  ResultsCopy(const FrmMain& form, QWidget& window);
+
+  // Gives `widget` the context menu of `frame`, if the frame holds a calculator.
+  void offerOn(QGroupBox& widget, const Frame& frame);
+
+ private:
+  void showMenu(QGroupBox& widget, const Frame& frame, const QPoint& at);
+  void copy(const Frame& frame);
+  void copyFocusedFrame();
+
+  const FrmMain& m_form;
+  QWidget& m_window;
+  std::vector<std::pair<const QWidget*, const Frame*>> m_frames;
+};
+
+}  // namespace tarvisk
