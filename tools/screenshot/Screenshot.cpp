@@ -1,14 +1,20 @@
 // Builds the window as the program does, walks the typical road through its widgets (the box
 // cameras, "KT-B610", "KT-VZ31/8S", then 10 typed as the angle calculator's distance) and
-// writes what the window shows into the PNG named on the command line.
+// writes what the window shows into the PNG named first on the command line. A second PNG, if
+// named, gets the angle calculator with the planning tip of the 1/3-type scene width shown over
+// it.
 
 #include <cstdio>
 #include <cstdlib>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "Fonts.h"
 #include "TarviskWindow.h"
@@ -36,11 +42,47 @@ void clickItem(QWidget& window, const char* list, const char* item) {
                     view.visualItemRect(items.front()).center());
 }
 
+bool save(const QPixmap& picture, const char* path) {
+  if (picture.save(QString::fromLocal8Bit(path))) return true;
+  std::fprintf(stderr, "cannot write %s\n", path);
+  return false;
+}
+
+// The tooltip as Qt shows it when the pointer rests on the cell, painted over the window where it
+// appears; the band of the window across the frame around the cell is cut out with the tip.
+QPixmap tipOverFrame(QWidget& window, const char* cellName, const char* frameName) {
+  auto& cell = widget<QLabel>(window, cellName);
+  QToolTip::showText(cell.mapToGlobal(cell.rect().center()), cell.toolTip(), &cell);
+  QApplication::processEvents();
+  QWidget* tip = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->inherits("QTipLabel") && top->isVisible()) tip = top;
+  }
+  if (!tip) {
+    std::fprintf(stderr, "%s shows no tooltip\n", cellName);
+    std::exit(1);
+  }
+  QPixmap shot = window.grab();
+  const QPoint tipAt = window.mapFromGlobal(tip->mapToGlobal(QPoint(0, 0)));
+  {
+    QPainter painter(&shot);
+    tip->render(&painter, tipAt);
+  }
+  const auto& frame = widget<QWidget>(window, frameName);
+  const QRect frameRect(frame.mapTo(&window, QPoint(0, 0)), frame.size());
+  constexpr int Margin = 6;
+  const QRect band(0, frameRect.top(), shot.width(), frameRect.height());
+  const QRect shown = band.united(QRect(tipAt, tip->size()))
+                          .adjusted(0, -Margin, 0, Margin)
+                          .intersected(shot.rect());
+  return shot.copy(shown);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s WINDOW.png [TIP.png]\n", argv[0]);
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -61,9 +103,7 @@ int main(int argc, char* argv[]) {
   QTest::keyClicks(&distance, QStringLiteral("10"));
   QApplication::processEvents();
 
-  if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
-    std::fprintf(stderr, "cannot write %s\n", argv[1]);
-    return 1;
-  }
+  if (!save(window.grab(), argv[1])) return 1;
+  if (argc == 3 && !save(tipOverFrame(window, "Lbl_angle_3(1)", "FraAngle"), argv[2])) return 1;
   return 0;
 }
