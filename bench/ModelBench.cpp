@@ -14,6 +14,7 @@
 #include "BenchMessageBox.h"
 #include "Calculators.h"
 #include "FrmMain.h"
+#include "PlanningTips.h"
 #include "NumberText.h"
 
 namespace tarvisk::bench {
@@ -90,6 +91,7 @@ BENCHMARK(BM_ParseStrict);
 void BM_Keystroke(benchmark::State& state, const KeystrokeCase& keystroke) {
   BenchMessageBox messages;
   FrmMain form{messages};
+  const PlanningTips tips{form};
   form.Form_Load();
   keystroke.prepare(form);
   TextBox& box = form.*keystroke.box;
@@ -121,6 +123,7 @@ BENCHMARK_CAPTURE(BM_Keystroke, Fraillumination_Txtillumination_M0, Illumination
 void BM_CameraHandler(benchmark::State& state, const CameraCase& camera) {
   BenchMessageBox messages;
   FrmMain form{messages};
+  const PlanningTips tips{form};
   form.Form_Load();
   prepareCameraSelection(form);
   form.OptCameraType.click(camera.cameraType);
@@ -155,6 +158,7 @@ void BM_StartUp(benchmark::State& state) {
   BenchMessageBox messages;
   for (auto _ : state) {
     FrmMain form{messages};
+    const PlanningTips tips{form};
     form.Form_Load();
     benchmark::DoNotOptimize(&form);
   }

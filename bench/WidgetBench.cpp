@@ -24,6 +24,7 @@
 #include "Fonts.h"
 #include "FrmMain.h"
 #include "MainWindow.h"
+#include "PlanningTips.h"
 
 namespace tarvisk::bench {
 namespace {
@@ -45,6 +46,7 @@ class PaintCounter : public QObject {
 struct ShownWindow {
   BenchMessageBox messages;
   FrmMain form{messages};
+  PlanningTips tips{form};
   MainWindow window{form};
   bool active = false;
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "BoxValue.h"
 #include "Calculators.h"
 #include "CatalogueText.h"
 #include "NumberText.h"
@@ -61,35 +60,51 @@ PlanningTips::~PlanningTips() {
 
 void PlanningTips::refresh() {
   const CameraSpec* camera = findCamera(form_.LstCamera.text());
-  showSceneWidthTips(camera);
-  showReachTip(camera);
-}
 
-void PlanningTips::showSceneWidthTips(const CameraSpec* camera) {
-  const std::optional<double> f = boxValue(form_.Txt_ang_f);
-  const std::optional<double> L = boxValue(form_.Txt_ang_L);
-  for (const SensorFormat& format : SensorFormats) {
-    Label& widthCell = (*form_.angleRowOf(format.SensorType))[1];
-    std::string tip;
-    // The cell holds a width only when both boxes read above 0; it then shows this very width.
-    if (camera && widthCell.enabled() && parseLenient(widthCell.caption()) > 0 && f && L &&
-        *f > 0 && *L > 0) {
-      tip = sceneWidthTip(camera->PixelsA, sceneView(format, *f, *L).sizeW);
-    }
-    widthCell.setToolTip(std::move(tip));
+  WidthInputs widths{camera, form_.Txt_ang_f.text(), form_.Txt_ang_L.text(), {}};
+  for (std::size_t r = 0; r < SensorFormats.size(); ++r) {
+    const Label& widthCell = (*form_.angleRowOf(SensorFormats[r].SensorType))[1];
+    widths.showsWidth[r] = widthCell.enabled() && parseLenient(widthCell.caption()) > 0;
+  }
+  if (widths != shownWidths_) {
+    showSceneWidthTips(widths);
+    shownWidths_ = std::move(widths);
+  }
+
+  // A range that does not belong to the camera gives no list, whatever it is.
+  ReachInputs reach;
+  if (camera && rangeBelongsTo(*camera)) reach = {camera, form_.strFMin, form_.strFMax};
+  if (reach != shownReach_) {
+    showReachTip(reach);
+    shownReach_ = std::move(reach);
   }
 }
 
-void PlanningTips::showReachTip(const CameraSpec* camera) {
+void PlanningTips::showSceneWidthTips(const WidthInputs& inputs) {
+  const std::optional<double> f = parseStrict(inputs.f);
+  const std::optional<double> L = parseStrict(inputs.L);
+  for (std::size_t r = 0; r < SensorFormats.size(); ++r) {
+    const SensorFormat& format = SensorFormats[r];
+    std::string tip;
+    // The cell shows a width only when both boxes read above 0; it is then this very width.
+    if (inputs.camera && inputs.showsWidth[r] && f && L && *f > 0 && *L > 0) {
+      tip = sceneWidthTip(inputs.camera->PixelsA, sceneView(format, *f, *L).sizeW);
+    }
+    (*form_.angleRowOf(format.SensorType))[1].setToolTip(std::move(tip));
+  }
+}
+
+void PlanningTips::showReachTip(const ReachInputs& inputs) {
   std::string tip;
-  const SensorFormat* format = camera ? formatOf(camera->SensorType) : nullptr;
-  if (format && rangeBelongsTo(*camera)) {
-    const std::string_view shortest = trimBlanks(form_.strFMin);
-    const std::string_view longest = trimBlanks(form_.strFMax);
+  const SensorFormat* format = inputs.camera ? formatOf(inputs.camera->SensorType) : nullptr;
+  if (format) {
+    const int pixels = inputs.camera->PixelsA;
+    const std::string_view shortest = trimBlanks(inputs.strFMin);
+    const std::string_view longest = trimBlanks(inputs.strFMax);
     // A lens of one focal length carries "-" as its longest, or the same value at both ends.
     const bool oneFocalLength = longest == "-" || parseLenient(longest) == parseLenient(shortest);
     for (const DensityLevel& level : DensityLevels) {
-      const std::string atShortest = reachAt(*format, camera->PixelsA, shortest, level);
+      const std::string atShortest = reachAt(*format, pixels, shortest, level);
       if (atShortest.empty()) {
         tip.clear();
         break;
@@ -98,7 +113,7 @@ void PlanningTips::showReachTip(const CameraSpec* camera) {
       tip.append(level.name).append(" ").append(level.pixelsPerMetreText).append(" px/m: up to ");
       tip += atShortest;
       if (oneFocalLength) continue;
-      if (const std::string atLongest = reachAt(*format, camera->PixelsA, longest, level);
+      if (const std::string atLongest = reachAt(*format, pixels, longest, level);
           !atLongest.empty()) {
         tip += ", " + atLongest;
       }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "FrmMain.h"
 
 namespace tarvisk {
@@ -17,14 +20,31 @@ class PlanningTips {
   ~PlanningTips();
 
  private:
+  // What each tip is made from. Most actions leave it as it was: then the tip is not made again.
+  struct WidthInputs {
+    const CameraSpec* camera = nullptr;
+    std::u16string f;
+    std::u16string L;
+    std::array<bool, 4> showsWidth{};  // by row of SensorFormats: enabled, with a width above 0
+    bool operator==(const WidthInputs&) const = default;
+  };
+  struct ReachInputs {
+    const CameraSpec* camera = nullptr;
+    std::string strFMin;
+    std::string strFMax;
+    bool operator==(const ReachInputs&) const = default;
+  };
+
   void refresh();
-  void showSceneWidthTips(const CameraSpec* camera);
-  void showReachTip(const CameraSpec* camera);
+  void showSceneWidthTips(const WidthInputs& inputs);
+  void showReachTip(const ReachInputs& inputs);
   // Whether strFMin and strFMax came from this camera's built-in lens or a lens chosen for it,
   // rather than from an earlier selection.
   bool rangeBelongsTo(const CameraSpec& camera) const;
 
   FrmMain& form_;
+  WidthInputs shownWidths_;
+  ReachInputs shownReach_;
 };
 
 }  // namespace tarvisk
