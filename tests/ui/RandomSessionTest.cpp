@@ -209,6 +209,10 @@ class RandomSession {
       if (shown.widget->text() != held) {
         return differs(shown.label->name(), shown.widget->text(), held);
       }
+      const QString tip = QString::fromStdString(shown.label->toolTip());
+      if (shown.widget->toolTip() != tip || shown.widget->accessibleDescription() != tip) {
+        return differs(shown.label->name() + " tooltip", shown.widget->toolTip(), tip);
+      }
     }
     for (const QLabel* label : m_everyLabel) {
       for (const char* never : {"nan", "inf", "-0.0"}) {
