@@ -77,50 +77,50 @@ void appendRow(std::string& sheet, const LabelArray<N>& row) {
   sheet += '\n';
 }
 
-void appendInput(std::string& sheet, std::string_view boxCaption, const TextBox& box) {
-  appendLine(sheet, {boxCaption, cellOf(box.text())});
+struct Input {
+  std::string_view caption;
+  const TextBox& box;
+};
+
+// The frame's caption, a line an input, the header row, then the rows from the top of the window
+// down: 1/5 type first.
+template <std::size_t N>
+std::string tableSheet(const Frame& frame, std::initializer_list<Input> inputs,
+                       std::initializer_list<std::string_view> header,
+                       std::initializer_list<const LabelArray<N>*> rows) {
+  std::string sheet;
+  appendLine(sheet, {frame.caption()});
+  for (const Input& input : inputs) appendLine(sheet, {input.caption, cellOf(input.box.text())});
+  appendLine(sheet, header);
+  for (const LabelArray<N>* row : rows) appendRow(sheet, *row);
+  return sheet;
 }
 
-// The tables list their rows from the top of the window down: 1/5 type first.
 std::string angleSheet(const FrmMain& form) {
-  std::string sheet;
-  appendLine(sheet, {form.FraAngle.caption()});
-  appendInput(sheet, caption::FocalLengthBox, form.Txt_ang_f);
-  appendInput(sheet, caption::DistanceBox, form.Txt_ang_L);
-  appendLine(sheet, {caption::SensorType, caption::SceneWidth, caption::SceneHeight,
-                     caption::SceneDiagonal, caption::AngleWidth, caption::AngleHeight,
-                     caption::AngleDiagonal});
-  for (const LabelArray<7>* row :
-       {&form.Lbl_angle_5, &form.Lbl_angle_4, &form.Lbl_angle_3, &form.Lbl_angle_2}) {
-    appendRow(sheet, *row);
-  }
-  return sheet;
+  return tableSheet<7>(
+      form.FraAngle,
+      {{caption::FocalLengthBox, form.Txt_ang_f}, {caption::DistanceBox, form.Txt_ang_L}},
+      {caption::SensorType, caption::SceneWidth, caption::SceneHeight, caption::SceneDiagonal,
+       caption::AngleWidth, caption::AngleHeight, caption::AngleDiagonal},
+      {&form.Lbl_angle_5, &form.Lbl_angle_4, &form.Lbl_angle_3, &form.Lbl_angle_2});
 }
 
 std::string focalLengthSheet(const FrmMain& form) {
-  std::string sheet;
-  appendLine(sheet, {form.Frame2.caption()});
-  appendInput(sheet, caption::WidthBox, form.TxtWandL_W);
-  appendInput(sheet, caption::HeightBox, form.TxtWandL_H);
-  appendInput(sheet, caption::DistanceBox, form.TxtWandL_L);
-  appendLine(sheet, {caption::SensorType, caption::FocalLength});
-  for (const LabelArray<2>* row : {&form.lbl_f_5, &form.lbl_f_4, &form.lbl_f_3, &form.lbl_f_2}) {
-    appendRow(sheet, *row);
-  }
-  return sheet;
+  return tableSheet<2>(form.Frame2,
+                       {{caption::WidthBox, form.TxtWandL_W},
+                        {caption::HeightBox, form.TxtWandL_H},
+                        {caption::DistanceBox, form.TxtWandL_L}},
+                       {caption::SensorType, caption::FocalLength},
+                       {&form.lbl_f_5, &form.lbl_f_4, &form.lbl_f_3, &form.lbl_f_2});
 }
 
 std::string distanceSheet(const FrmMain& form) {
-  std::string sheet;
-  appendLine(sheet, {form.Frame1.caption()});
-  appendInput(sheet, caption::FocalLengthBox, form.Txt_L_f);
-  appendInput(sheet, caption::WidthBox, form.Txt_L_W);
-  appendInput(sheet, caption::HeightBox, form.Txt_L_H);
-  appendLine(sheet, {caption::SensorType, caption::Distance});
-  for (const LabelArray<2>* row : {&form.lbl_L_5, &form.lbl_L_4, &form.Lbl_L3, &form.lbl_L_2}) {
-    appendRow(sheet, *row);
-  }
-  return sheet;
+  return tableSheet<2>(form.Frame1,
+                       {{caption::FocalLengthBox, form.Txt_L_f},
+                        {caption::WidthBox, form.Txt_L_W},
+                        {caption::HeightBox, form.Txt_L_H}},
+                       {caption::SensorType, caption::Distance},
+                       {&form.lbl_L_5, &form.lbl_L_4, &form.Lbl_L3, &form.lbl_L_2});
 }
 
 // "0.5 Lux at F 1.2" over "= 0.0005 Lux at F 1.4", in the columns the window sets them in.

@@ -135,18 +135,6 @@ struct CameraLensSelection : LoadedWindow {
   Texts shownValues() { return tarvisk::shownValues(form); }
   Texts panel() { return tarvisk::panel(form); }
   Strings state() { return {form.strSensorType, form.strFMin, form.strFMax}; }
-
-  void chooseCamera(std::size_t type, std::string_view camera) {
-    form.OptCameraType.click(type);
-    choose(form.LstCamera, camera);
-  }
-
-  // The typical road: the box camera "KT-B610", its lens "KT-VZ31/8S", a distance of 10 m.
-  void takeTypicalRoad() {
-    chooseCamera(0, "KT-B610");
-    choose(form.LstLens, "KT-VZ31/8S");
-    enter(form.Txt_ang_L, "10");
-  }
 };
 
 // --- Camera types -------------------------------------------------------------------------------

@@ -44,6 +44,18 @@ struct LoadedWindow : ::testing::Test {
     return result;
   }
 
+  void chooseCamera(std::size_t type, std::string_view camera) {
+    form.OptCameraType.click(type);
+    choose(form.LstCamera, camera);
+  }
+
+  // The typical road: the box camera "KT-B610", its lens "KT-VZ31/8S", a distance of 10 m.
+  void takeTypicalRoad() {
+    chooseCamera(0, "KT-B610");
+    choose(form.LstLens, "KT-VZ31/8S");
+    enter(form.Txt_ang_L, "10");
+  }
+
   // Types each character of `keys` into the box as a person would, after giving it the focus.
   static void type(TextBox& box, std::string_view keys) {
     for (char key : keys) box.typeKey(static_cast<std::int16_t>(key));
