@@ -83,6 +83,7 @@ MainWindow::MainWindow(FrmMain& form, QWidget* parent)
   buildSelectionControls();
   buildDiagram();
   buildRuleLines();
+  m_resultsCopy->offerInBoxes();
   setAccessibleNames(*this, m_form);
   setFocusOrder();
 

@@ -11,6 +11,7 @@
 
 #include "QtText.h"
 #include "ResultSheets.h"
+#include "TextBoxEdit.h"
 
 namespace tarvisk {
 
@@ -23,22 +24,28 @@ ResultsCopy::ResultsCopy(const FrmMain& form, QWidget& window)
 
 void ResultsCopy::offerOn(QGroupBox& widget, const Frame& frame) {
   if (!resultsSheet(m_form, frame)) return;
-  m_frames.emplace_back(&widget, &frame);
-  // A click on a label or between the controls reaches the frame; a box keeps its edit menu.
-  widget.setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(&widget, &QWidget::customContextMenuRequested, this,
-          [this, &widget, &frame](const QPoint& at) { showMenu(widget, frame, at); });
-}
-
-void ResultsCopy::showMenu(QGroupBox& widget, const Frame& frame, const QPoint& at) {
-  auto* menu = new QMenu(&widget);
-  menu->setObjectName(QStringLiteral("CopyResultsMenu"));
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  QAction* copyAction = menu->addAction(toQString(CopyResultsCommand));
+  auto* copyAction = new QAction(toQString(CopyResultsCommand), &widget);
   copyAction->setShortcut(shortcut());
   copyAction->setShortcutVisibleInContextMenu(true);
   connect(copyAction, &QAction::triggered, this, [this, &frame] { copy(frame); });
-  menu->popup(widget.mapToGlobal(at));
+  m_frames.push_back({&widget, copyAction});
+
+  // A click on a label or between the controls reaches the frame.
+  widget.setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(&widget, &QWidget::customContextMenuRequested, this, [&widget, copyAction](QPoint at) {
+    auto* menu = new QMenu(&widget);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(copyAction);
+    menu->popup(widget.mapToGlobal(at));
+  });
+}
+
+void ResultsCopy::offerInBoxes() {
+  for (const CalculatorFrame& frame : m_frames) {
+    for (TextBoxEdit* box : frame.widget->findChildren<TextBoxEdit*>()) {
+      box->addMenuAction(frame.copyAction);
+    }
+  }
 }
 
 void ResultsCopy::copy(const Frame& frame) {
@@ -49,10 +56,11 @@ void ResultsCopy::copy(const Frame& frame) {
 
 void ResultsCopy::copyFocusedFrame() {
   for (const QWidget* widget = m_window.focusWidget(); widget; widget = widget->parentWidget()) {
-    const auto found = std::find_if(m_frames.begin(), m_frames.end(),
-                                    [&](const auto& entry) { return entry.first == widget; });
+    const auto found =
+        std::find_if(m_frames.begin(), m_frames.end(),
+                     [&](const CalculatorFrame& frame) { return frame.widget == widget; });
     if (found != m_frames.end()) {
-      copy(*found->second);
+      found->copyAction->trigger();
       return;
     }
   }

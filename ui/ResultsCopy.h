@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include <QKeySequence>
@@ -8,14 +7,15 @@
 
 #include "FrmMain.h"
 
+class QAction;
 class QGroupBox;
 class QWidget;
 
 namespace tarvisk {
 
 // Copies a calculator frame's results to the clipboard, as the model writes them: from the
-// frame's context menu, and with the window's shortcut for the frame that holds the focus. The
-// shortcut is the window's, so the key never reaches a box.
+// frame's context menu and the edit menus of its boxes, and with the window's shortcut for the
+// frame that holds the focus. The shortcut is the window's, so the key never reaches a box.
 class ResultsCopy : public QObject {
   Q_OBJECT
 
@@ -26,15 +26,21 @@ class ResultsCopy : public QObject {
 
   // Gives `widget` the context menu of `frame`, if the frame holds a calculator.
   void offerOn(QGroupBox& widget, const Frame& frame);
+  // Adds the command to the edit menu of every box in those frames, once the boxes are built.
+  void offerInBoxes();
 
  private:
-  void showMenu(QGroupBox& widget, const Frame& frame, const QPoint& at);
+  struct CalculatorFrame {
+    QGroupBox* widget;
+    QAction* copyAction;
+  };
+
   void copy(const Frame& frame);
   void copyFocusedFrame();
 
   const FrmMain& m_form;
   QWidget& m_window;
-  std::vector<std::pair<const QWidget*, const Frame*>> m_frames;
+  std::vector<CalculatorFrame> m_frames;
 };
 
 }  // namespace tarvisk

@@ -43,6 +43,10 @@ void TextBoxEdit::showModel(Aspect aspect) {
   }
 }
 
+void TextBoxEdit::addMenuAction(QAction* action) {
+  m_menuActions.append(action);
+}
+
 void TextBoxEdit::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Paste)) {
     pasteClipboard();
@@ -87,6 +91,10 @@ void TextBoxEdit::contextMenuEvent(QContextMenuEvent* event) {
     if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
       connect(action, &QAction::triggered, this, &TextBoxEdit::pasteClipboard);
     }
+  }
+  if (!m_menuActions.isEmpty()) {
+    menu->addSeparator();
+    menu->addActions(m_menuActions);
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QList>
 
 #include "Control.h"
 #include "TextBox.h"
 
+class QAction;
 class QContextMenuEvent;
 class QFocusEvent;
 class QInputMethodEvent;
@@ -24,6 +26,8 @@ class TextBoxEdit : public QLineEdit {
 
   // Mirrors one aspect of the box without feeding anything back.
   void showModel(Aspect aspect);
+  // A command of the window that the box's edit menu offers after its own.
+  void addMenuAction(QAction* action);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -40,6 +44,7 @@ class TextBoxEdit : public QLineEdit {
   void showSelection();
 
   TextBox& m_box;
+  QList<QAction*> m_menuActions;
 };
 
 }  // namespace tarvisk

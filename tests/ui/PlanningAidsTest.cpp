@@ -74,6 +74,26 @@ class PlanningAidsTest : public QObject {
     QVERIFY(copied.contains(QStringLiteral("\n1/3type\t12.6\t9.5\t15.8\t64.6\t50.7\t76.6\n")));
   }
 
+  void editMenuOfABoxOffersItsFrameResultsLast() {
+    takeTypicalRoad();
+    QLineEdit* box = edit("Txt_ang_L");
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, box->rect().center(),
+                                 box->mapToGlobal(box->rect().center()));
+    QApplication::sendEvent(box, &rightClick);
+
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QVERIFY(menu->actions().size() > 2);
+    QAction* copy = menu->actions().back();
+    QCOMPARE(copy->text(), QStringLiteral("Copy results"));
+    QVERIFY(menu->actions().at(menu->actions().size() - 2)->isSeparator());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromStdString(resultsSheet(m_shown->form, m_shown->form.FraAngle).value()));
+    QCOMPARE(box->text(), QStringLiteral("10"));
+  }
+
   void framesWithoutACalculatorKeepNoMenu() {
     for (const char* name : {"FraCameraSlect", "FraCameraType", "FraLens"}) {
       QVERIFY2(widget<QGroupBox>(name)->contextMenuPolicy() != Qt::CustomContextMenu, name);
