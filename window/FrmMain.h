@@ -9,7 +9,8 @@
 // runs that box's change handler, and so its calculator, before the writer goes on; selecting the
 // fixed lens from the camera handler runs the whole lens handler nested inside it. The order of the
 // steps in every handler is therefore behaviour: a calculator sees the state texts as the steps
-// before it left them.
+// before it left them. When the outermost handler of an action returns, the window raises
+// Settled: the planning tips read the window there and write tooltips only.
 
 #include <array>
 #include <cstdint>
