@@ -23,7 +23,7 @@ ResultsCopy::ResultsCopy(const FrmMain& form, QWidget& window)
 }
 
 void ResultsCopy::offerOn(QGroupBox& widget, const Frame& frame) {
-  if (!resultsSheet(m_form, frame)) return;
+  if (!holdsCalculator(m_form, frame)) return;
   auto* copyAction = new QAction(toQString(CopyResultsCommand), &widget);
   copyAction->setShortcut(shortcut());
   copyAction->setShortcutVisibleInContextMenu(true);

@@ -144,4 +144,9 @@ std::optional<std::string> resultsSheet(const FrmMain& form, const Frame& frame)
   return std::nullopt;
 }
 
+bool holdsCalculator(const FrmMain& form, const Frame& frame) {
+  return &frame == &form.FraAngle || &frame == &form.Frame2 || &frame == &form.Frame1 ||
+         &frame == &form.Fraillumination;
+}
+
 }  // namespace tarvisk

@@ -17,4 +17,7 @@ inline constexpr std::string_view CopyResultsCommand = "Copy results";
 // two lines read across as the window does. None for a frame that holds no calculator.
 std::optional<std::string> resultsSheet(const FrmMain& form, const Frame& frame);
 
+// Whether the frame holds one of the four calculators, and so has a sheet.
+bool holdsCalculator(const FrmMain& form, const Frame& frame);
+
 }  // namespace tarvisk

@@ -82,6 +82,10 @@ TEST_F(ResultSheetWindow, PastedTextCannotBreakTheSheetApart) {
 TEST_F(ResultSheetWindow, FramesWithoutACalculatorHaveNoSheet) {
   for (const Frame* frame : {&form.FraCameraSlect, &form.FraCameraType, &form.FraLens}) {
     EXPECT_FALSE(resultsSheet(form, *frame)) << frame->name();
+    EXPECT_FALSE(holdsCalculator(form, *frame)) << frame->name();
+  }
+  for (const Frame* frame : {&form.FraAngle, &form.Frame2, &form.Frame1, &form.Fraillumination}) {
+    EXPECT_TRUE(holdsCalculator(form, *frame)) << frame->name();
   }
 }
 

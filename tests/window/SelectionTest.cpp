@@ -875,5 +875,25 @@ TEST_F(CameraLensSelection, CameraClickWithoutSelectionMatchesNoSlot) {
   EXPECT_EQ(shownValues(), before);
 }
 
+// --- Settling ----------------------------------------------------------------------------------
+
+TEST_F(CameraLensSelection, AnActionSettlesOnceItsNestedHandlersHaveRun) {
+  int settled = 0;
+  std::string lensWhenSettled;
+  form.Settled = [&] {
+    ++settled;
+    lensWhenSettled = form.LstLens.text();
+  };
+  // The option's click, then the camera's click with the lens handler and the box writes nested.
+  chooseCamera(0, "KT-N510");
+  EXPECT_EQ(settled, 2);
+  EXPECT_EQ(lensWhenSettled, "KT-VZ32/6");
+
+  // The focus, then each key's key press and change.
+  settled = 0;
+  enter(form.Txt_ang_L, "10");
+  EXPECT_EQ(settled, 5);
+}
+
 }  // namespace
 }  // namespace tarvisk
