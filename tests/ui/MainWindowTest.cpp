@@ -27,6 +27,7 @@
 #include "Look.h"
 #include "MainWindow.h"
 #include "RecordingMessageBox.h"
+#include "ShownWindowTest.h"
 #include "WindowFixture.h"
 #include "WindowLayout.h"
 
@@ -64,20 +65,10 @@ struct DrawnPair {
 // The wiring between the real widgets and the window model: a person's keys, clicks and
 // clipboard commands reach the model, and the model's changes reach the widgets. Each test gets
 // a freshly loaded window, shown and active, whose message boxes are only recorded.
-class MainWindowTest : public QObject {
+class MainWindowTest : public ShownWindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { installFontSubstitutions(); }
-
-  void init() {
-    m_shown = std::make_unique<RecordedWindow>();
-    m_shown->window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
-  }
-
-  void cleanup() { m_shown.reset(); }
-
   void typedKeysReachTheCalculators() {
     QTest::keyClicks(edit("Txt_ang_f"), "6");
     QTest::keyClicks(edit("Txt_ang_L"), "10");
@@ -587,12 +578,6 @@ class MainWindowTest : public QObject {
   }
 
  private:
-  template <typename W>
-  W* widget(const char* name) const {
-    return widgetNamed<W>(m_shown->window, name);
-  }
-  QLineEdit* edit(const char* name) const { return widget<QLineEdit>(name); }
-
   // A label as it stands once the event loop has shown the label changes of the last action.
   QLabel* shownLabel(const char* name) const {
     QApplication::processEvents();
@@ -614,8 +599,6 @@ class MainWindowTest : public QObject {
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString();
   }
-
-  std::unique_ptr<RecordedWindow> m_shown;
 };
 
 }  // namespace tarvisk

@@ -10,30 +10,19 @@
 #include <QMenu>
 #include <QTest>
 
-#include "Fonts.h"
 #include "ResultSheets.h"
 #include "ResultsCopy.h"
+#include "ShownWindowTest.h"
 #include "WindowFixture.h"
 
 namespace tarvisk {
 
 // The planning aids on the real widgets: the model's tips shown as tooltips and accessible
 // descriptions, the frames' "Copy results" menu and the window's copy shortcut.
-class PlanningAidsTest : public QObject {
+class PlanningAidsTest : public ShownWindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { installFontSubstitutions(); }
-
-  void init() {
-    m_shown = std::make_unique<RecordedWindow>();
-    m_shown->window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
-    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-  }
-
-  void cleanup() { m_shown.reset(); }
-
   void tipsReachTheLabelsAsTooltipsAndDescriptions() {
     takeTypicalRoad();
     QApplication::processEvents();
@@ -127,6 +116,7 @@ class PlanningAidsTest : public QObject {
   }
 
   void shortcutOutsideTheCalculatorsCopiesNothing() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     widget<QWidget>("LstCamera")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(widget<QWidget>("LstCamera"), Qt::Key_C,
                     Qt::ControlModifier | Qt::ShiftModifier);
@@ -134,12 +124,6 @@ class PlanningAidsTest : public QObject {
   }
 
  private:
-  template <typename W>
-  W* widget(const char* name) const {
-    return widgetNamed<W>(m_shown->window, name);
-  }
-  QLineEdit* edit(const char* name) const { return widget<QLineEdit>(name); }
-
   void takeTypicalRoad() {
     FrmMain& form = m_shown->form;
     form.OptCameraType.click(0);
@@ -147,8 +131,6 @@ class PlanningAidsTest : public QObject {
     QVERIFY(clickItem(m_shown->window, "LstLens", "KT-VZ31/8S"));
     QTest::keyClicks(edit("Txt_ang_L"), "10");
   }
-
-  std::unique_ptr<RecordedWindow> m_shown;
 };
 
 }  // namespace tarvisk

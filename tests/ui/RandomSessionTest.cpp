@@ -21,10 +21,10 @@
 #include <QStringList>
 #include <QTest>
 
-#include "Fonts.h"
 #include "FrmMain.h"
 #include "MainWindow.h"
 #include "RecordingMessageBox.h"
+#include "ShownWindowTest.h"
 #include "WindowFixture.h"
 #include "WindowInvariants.h"
 
@@ -548,20 +548,10 @@ class RandomSession {
 // A long random session of keys, clicks, pastes and committed text on the real widgets. After
 // every action the model keeps the window's invariants and the widgets show exactly what the
 // model holds. Message boxes are recorded and answered at once.
-class RandomSessionTest : public QObject {
+class RandomSessionTest : public ShownWindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { installFontSubstitutions(); }
-
-  void init() {
-    m_shown = std::make_unique<RecordedWindow>();
-    m_shown->window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
-  }
-
-  void cleanup() { m_shown.reset(); }
-
   void widgetsAndModelStayInStepThroughARandomSession() {
     std::uint32_t seed = DefaultSeed;
     if (!qEnvironmentVariableIsEmpty("TARVISK_RANDOM_SEED")) {
@@ -596,7 +586,6 @@ class RandomSessionTest : public QObject {
   }
 
  private:
-  std::unique_ptr<RecordedWindow> m_shown;
 };
 
 }  // namespace tarvisk
