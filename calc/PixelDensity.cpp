@@ -20,17 +20,18 @@ std::optional<double> pixelDensity(int pixels, double sceneWidth) {
   return density;
 }
 
-const DensityLevel* levelReached(double density) {
-  const auto above =
-      std::find_if(DensityLevels.begin(), DensityLevels.end(),
-                   [&](const DensityLevel& l) { return density < l.pixelsPerMetre; });
-  return above == DensityLevels.begin() ? nullptr : &*(above - 1);
+const DensityLevel* levelReached(const DensityEdition& edition, double density) {
+  const auto levels = edition.levels;
+  const auto above = std::find_if(levels.begin(), levels.end(), [&](const DensityLevel& l) {
+    return density < l.pixelsPerMetre;
+  });
+  return above == levels.begin() ? nullptr : &*(above - 1);
 }
 
-const DensityLevel* nextLevel(const DensityLevel* level) {
-  if (level == nullptr) return DensityLevels.data();
+const DensityLevel* nextLevel(const DensityEdition& edition, const DensityLevel* level) {
+  if (level == nullptr) return edition.levels.data();
   const DensityLevel* next = level + 1;
-  return next == DensityLevels.data() + DensityLevels.size() ? nullptr : next;
+  return next == edition.levels.data() + edition.levels.size() ? nullptr : next;
 }
 
 std::optional<double> farthestDistance(double sensorWidth, int pixels, double focalLength,

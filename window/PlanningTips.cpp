@@ -19,12 +19,12 @@ namespace {
 std::string sceneWidthTip(int pixels, double sceneWidth) {
   const std::optional<double> density = pixelDensity(pixels, sceneWidth);
   if (!density) return {};
-  const DensityLevel* reached = levelReached(*density);
+  const DensityLevel* reached = levelReached(En2015Edition, *density);
   std::string tip = std::to_string(pixels) + " px over " +
                     formatPattern(sceneWidth, Pattern::OneDecimal) +
                     " m: " + formatCutDown(*density, Pattern::OneDecimal) + " px/m, ";
   tip += reached ? reached->name : "no level";
-  if (const DensityLevel* next = nextLevel(reached)) {
+  if (const DensityLevel* next = nextLevel(En2015Edition, reached)) {
     tip.append(" (").append(next->name).append(" needs ").append(next->pixelsPerMetreText);
     tip += ')';
   }
@@ -103,7 +103,7 @@ void PlanningTips::showReachTip(const ReachInputs& inputs) {
     const std::string_view longest = trimBlanks(inputs.strFMax);
     // A lens of one focal length carries "-" as its longest, or the same value at both ends.
     const bool oneFocalLength = longest == "-" || parseLenient(longest) == parseLenient(shortest);
-    for (const DensityLevel& level : DensityLevels) {
+    for (const DensityLevel& level : En2015Edition.levels) {
       const std::string atShortest = reachAt(*format, pixels, shortest, level);
       if (atShortest.empty()) {
         tip.clear();

@@ -28,9 +28,9 @@ class LevelReachedTest : public testing::TestWithParam<LevelCase> {};
 
 TEST_P(LevelReachedTest, GivesTheHighestLevelAtOrBelowTheDensityAndTheOneAfter) {
   const LevelCase& c = GetParam();
-  const DensityLevel* reached = levelReached(c.density);
+  const DensityLevel* reached = levelReached(En2015Edition, c.density);
   EXPECT_EQ(nameOf(reached), c.reached);
-  EXPECT_EQ(nameOf(nextLevel(reached)), c.next);
+  EXPECT_EQ(nameOf(nextLevel(En2015Edition, reached)), c.next);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,14 +84,14 @@ class FarthestDistanceTest : public testing::TestWithParam<DistanceCase> {};
 TEST_P(FarthestDistanceTest, IsCutDownSoThatTheLevelHoldsAtTheDistanceShown) {
   const DistanceCase& c = GetParam();
   const std::optional<double> distance =
-      farthestDistance(c.sensorWidth, c.pixels, c.focalLength, DensityLevels[c.level]);
+      farthestDistance(c.sensorWidth, c.pixels, c.focalLength, En2015Levels[c.level]);
   ASSERT_TRUE(distance);
   const std::string shown = formatCutDown(*distance, Pattern::OneDecimal);
   EXPECT_EQ(shown, c.shown);
   // At the distance shown the scene is no wider than the level allows.
   const double widthThere = c.sensorWidth * parseStrict(shown).value() / c.focalLength;
   if (widthThere > 0) {
-    EXPECT_GE(c.pixels / widthThere, DensityLevels[c.level].pixelsPerMetre);
+    EXPECT_GE(c.pixels / widthThere, En2015Levels[c.level].pixelsPerMetre);
   }
 }
 
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, FarthestDistanceTest,
                          });
 
 TEST(FarthestDistanceTest, GivesNoneForAnInputNotAboveZero) {
-  const DensityLevel& detect = DensityLevels[1];
+  const DensityLevel& detect = En2015Levels[1];
   EXPECT_FALSE(farthestDistance(0, 752, 3.8, detect));
   EXPECT_FALSE(farthestDistance(4.8, 0, 3.8, detect));
   EXPECT_FALSE(farthestDistance(4.8, 752, 0, detect));

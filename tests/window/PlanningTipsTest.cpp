@@ -144,10 +144,10 @@ class ReachTip : public PlanningTipsWindow, public testing::WithParamInterface<R
 TEST_P(ReachTip, ListsEveryLevelAtTheEndsOfTheRangeInForce) {
   GetParam().road(*this);
   const std::vector<std::string> lines = reachLines();
-  ASSERT_EQ(lines.size(), DensityLevels.size()) << form.LBL_Focallength.toolTip();
+  ASSERT_EQ(lines.size(), En2015Levels.size()) << form.LBL_Focallength.toolTip();
   EXPECT_EQ(lines[4], GetParam().identifyLine);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(lines[i].rfind(std::string(DensityLevels[i].name) + " ", 0), 0u) << lines[i];
+    EXPECT_EQ(lines[i].rfind(std::string(En2015Levels[i].name) + " ", 0), 0u) << lines[i];
   }
 }
 
