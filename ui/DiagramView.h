@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QFrame>
-#include <QSvgRenderer>
+#include <QImage>
+#include <QSize>
 
 class QPaintEvent;
 
@@ -19,7 +20,10 @@ class DiagramView : public QFrame {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QSvgRenderer m_diagram;
+  // Drawn once for the box and the screen's pixel ratio, then only copied.
+  QImage m_drawn;
+  QSize m_drawnBox;
+  qreal m_drawnRatio = 0;
 };
 
 }  // namespace tarvisk

@@ -6,7 +6,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QIcon>
 #include <QPalette>
 #include <QRadioButton>
 #include <QStyle>
@@ -23,8 +22,8 @@
 #include "Look.h"
 #include "QtText.h"
 #include "ResultsCopy.h"
-#include "SvgIconEngine.h"
 #include "TextBoxEdit.h"
+#include "WindowIcon.h"
 
 namespace tarvisk {
 
@@ -70,7 +69,7 @@ MainWindow::MainWindow(FrmMain& form, QWidget* parent)
       m_resultsCopy(new ResultsCopy(form, *this)) {
   setObjectName(toQString(containerName(Container::Window)));
   setWindowTitle(toQString(WindowCaption));
-  setWindowIcon(QIcon(new SvgIconEngine(QStringLiteral(":/icon.svg"))));
+  setWindowIcon(compiledWindowIcon());
   // Set here, not inherited from the application, whose default a platform theme may change.
   setFont(windowFont());
   setFixedSize(clientSize());
