@@ -6,6 +6,3 @@ if(NOT TARVISK_SANITIZE AND NOT TARVISK_FUZZ)
   target_link_options(tarvisk_hardening INTERFACE
     $<$<NOT:$<CONFIG:Debug>>:-Wl,-z,relro -Wl,-z,now>)
 endif()
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-include(CheckPIESupported)
-check_pie_supported()

@@ -11,6 +11,15 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTARVISK_BUILD_TESTS=ON
 cmake --build build/release -j "$(jobs)"
 ctest --test-dir build/release --output-on-failure -j "$(jobs)"
 
+echo "== LTO build: the program and the widget suites, built as distributions build packages"
+# Debian's optimize=+lto flags. The program must start, and the widgets must find each other,
+# however the build's own flags ask for position-independent code.
+cmake -S . -B build/lto -DCMAKE_BUILD_TYPE=Release -DTARVISK_BUILD_TESTS=ON \
+  -DCMAKE_CXX_FLAGS="-flto=auto -ffat-lto-objects -fPIE" -DCMAKE_EXE_LINKER_FLAGS="-flto=auto -fPIE"
+cmake --build build/lto -j "$(jobs)"
+ctest --test-dir build/lto -L ui --output-on-failure -j "$(jobs)"
+ctest --test-dir build/lto -R '^installed_program_starts$' --output-on-failure
+
 echo "== Sanitizer build: the headless suites under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/asan -DTARVISK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DTARVISK_BUILD_UI=OFF
 cmake --build build/asan -j "$(jobs)"
