@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release, runs the model and widget benchmarks, then starts Tarvisk's
-# window and the toolkit's empty window in turn (RUNS times each, 15 unless set) and prints one
-# table of the results against the targets. Everything runs on Qt's offscreen platform.
-#   bash bench/run.sh      RUNS=31 bash bench/run.sh      BENCH_BUILD_DIR=/tmp/b bash bench/run.sh
+# Builds the benchmarks in Release, runs the model and widget benchmarks, then times Tarvisk's
+# start-up against the toolkit's empty window in alternating pairs (PAIRS of them, 61 unless set):
+# on Qt's offscreen platform to the first painted frame, and the shipped program on an X server
+# (Xvfb) to the first frame drawn into its window; callgrind counts the instructions of each to
+# its first paint on both. Prints one table of the results against the targets.
+#   bash bench/run.sh      PAIRS=121 bash bench/run.sh      BENCH_BUILD_DIR=/tmp/b bash bench/run.sh
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BENCH_BUILD_DIR:-$repo/build/bench}"
-runs="${RUNS:-15}"
+pairs="${PAIRS:-61}"
+
+source "$repo/tools/packages.sh"
+# Beyond the build: Google Benchmark, an X server to time the first frame on, the X client
+# library of the frame watcher, and callgrind.
+ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xauth python3-xlib valgrind
 
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVISK_BUILD_BENCH=ON \
   -DTARVISK_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --parallel --target tarvisk_bench_model tarvisk_bench_widgets \
+cmake --build "$build" --parallel 6 --target tarvisk tarvisk_bench_model tarvisk_bench_widgets \
   tarvisk_first_paint tarvisk_empty_window tarvisk_measure_startup >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
@@ -30,8 +37,33 @@ for suite in model widgets; do
   "$bin/tarvisk_bench_$suite" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_out="$results/$suite.json" --benchmark_out_format=json
 done
-"$bin/tarvisk_measure_startup" "$runs" "$bin/tarvisk_first_paint" "$bin/tarvisk_empty_window" \
+"$bin/tarvisk_measure_startup" "$pairs" "$bin/tarvisk_first_paint" "$bin/tarvisk_empty_window" \
   >"$results/startup.txt"
+
+on_xvfb() {
+  xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$@"
+}
+# The shipped program, which knows nothing of being timed, against the empty window.
+on_xvfb /usr/bin/python3 "$repo/bench/startup/first_frame.py" "$pairs" "$build/app/tarvisk" \
+  "$bin/tarvisk_empty_window" >"$results/x11.txt"
+
+# Instructions from the start of the process to the moment its first paint is done, for the
+# program named first, started through the command that follows it.
+instructions() {
+  local program=$1 out
+  shift
+  out="$(mktemp -d)"
+  "$@" valgrind --tool=callgrind --dump-before='*QuitAtFirstPaint::report*' \
+    --callgrind-out-file="$out/callgrind.out" "$bin/$program" >/dev/null 2>&1
+  awk '/^summary:/ { print $2 }' "$out/callgrind.out.1"
+  rm -rf "$out"
+}
+{
+  echo "instructions_offscreen $(instructions tarvisk_first_paint env)" \
+    "$(instructions tarvisk_empty_window env)"
+  echo "instructions_x11 $(instructions tarvisk_first_paint on_xvfb)" \
+    "$(instructions tarvisk_empty_window on_xvfb)"
+} >"$results/instructions.txt"
 
 # Median of each benchmark in µs, "error" where it could not take its intended path.
 medians() {
@@ -49,32 +81,43 @@ medians() {
 medians "$results/model.json" >"$results/model.txt"
 medians "$results/widgets.json" >"$results/widgets.txt"
 
-awk -v runs="$runs" '
-  FILENAME ~ /startup/ { startup[$1, 1] = $2; startup[$1, 2] = $3; next }
+awk -v pairs="$pairs" '
+  FILENAME !~ /model|widgets/ { v[$1, 1] = $2; v[$1, 2] = $3; v[$1, 3] = $4; next }
   { us[$1] = $2 }
   function row(what, value, target, met) { printf "| %s | %s | %s | %s |\n", what, value, target, met }
   function verdict(ok) { return ok ? "yes" : "no" }
-  function timed(name, limit, what,   v) {
-    v = us[name]
-    if (v == "" || v == "error") { row(what, "error", "< " limit " µs", "no"); return }
-    row(what, sprintf("%.2f µs", v), "< " limit " µs", verdict(v + 0 < limit))
+  function timed(name, limit, what,   t) {
+    t = us[name]
+    if (t == "" || t == "error") { row(what, "error", "< " limit " µs", "no"); return }
+    row(what, sprintf("%.2f µs", t), "< " limit " µs", verdict(t + 0 < limit))
+  }
+  function ms(name) { return sprintf("%.1f / %.1f ms", v[name, 1], v[name, 2]) }
+  function ratio(name) { return sprintf("%.2f (%.2f to %.2f)", v[name, 1], v[name, 2], v[name, 3]) }
+  function count(name) {
+    return sprintf("%.1f / %.1f M: %.2f", v[name, 1] / 1e6, v[name, 2] / 1e6, v[name, 1] / v[name, 2])
   }
   END {
-    tarvisk = startup["first_paint_ms", 1]; empty = startup["first_paint_ms", 2]
-    ratio = tarvisk / empty
-    cpuRatio = startup["cpu_ms", 1] / startup["cpu_ms", 2]
-    rssT = startup["peak_rss_kib", 1] / 1024; rssE = startup["peak_rss_kib", 2] / 1024
+    rssT = v["peak_rss_kib", 1] / 1024; rssE = v["peak_rss_kib", 2] / 1024
     grown = rssT - rssE
     # 10 MB are 10^7 bytes.
     mbLimit = 1e7 / 1048576
 
     print "| measure | measured | target | met |"
     print "|---|---|---|---|"
-    row("first paint, Tarvisk (median of " runs ")", sprintf("%.1f ms", tarvisk), "", "")
-    row("first paint, empty window (median of " runs ")", sprintf("%.1f ms", empty), "", "")
-    row("first paint, ratio", sprintf("%.2f", ratio), "≤ 1.15", verdict(ratio <= 1.15))
-    row("processor time of the whole run, ratio", sprintf("%.2f (%.1f / %.1f ms)", cpuRatio,
-        startup["cpu_ms", 1], startup["cpu_ms", 2]), "", "")
+    row("first frame on Xvfb, shipped tarvisk / empty window, medians of " pairs " pairs",
+        ms("x11_first_frame_ms"), "", "")
+    row("first frame on Xvfb, ratio in each pair: median (range)", ratio("x11_first_frame_ratio"),
+        "≤ 1.15", verdict(v["x11_first_frame_ratio", 1] <= 1.15))
+    row("first paint offscreen, Tarvisk / empty window, medians of " pairs " pairs",
+        ms("first_paint_ms"), "", "")
+    row("first paint offscreen, ratio in each pair: median (range)", ratio("first_paint_ratio"),
+        "≤ 1.15", verdict(v["first_paint_ratio", 1] <= 1.15))
+    row("instructions to the first paint on X11 (callgrind), Tarvisk / empty window: ratio",
+        count("instructions_x11"), "", "")
+    row("instructions to the first paint offscreen (callgrind), Tarvisk / empty window: ratio",
+        count("instructions_offscreen"), "", "")
+    row("processor time of the whole run offscreen, ratio in each pair: median (range)",
+        ratio("cpu_ratio"), "", "")
     row("peak RSS, Tarvisk", sprintf("%.1f MiB", rssT), "", "")
     row("peak RSS, empty window", sprintf("%.1f MiB", rssE), "", "")
     row("peak RSS, difference", sprintf("%+.1f MiB", grown), "≤ +10 MB (9.5 MiB)",
@@ -91,4 +134,5 @@ awk -v runs="$runs" '
     row("camera handler KT-N510, model", sprintf("%.2f µs", us["BM_CameraHandler/FixedLens_KT_N510"]), "", "")
     row("camera handler KT-D610, model", sprintf("%.2f µs", us["BM_CameraHandler/BuiltInLens_KT_D610"]), "", "")
     row("FrmMain created and loaded, model", sprintf("%.2f µs", us["BM_StartUp"]), "", "")
-  }' "$results/startup.txt" "$results/model.txt" "$results/widgets.txt"
+  }' "$results/startup.txt" "$results/x11.txt" "$results/instructions.txt" "$results/model.txt" \
+  "$results/widgets.txt"

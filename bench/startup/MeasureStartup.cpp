@@ -1,11 +1,15 @@
-// Starts two programs that each quit at their first painted frame, in turn, a number of times,
-// and prints for each the median time from starting the process to that frame, the median
-// processor time of the whole run (less disturbed by other load on the machine than the wall
-// clock) and the median peak resident memory:
+// Starts two programs that each quit at their first painted frame as a number of pairs, one right
+// after the other, the first of each pair alternating between them. Prints for each program the
+// median time from starting the process to that frame, the median processor time of the whole
+// run and the median peak resident memory, and the median, lowest and highest of the pairs'
+// ratios (first program to second):
 //   first_paint_ms <first> <second>
+//   first_paint_ratio <median> <lowest> <highest>
 //   cpu_ms <first> <second>
+//   cpu_ratio <median> <lowest> <highest>
 //   peak_rss_kib <first> <second>
-// Taking turns spreads any drift of the machine evenly over both.
+// Other load on a shared machine swings each program's own median by far more than the
+// difference between them; within a pair both meet nearly the same load.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -86,23 +90,32 @@ T median(std::vector<T> values) {
   return values.size() % 2 != 0 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
+void printRatios(const char* name, const std::vector<double>& first,
+                 const std::vector<double>& second) {
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < first.size(); ++i) ratios.push_back(first[i] / second[i]);
+  const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
+  std::printf("%s %.3f %.3f %.3f\n", name, median(ratios), *lowest, *highest);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  int runs = 0;
+  int pairs = 0;
   if (argc != 4 ||
-      std::from_chars(argv[1], argv[1] + std::string_view(argv[1]).size(), runs).ec !=
+      std::from_chars(argv[1], argv[1] + std::string_view(argv[1]).size(), pairs).ec !=
           std::errc() ||
-      runs < 1) {
-    std::fprintf(stderr, "usage: %s RUNS FIRST_PROGRAM SECOND_PROGRAM\n", argv[0]);
+      pairs < 1) {
+    std::fprintf(stderr, "usage: %s PAIRS FIRST_PROGRAM SECOND_PROGRAM\n", argv[0]);
     return 2;
   }
   const std::vector<const char*> programs{argv[2], argv[3]};
   std::vector<std::vector<double>> times(programs.size());
   std::vector<std::vector<double>> cpu(programs.size());
   std::vector<std::vector<long>> memory(programs.size());
-  for (int i = 0; i < runs; ++i) {
-    for (std::size_t p = 0; p < programs.size(); ++p) {
+  for (int i = 0; i < pairs; ++i) {
+    for (std::size_t turn = 0; turn < programs.size(); ++turn) {
+      const std::size_t p = (turn + static_cast<std::size_t>(i)) % programs.size();
       const std::optional<Run> run = runOnce(programs[p]);
       if (!run) {
         std::fprintf(stderr, "%s did not reach its first paint\n", programs[p]);
@@ -114,7 +127,9 @@ int main(int argc, char* argv[]) {
     }
   }
   std::printf("first_paint_ms %.2f %.2f\n", median(times[0]), median(times[1]));
+  printRatios("first_paint_ratio", times[0], times[1]);
   std::printf("cpu_ms %.2f %.2f\n", median(cpu[0]), median(cpu[1]));
+  printRatios("cpu_ratio", cpu[0], cpu[1]);
   std::printf("peak_rss_kib %ld %ld\n", median(memory[0]), median(memory[1]));
   return 0;
 }
