@@ -12,9 +12,10 @@ cmake --build build/release -j "$(jobs)"
 ctest --test-dir build/release --output-on-failure -j "$(jobs)"
 
 echo "== LTO build: the program and the widget suites, built as distributions build packages"
-# Debian's optimize=+lto flags. The program must start, and the widgets must find each other,
-# however the build's own flags ask for position-independent code.
-cmake -S . -B build/lto -DCMAKE_BUILD_TYPE=Release -DTARVISK_BUILD_TESTS=ON \
+# Debian's optimize=+lto flags instead of the project's own link-time optimisation. The program
+# must start, and the widgets must find each other, however the build's flags ask for
+# position-independent code.
+cmake -S . -B build/lto -DCMAKE_BUILD_TYPE=Release -DTARVISK_BUILD_TESTS=ON -DTARVISK_LTO=OFF \
   -DCMAKE_CXX_FLAGS="-flto=auto -ffat-lto-objects -fPIE" -DCMAKE_EXE_LINKER_FLAGS="-flto=auto -fPIE"
 cmake --build build/lto -j "$(jobs)"
 ctest --test-dir build/lto -L ui --output-on-failure -j "$(jobs)"
