@@ -13,6 +13,7 @@
 #include "DiagramPicture.h"
 #include "DiagramView.h"
 #include "WindowFixture.h"
+#include "WindowIcon.h"
 
 namespace tarvisk {
 
@@ -20,6 +21,10 @@ namespace {
 
 QString diagramSvg() {
   return QStringLiteral(TARVISK_DIAGRAM_SVG);
+}
+
+QString iconSvg() {
+  return QStringLiteral(TARVISK_ICON_SVG);
 }
 
 QSize pixelsOf(QSize box, qreal ratio) {
@@ -54,9 +59,9 @@ class SvgFrame : public QFrame {
 
 }  // namespace
 
-// The diagram the build turned into outlines and pixels draws exactly as its SVG file does, at
-// every scale, so that it looks the same as drawn from the file and stays sharp.
-class DiagramTest : public QObject {
+// The pictures the build drew from the SVG files look exactly as the SVG renderer draws the files:
+// the diagram at every scale, so that it also stays sharp, and the window icon at every size.
+class CompiledPicturesTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -97,9 +102,26 @@ class DiagramTest : public QObject {
     plain.setGeometry(24, 320, 520, 267);
     QVERIFY(view.grab().toImage() == plain.grab().toImage());
   }
+
+  void iconMatchesTheSvgFile_data() {
+    QTest::addColumn<int>("size");
+    for (int size : {16, 32, 48, 64, 128}) QTest::addRow("%d px", size) << size;
+  }
+
+  void iconMatchesTheSvgFile() {
+    QFETCH(int, size);
+    QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+      QPainter painter(&drawn);
+      QSvgRenderer(iconSvg()).render(&painter, QRectF(0, 0, size, size));
+    }
+    const QImage compiled = compiledWindowIcon().pixmap(QSize(size, size)).toImage();
+    QVERIFY(compiled.convertToFormat(QImage::Format_ARGB32_Premultiplied) == drawn);
+  }
 };
 
 }  // namespace tarvisk
 
-QTEST_MAIN(tarvisk::DiagramTest)
-#include "DiagramTest.moc"
+QTEST_MAIN(tarvisk::CompiledPicturesTest)
+#include "CompiledPicturesTest.moc"
