@@ -32,20 +32,38 @@ void ResultsCopy::offerOn(QGroupBox& widget, const Frame& frame) {
 
   // A click on a label or between the controls reaches the frame.
   widget.setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(&widget, &QWidget::customContextMenuRequested, this, [&widget, copyAction](QPoint at) {
-    auto* menu = new QMenu(&widget);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(copyAction);
-    menu->popup(widget.mapToGlobal(at));
-  });
+  connect(&widget, &QWidget::customContextMenuRequested, this,
+          [this, &widget, copyAction](QPoint at) {
+            auto* menu = new QMenu(&widget);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->addAction(copyAction);
+            appendAbout(*menu);
+            menu->popup(widget.mapToGlobal(at));
+          });
 }
 
 void ResultsCopy::offerInBoxes() {
   for (const CalculatorFrame& frame : m_frames) {
     for (TextBoxEdit* box : frame.widget->findChildren<TextBoxEdit*>()) {
       box->addMenuAction(frame.copyAction);
+      if (m_about) {
+        auto* separator = new QAction(box);
+        separator->setSeparator(true);
+        box->addMenuAction(separator);
+        box->addMenuAction(m_about);
+      }
     }
   }
+}
+
+void ResultsCopy::endMenusWith(QAction& about) {
+  m_about = &about;
+}
+
+void ResultsCopy::appendAbout(QMenu& menu) const {
+  if (!m_about) return;
+  menu.addSeparator();
+  menu.addAction(m_about);
 }
 
 void ResultsCopy::copy(const Frame& frame) {

@@ -9,6 +9,7 @@
 
 class QAction;
 class QGroupBox;
+class QMenu;
 class QWidget;
 
 namespace tarvisk {
@@ -28,6 +29,9 @@ class ResultsCopy : public QObject {
   void offerOn(QGroupBox& widget, const Frame& frame);
   // Adds the command to the edit menu of every box in those frames, once the boxes are built.
   void offerInBoxes();
+  // Ends every menu offered here with the window's About entry, after a separator. Called before
+  // the boxes are offered the command.
+  void endMenusWith(QAction& about);
 
  private:
   struct CalculatorFrame {
@@ -38,9 +42,12 @@ class ResultsCopy : public QObject {
   void copy(const Frame& frame);
   void copyFocusedFrame();
 
+  void appendAbout(QMenu& menu) const;
+
   const FrmMain& m_form;
   QWidget& m_window;
   std::vector<CalculatorFrame> m_frames;
+  QAction* m_about = nullptr;
 };
 
 }  // namespace tarvisk

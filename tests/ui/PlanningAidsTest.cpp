@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include <QAction>
@@ -52,7 +53,6 @@ class PlanningAidsTest : public ShownWindowTest {
 
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 1);
     QAction* copy = menu->actions().front();
     QCOMPARE(copy->text(), QStringLiteral("Copy results"));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
@@ -63,7 +63,7 @@ class PlanningAidsTest : public ShownWindowTest {
     QVERIFY(copied.contains(QStringLiteral("\n1/3type\t12.6\t9.5\t15.8\t64.6\t50.7\t76.6\n")));
   }
 
-  void editMenuOfABoxOffersItsFrameResultsLast() {
+  void editMenuOfABoxOffersItsFrameResultsAfterItsOwnEntries() {
     takeTypicalRoad();
     QLineEdit* box = edit("Txt_ang_L");
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, box->rect().center(),
@@ -72,10 +72,14 @@ class PlanningAidsTest : public ShownWindowTest {
 
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QVERIFY(menu->actions().size() > 2);
-    QAction* copy = menu->actions().back();
-    QCOMPARE(copy->text(), QStringLiteral("Copy results"));
-    QVERIFY(menu->actions().at(menu->actions().size() - 2)->isSeparator());
+    const QList<QAction*> actions = menu->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+      return action->text() == QStringLiteral("Copy results");
+    });
+    QVERIFY(found != actions.end());
+    QAction* copy = *found;
+    QVERIFY(found - actions.begin() > 1);
+    QVERIFY((*(found - 1))->isSeparator());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
 
     QCOMPARE(QGuiApplication::clipboard()->text(),
