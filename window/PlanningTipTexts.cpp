@@ -1,0 +1,120 @@
+#include "PlanningTipTexts.h"
+
+#include <optional>
+#include <utility>
+
+#include "NumberText.h"
+#include "PixelDensity.h"
+
+namespace tarvisk {
+
+namespace {
+
+std::string tenths(double value) {
+  return formatCutDown(value, Pattern::OneDecimal);
+}
+
+std::string wholePixels(double density, double width) {
+  return numberText(pixelsAcross(density, width));
+}
+
+// A density judged by an edition, and the level above the one it reaches.
+struct Judged {
+  std::string text;  // "Outline (Discern needs 80), IEC 62676-4:2025"
+  const DensityLevel* next;
+};
+
+Judged judge(const DensityEdition& edition, double density) {
+  const DensityLevel* reached = levelReached(edition, density);
+  const DensityLevel* next = nextLevel(edition, reached);
+  std::string text(reached ? reached->name : "no level");
+  if (next) {
+    text.append(" (").append(next->name).append(" needs ").append(next->pixelsPerMetreText);
+    text += ')';
+  }
+  text.append(", ").append(edition.name);
+  return {std::move(text), next};
+}
+
+// "752 px across the 4 m object: 188.0 px/m, " and the judgement.
+std::string objectDensityLine(int pixels, double objectWidth, double density,
+                              const Judged& judged) {
+  return std::to_string(pixels) + " px across the " + numberText(objectWidth) +
+         " m object: " + tenths(density) + " px/m, " + judged.text;
+}
+
+bool arePositive(double a, double b) {
+  return a > 0 && b > 0;
+}
+
+// "up to 2.3 m at 3.8 mm": the distance cut down, so that the level holds at the distance shown.
+std::string reachAt(const SensorFormat& format, int pixels, std::string_view focalText,
+                    const DensityLevel& level) {
+  const std::optional<double> distance =
+      farthestDistance(format.Width, pixels, parseLenient(focalText), level);
+  if (!distance) return {};
+  return tenths(*distance) + " m at " + std::string(focalText) + " mm";
+}
+
+}  // namespace
+
+std::string sceneWidthTip(const DensityEdition& edition, int pixels, double sceneWidth) {
+  const std::optional<double> density = pixelDensity(pixels, sceneWidth);
+  if (!density) return {};
+  return std::to_string(pixels) + " px over " + formatPattern(sceneWidth, Pattern::OneDecimal) +
+         " m: " + tenths(*density) + " px/m (" + tenths(pixelsPerFoot(*density)) + " px/ft), " +
+         judge(edition, *density).text + "\na face (16 cm) spans " +
+         wholePixels(*density, FaceWidth) + " px, a number plate " +
+         wholePixels(*density, EuPlateWidth) + " px (52 cm EU) or " +
+         wholePixels(*density, UsPlateWidth) + " px (30.5 cm US)";
+}
+
+std::string focalLengthTip(const DensityEdition& edition, int pixels, double sensorWidth,
+                           double objectWidth, double shownFocalLength, double distance) {
+  const std::optional<double> density = densityAt(sensorWidth, pixels, shownFocalLength, distance);
+  if (!density || !arePositive(objectWidth, distance)) return {};
+  const Judged judged = judge(edition, *density);
+  const DensityLevel* next = judged.next;
+  std::string tip = objectDensityLine(pixels, objectWidth, *density, judged);
+  // A shorter focal length than the one rounded up would miss the level.
+  if (const auto needed =
+          next ? focalLengthNeeded(sensorWidth, pixels, distance, *next) : std::nullopt) {
+    tip.append("\n").append(next->name).append(" at ").append(numberText(distance));
+    tip.append(" m needs ").append(formatRoundUp(*needed, Pattern::OneDecimal)).append(" mm");
+  }
+  return tip;
+}
+
+std::string distanceTip(const DensityEdition& edition, int pixels, double sensorWidth,
+                        double objectWidth, double shownDistance, double focalLength) {
+  const std::optional<double> density = densityAt(sensorWidth, pixels, focalLength, shownDistance);
+  if (!density || !arePositive(objectWidth, focalLength)) return {};
+  const Judged judged = judge(edition, *density);
+  const DensityLevel* next = judged.next;
+  std::string tip = objectDensityLine(pixels, objectWidth, *density, judged);
+  if (const auto holds =
+          next ? farthestDistance(sensorWidth, pixels, focalLength, *next) : std::nullopt) {
+    tip.append("\n").append(next->name).append(" holds up to ").append(tenths(*holds));
+    tip.append(" m at ").append(numberText(focalLength)).append(" mm");
+  }
+  return tip;
+}
+
+std::string reachTip(const DensityEdition& edition, const SensorFormat& format, int pixels,
+                     std::string_view shortest, std::string_view longest) {
+  // A lens of one focal length carries "-" as its longest, or the same value at both ends.
+  const bool oneFocalLength = longest == "-" || parseLenient(longest) == parseLenient(shortest);
+  std::string tip(edition.name);
+  for (const DensityLevel& level : edition.levels) {
+    const std::string atShortest = reachAt(format, pixels, shortest, level);
+    if (atShortest.empty()) return {};
+    tip.append("\n").append(level.name).append(" ").append(level.pixelsPerMetreText);
+    tip.append(" px/m: up to ").append(atShortest);
+    if (oneFocalLength) continue;
+    if (const std::string atLongest = reachAt(format, pixels, longest, level); !atLongest.empty())
+      tip.append(", ").append(atLongest);
+  }
+  return tip;
+}
+
+}  // namespace tarvisk
