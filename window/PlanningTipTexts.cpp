@@ -5,6 +5,7 @@
 
 #include "NumberText.h"
 #include "PixelDensity.h"
+#include "PlanningRounding.h"
 
 namespace tarvisk {
 
@@ -24,8 +25,11 @@ struct Judged {
   const DensityLevel* next;
 };
 
+// The density is judged as the tip shows it, cut down to a tenth: every level is a whole number
+// of tenths, so a density that reads as a level's reaches it even when its double lies a last bit
+// below, and a tip never shows a level's figure beside the level below.
 Judged judge(const DensityEdition& edition, double density) {
-  const DensityLevel* reached = levelReached(edition, density);
+  const DensityLevel* reached = levelReached(edition, cutDownToTenth(density));
   const DensityLevel* next = nextLevel(edition, reached);
   std::string text(reached ? reached->name : "no level");
   if (next) {
