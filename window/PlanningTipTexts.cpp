@@ -40,15 +40,19 @@ Judged judge(const DensityEdition& edition, double density) {
   return {std::move(text), next};
 }
 
-// "752 px across the 4 m object: 188.0 px/m, " and the judgement.
-std::string objectDensityLine(int pixels, double objectWidth, double density,
-                              const Judged& judged) {
-  return std::to_string(pixels) + " px across the " + numberText(objectWidth) +
-         " m object: " + tenths(density) + " px/m, " + judged.text;
-}
-
-bool arePositive(double a, double b) {
-  return a > 0 && b > 0;
+// "752 px across the 4 m object: 188.0 px/m, " and the judgement, then the line that `nextLine`
+// writes about the level above the one reached, if there is one.
+template <typename NextLine>
+std::string objectTip(const DensityEdition& edition, int pixels, double objectWidth,
+                      std::optional<double> density, NextLine nextLine) {
+  if (!density || !(objectWidth > 0)) return {};
+  const Judged judged = judge(edition, *density);
+  std::string tip = std::to_string(pixels) + " px across the " + numberText(objectWidth) +
+                    " m object: " + tenths(*density) + " px/m, " + judged.text;
+  if (judged.next) {
+    if (const std::string line = nextLine(*judged.next); !line.empty()) tip += "\n" + line;
+  }
+  return tip;
 }
 
 // "up to 2.3 m at 3.8 mm": the distance cut down, so that the level holds at the distance shown.
@@ -75,33 +79,27 @@ std::string sceneWidthTip(const DensityEdition& edition, int pixels, double scen
 
 std::string focalLengthTip(const DensityEdition& edition, int pixels, double sensorWidth,
                            double objectWidth, double shownFocalLength, double distance) {
-  const std::optional<double> density = densityAt(sensorWidth, pixels, shownFocalLength, distance);
-  if (!density || !arePositive(objectWidth, distance)) return {};
-  const Judged judged = judge(edition, *density);
-  const DensityLevel* next = judged.next;
-  std::string tip = objectDensityLine(pixels, objectWidth, *density, judged);
-  // A shorter focal length than the one rounded up would miss the level.
-  if (const auto needed =
-          next ? focalLengthNeeded(sensorWidth, pixels, distance, *next) : std::nullopt) {
-    tip.append("\n").append(next->name).append(" at ").append(numberText(distance));
-    tip.append(" m needs ").append(formatRoundUp(*needed, Pattern::OneDecimal)).append(" mm");
-  }
-  return tip;
+  return objectTip(edition, pixels, objectWidth,
+                   densityAt(sensorWidth, pixels, shownFocalLength, distance),
+                   [&](const DensityLevel& next) -> std::string {
+                     // A shorter focal length than the one rounded up would miss the level.
+                     const auto needed = focalLengthNeeded(sensorWidth, pixels, distance, next);
+                     if (!needed) return {};
+                     return std::string(next.name) + " at " + numberText(distance) + " m needs " +
+                            formatRoundUp(*needed, Pattern::OneDecimal) + " mm";
+                   });
 }
 
 std::string distanceTip(const DensityEdition& edition, int pixels, double sensorWidth,
                         double objectWidth, double shownDistance, double focalLength) {
-  const std::optional<double> density = densityAt(sensorWidth, pixels, focalLength, shownDistance);
-  if (!density || !arePositive(objectWidth, focalLength)) return {};
-  const Judged judged = judge(edition, *density);
-  const DensityLevel* next = judged.next;
-  std::string tip = objectDensityLine(pixels, objectWidth, *density, judged);
-  if (const auto holds =
-          next ? farthestDistance(sensorWidth, pixels, focalLength, *next) : std::nullopt) {
-    tip.append("\n").append(next->name).append(" holds up to ").append(tenths(*holds));
-    tip.append(" m at ").append(numberText(focalLength)).append(" mm");
-  }
-  return tip;
+  return objectTip(edition, pixels, objectWidth,
+                   densityAt(sensorWidth, pixels, focalLength, shownDistance),
+                   [&](const DensityLevel& next) -> std::string {
+                     const auto holds = farthestDistance(sensorWidth, pixels, focalLength, next);
+                     if (!holds) return {};
+                     return std::string(next.name) + " holds up to " + tenths(*holds) + " m at " +
+                            numberText(focalLength) + " mm";
+                   });
 }
 
 std::string reachTip(const DensityEdition& edition, const SensorFormat& format, int pixels,
