@@ -37,7 +37,7 @@ void ResultsCopy::offerOn(QGroupBox& widget, const Frame& frame) {
             auto* menu = new QMenu(&widget);
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->addAction(copyAction);
-            appendAbout(*menu);
+            menu->addActions(m_laterEntries);
             menu->popup(widget.mapToGlobal(at));
           });
 }
@@ -46,24 +46,16 @@ void ResultsCopy::offerInBoxes() {
   for (const CalculatorFrame& frame : m_frames) {
     for (TextBoxEdit* box : frame.widget->findChildren<TextBoxEdit*>()) {
       box->addMenuAction(frame.copyAction);
-      if (m_about) {
-        auto* separator = new QAction(box);
-        separator->setSeparator(true);
-        box->addMenuAction(separator);
-        box->addMenuAction(m_about);
-      }
+      for (QAction* entry : m_laterEntries) box->addMenuAction(entry);
     }
   }
 }
 
-void ResultsCopy::endMenusWith(QAction& about) {
-  m_about = &about;
-}
-
-void ResultsCopy::appendAbout(QMenu& menu) const {
-  if (!m_about) return;
-  menu.addSeparator();
-  menu.addAction(m_about);
+void ResultsCopy::addMenuGroup(const QList<QAction*>& group) {
+  auto* separator = new QAction(this);
+  separator->setSeparator(true);
+  m_laterEntries.append(separator);
+  m_laterEntries.append(group);
 }
 
 void ResultsCopy::copy(const Frame& frame) {

@@ -3,20 +3,21 @@
 #include <vector>
 
 #include <QKeySequence>
+#include <QList>
 #include <QObject>
 
 #include "FrmMain.h"
 
 class QAction;
 class QGroupBox;
-class QMenu;
 class QWidget;
 
 namespace tarvisk {
 
 // Copies a calculator frame's results to the clipboard, as the model writes them: from the
 // frame's context menu and the edit menus of its boxes, and with the window's shortcut for the
-// frame that holds the focus. The shortcut is the window's, so the key never reaches a box.
+// frame that holds the focus. The shortcut is the window's, so the key never reaches a box. The
+// same menus offer the window's other commands after it.
 class ResultsCopy : public QObject {
   Q_OBJECT
 
@@ -29,9 +30,9 @@ class ResultsCopy : public QObject {
   void offerOn(QGroupBox& widget, const Frame& frame);
   // Adds the command to the edit menu of every box in those frames, once the boxes are built.
   void offerInBoxes();
-  // Ends every menu offered here with the window's About entry, after a separator. Called before
-  // the boxes are offered the command.
-  void endMenusWith(QAction& about);
+  // Entries that follow the command in all those menus, behind a separator, in the order the
+  // groups are added; each group is added before offerInBoxes.
+  void addMenuGroup(const QList<QAction*>& group);
 
  private:
   struct CalculatorFrame {
@@ -42,12 +43,10 @@ class ResultsCopy : public QObject {
   void copy(const Frame& frame);
   void copyFocusedFrame();
 
-  void appendAbout(QMenu& menu) const;
-
   const FrmMain& m_form;
   QWidget& m_window;
   std::vector<CalculatorFrame> m_frames;
-  QAction* m_about = nullptr;
+  QList<QAction*> m_laterEntries;
 };
 
 }  // namespace tarvisk
