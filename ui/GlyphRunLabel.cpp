@@ -78,6 +78,26 @@ void GlyphRunLabel::paintEvent(QPaintEvent* event) {
   painter.drawGlyphRun(contentsRect().topLeft(), run);
 }
 
+std::optional<qreal> GlyphRunLabel::runWidth() {
+  if (!m_fontLoaded) loadFont();
+  if (!m_placesByAdvance) return std::nullopt;
+  qreal widest = 0;
+  qreal line = 0;
+  for (const QChar unit : text()) {
+    const char16_t character = unit.unicode();
+    if (character == u'\n') {
+      line = 0;
+      continue;
+    }
+    if (character < FirstCharacter || character > LastCharacter) return std::nullopt;
+    const Glyph& found = glyph(character);
+    if (!found.found) return std::nullopt;
+    line += found.advance;
+    widest = std::max(widest, line);
+  }
+  return widest;
+}
+
 // Lines from the top of the box, each starting at its left edge or ending at its right edge.
 bool GlyphRunLabel::isArrangedPlainly() const {
   const Qt::Alignment arrangement = alignment();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include <QLabel>
 #include <QList>
@@ -28,6 +29,9 @@ class GlyphRunLabel : public QLabel {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // The width of the text's widest line, from the glyphs the label keeps; empty where the label
+  // does not place the text's glyphs itself.
+  std::optional<qreal> runWidth();
 
  private:
   struct Glyph {

@@ -12,7 +12,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "AccessibleInterfaces.h"
 #include "AccessibleNames.h"
+#include "BoundLabel.h"
 #include "ControlViews.h"
 #include "DiagramView.h"
 #include "EntryPanelStyle.h"
@@ -68,6 +70,7 @@ MainWindow::MainWindow(FrmMain& form, QWidget* parent)
       m_form(form),
       m_labels(new LabelMirror(this)),
       m_resultsCopy(new ResultsCopy(form, *this)) {
+  installAccessibleInterfaces();
   setObjectName(toQString(containerName(Container::Window)));
   setWindowTitle(toQString(WindowCaption));
   setWindowIcon(QIcon(new SvgIconEngine(QStringLiteral(":/icon.svg"))));
@@ -125,7 +128,7 @@ void MainWindow::buildStaticCaptions() {
 
 void MainWindow::buildLabels() {
   const auto bind = [this](Label& label) {
-    observe(label, m_labels->bind(*placed<GlyphRunLabel>(label.name()), label));
+    observe(label, m_labels->bind(*placed<BoundLabel>(label.name()), label));
   };
   bind(m_form.lblillumination_M1);
   for (LabelArray<7>* row :

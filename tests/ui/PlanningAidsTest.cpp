@@ -122,15 +122,6 @@ class PlanningAidsTest : public ShownWindowTest {
                     Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
   }
-
- private:
-  void takeTypicalRoad() {
-    FrmMain& form = m_shown->form;
-    form.OptCameraType.click(0);
-    QVERIFY(clickItem(m_shown->window, "LstCamera", "KT-B610"));
-    QVERIFY(clickItem(m_shown->window, "LstLens", "KT-VZ31/8S"));
-    QTest::keyClicks(edit("Txt_ang_L"), "10");
-  }
 };
 
 }  // namespace tarvisk
