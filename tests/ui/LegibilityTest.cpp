@@ -4,9 +4,11 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPalette>
 #include <QTest>
 #include <QTextItem>
 #include <QToolTip>
@@ -155,7 +157,51 @@ class LegibilityTest : public ShownWindowTest {
     QCOMPARE(shownTip(*widget<BoundLabel>("Lbl_angle_3(2)")), QStringLiteral("10800.0"));
   }
 
+  // The boxes and the converted illumination keep their fixed backgrounds under a dark scheme,
+  // so their text and selection must look as under the light one. Their borders and everything
+  // else follow the scheme.
+  void fixedBackgroundsLookTheSameUnderADarkScheme() {
+    takeTypicalRoad();
+    edit("Txt_ang_L")->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QVERIFY(edit("Txt_ang_L")->hasSelectedText());
+    std::vector<QWidget*> fixed{widget<QWidget>("lblillumination_M1")};
+    for (const EntryField& field : m_shown->form.entryFields())
+      fixed.push_back(edit(field.box->name().c_str()));
+    QWidget* following = widget<QWidget>("Lbl_angle_3(1)");
+    const auto drawn = [](QWidget* shown) {
+      // A box's rounded border, drawn in the window's colours, takes its outer two pixels; the
+      // label's border is its text colour.
+      const int border = qobject_cast<QLineEdit*>(shown) ? 2 : 0;
+      return shown->grab().toImage().copy(shown->rect().adjusted(border, border, -border, -border));
+    };
+    std::vector<QImage> light;
+    for (QWidget* shown : fixed) light.push_back(drawn(shown));
+    const QImage followingLight = drawn(following);
+
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(darkScheme());
+    QApplication::processEvents();
+    for (std::size_t i = 0; i < fixed.size(); ++i)
+      QVERIFY2(drawn(fixed[i]) == light[i], qPrintable(fixed[i]->objectName()));
+    const bool followed = drawn(following) != followingLight;
+    QApplication::setPalette(before);
+    QVERIFY(followed);
+  }
+
  private:
+  static QPalette darkScheme() {
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
+    return dark;
+  }
+
   void retype(const char* box, const char* text) {
     QTest::keyClick(edit(box), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit(box), QString::fromLatin1(text));
