@@ -5,7 +5,10 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "ListItemDelegate.h"
 #include "QtText.h"
@@ -53,6 +56,23 @@ void ListBoxView::focusInEvent(QFocusEvent* event) {
   const QSignalBlocker blocker(this);
   QListWidget::focusInEvent(event);
   showSelection();
+  if (count() == 0) viewport()->update();
+}
+
+void ListBoxView::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  if (count() == 0) viewport()->update();
+}
+
+void ListBoxView::paintEvent(QPaintEvent* event) {
+  QListWidget::paintEvent(event);
+  if (count() != 0 || !hasFocus()) return;
+  QPainter painter(viewport());
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  focus.rect = viewport()->rect();
+  focus.backgroundColor = palette().color(viewport()->backgroundRole());
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 // The widget changes only what differs from what it shows: a list filled item by item gets each

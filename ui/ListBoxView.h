@@ -10,6 +10,7 @@
 
 class QFocusEvent;
 class QMouseEvent;
+class QPaintEvent;
 
 namespace tarvisk {
 
@@ -29,6 +30,9 @@ class ListBoxView : public QListWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  // A list without items has no item to show the focus on: it shows it around its inside.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void showItems();

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -187,6 +188,18 @@ class LegibilityTest : public ShownWindowTest {
     const bool followed = drawn(following) != followingLight;
     QApplication::setPalette(before);
     QVERIFY(followed);
+  }
+
+  // The camera list is empty until a camera type is chosen; Tab reaches it from the options.
+  void anEmptyListShowsTheFocus() {
+    auto* cameras = widget<QListWidget>("LstCamera");
+    QCOMPARE(cameras->count(), 0);
+    const QImage without = cameras->grab().toImage();
+    widget<QWidget>("OptCameraType(0)")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(cameras->hasFocus());
+    const QImage with = cameras->grab().toImage();
+    QVERIFY(with != without);
   }
 
  private:
