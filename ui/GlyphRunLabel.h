@@ -10,6 +10,7 @@
 #include <QRawFont>
 
 class QEvent;
+class QPainter;
 class QPaintEvent;
 
 namespace tarvisk {
@@ -48,6 +49,7 @@ class GlyphRunLabel : public QLabel {
   void loadFont();
   const Glyph& glyph(char16_t character);
   bool layOut(QList<quint32>& glyphs, QList<QPointF>& positions);
+  QPointF onWholeDevicePixel(const QPainter& painter, QPointF origin) const;
 
   bool m_fontLoaded = false;
   bool m_placesByAdvance = false;

@@ -1,6 +1,7 @@
 #include "ListBoxView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include <QFocusEvent>
@@ -14,6 +15,20 @@
 #include "QtText.h"
 
 namespace tarvisk {
+
+namespace {
+
+// The least length from `length` on whose part `inset` pixels short of its end ends on a whole
+// device pixel; scales in steps of a quarter need at most three more.
+int wholeDeviceLength(int length, int inset, qreal scale) {
+  for (int grown = length; grown < length + 4; ++grown) {
+    const qreal end = (grown - inset) * scale;
+    if (std::abs(end - std::round(end)) < 1e-6) return grown;
+  }
+  return length;
+}
+
+}  // namespace
 
 ListBoxView::ListBoxView(ListBox& list, QWidget* parent) : QListWidget(parent), m_list(list) {
   setSortingEnabled(false);
@@ -37,6 +52,25 @@ void ListBoxView::showModel(Aspect aspect) {
     case Aspect::Visible: setHidden(!m_list.visible()); break;
     default: break;
   }
+}
+
+void ListBoxView::keepInsideOnWholePixels() {
+  m_designedSize = size();
+  fitToPixelGrid();
+}
+
+void ListBoxView::changeEvent(QEvent* event) {
+  QListWidget::changeEvent(event);
+  // Moved to a screen of another scale.
+  if (event->type() == QEvent::ScreenChangeInternal) fitToPixelGrid();
+}
+
+void ListBoxView::fitToPixelGrid() {
+  if (m_designedSize.isEmpty()) return;
+  const qreal scale = devicePixelRatioF();
+  const int inset = frameWidth();
+  resize(wholeDeviceLength(m_designedSize.width(), inset, scale),
+         wholeDeviceLength(m_designedSize.height(), inset, scale));
 }
 
 void ListBoxView::mousePressEvent(QMouseEvent* event) {

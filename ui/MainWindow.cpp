@@ -177,6 +177,7 @@ void MainWindow::buildSelectionControls() {
 
   for (ListBox* list : {&m_form.LstCamera, &m_form.LstLens}) {
     auto* view = placed<ListBoxView>(list->name(), *list);
+    view->keepInsideOnWholePixels();
     observe(*list, [view](Aspect aspect) { view->showModel(aspect); });
   }
 
