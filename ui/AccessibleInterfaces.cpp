@@ -25,12 +25,13 @@ class BoundLabelAccessible : public QAccessibleWidget, public QAccessibleTextInt
     return QAccessibleWidget::interface_cast(type);
   }
 
-  // The captions that name the label, then what it shows, its lines run together.
+  // The captions that name the label, then what it shows, if anything, its lines run together.
   QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
     const QString captions = widget()->accessibleName();
     const QString value = shown().simplified();
-    return captions.isEmpty() ? value : captions + QStringLiteral(": ") + value;
+    if (captions.isEmpty() || value.isEmpty()) return captions.isEmpty() ? value : captions;
+    return captions + QStringLiteral(": ") + value;
   }
 
   QString text(int startOffset, int endOffset) const override {

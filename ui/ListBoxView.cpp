@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include <QEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
