@@ -23,9 +23,10 @@ ensure_packages() {
 # What building the program needs.
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-gothic)
 
-# What the test suites need on top.
+# What the test suites need on top. Qt's private headers let the accessibility test switch on
+# the platform's accessibility, which only a screen reader's bridge does otherwise.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file groff-base man-db
-               clang-14 libclang-rt-14-dev)
+               clang-14 libclang-rt-14-dev qt6-base-private-dev)
 
 jobs() {
   nproc 2>/dev/null || echo 2

@@ -12,7 +12,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "AccessibleInterfaces.h"
 #include "AccessibleNames.h"
+#include "BoundLabel.h"
 #include "ControlViews.h"
 #include "DensityLevelsMenu.h"
 #include "DiagramView.h"
@@ -71,6 +73,7 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, QWidget* parent)
       m_labels(new LabelMirror(this)),
       m_resultsCopy(new ResultsCopy(form, *this)),
       m_helpAndAbout(new HelpAndAbout(*this)) {
+  installAccessibleInterfaces();
   setObjectName(toQString(containerName(Container::Window)));
   setWindowTitle(toQString(WindowCaption));
   setWindowIcon(QIcon(new SvgIconEngine(QStringLiteral(":/icon.svg"))));
@@ -130,7 +133,7 @@ void MainWindow::buildStaticCaptions() {
 
 void MainWindow::buildLabels() {
   const auto bind = [this](Label& label) {
-    observe(label, m_labels->bind(*placed<GlyphRunLabel>(label.name()), label));
+    observe(label, m_labels->bind(*placed<BoundLabel>(label.name()), label));
   };
   bind(m_form.lblillumination_M1);
   for (LabelArray<7>* row :
@@ -179,6 +182,7 @@ void MainWindow::buildSelectionControls() {
 
   for (ListBox* list : {&m_form.LstCamera, &m_form.LstLens}) {
     auto* view = placed<ListBoxView>(list->name(), *list);
+    view->keepInsideOnWholePixels();
     observe(*list, [view](Aspect aspect) { view->showModel(aspect); });
   }
 
