@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +20,8 @@
 namespace tarvisk {
 
 // The planning aids on the real widgets: the model's tips shown as tooltips and accessible
-// descriptions, the frames' "Copy results" menu and the window's copy shortcut.
+// descriptions, the frames' copy menus and the window's copy shortcut, with the sign each copy
+// gives.
 class PlanningAidsTest : public ShownWindowTest {
   Q_OBJECT
 
@@ -46,41 +49,71 @@ class PlanningAidsTest : public ShownWindowTest {
     takeTypicalRoad();
     // A right click on a value label reaches the frame around it.
     auto* cell = widget<QLabel>("Lbl_angle_3(1)");
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, cell->rect().center(),
-                                 cell->mapToGlobal(cell->rect().center()));
-    QApplication::sendEvent(cell, &rightClick);
-
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    const QPoint clickedAt = cell->mapToGlobal(cell->rect().center());
+    QMenu* menu = openMenu(cell);
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(entryTexts(menu->actions()),
+             QStringList({QStringLiteral("Copy results"), QStringLiteral("Copy all"),
+                          QStringLiteral("Copy all (decimal comma)")}));
     QAction* copy = menu->actions().front();
-    QCOMPARE(copy->text(), QStringLiteral("Copy results"));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
 
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied,
              QString::fromStdString(resultsSheet(m_shown->form, m_shown->form.FraAngle).value()));
-    QVERIFY(copied.contains(QStringLiteral("\n1/3type\t12.6\t9.5\t15.8\t64.6\t50.7\t76.6\n")));
+    QVERIFY(
+        copied.contains(QStringLiteral("\n1/3type\t12.6\t9.5\t15.8\t64.6\t50.7\t76.6\t59.5\n")));
+    verifyCopiedSignNear(clickedAt);
   }
 
-  void editMenuOfABoxOffersItsFrameResultsLast() {
+  void contextMenuCopiesEverything_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("mark");
+    QTest::newRow("points") << QStringLiteral("Copy all") << int(DecimalMark::Point);
+    QTest::newRow("commas") << QStringLiteral("Copy all (decimal comma)")
+                            << int(DecimalMark::Comma);
+  }
+
+  void contextMenuCopiesEverything() {
+    QFETCH(QString, entry);
+    QFETCH(int, mark);
+    takeTypicalRoad();
+    auto* frame = widget<QGroupBox>("Fraillumination");
+    const QPoint clickedAt = frame->mapToGlobal(QPoint(20, 20));
+    QMenu* menu = openMenu(frame, QPoint(20, 20));
+    QVERIFY(menu);
+    const auto entries = menu->actions();
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const QAction* a) { return a->text() == entry; });
+    QVERIFY(found != entries.end());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*found).center());
+
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(),
+        QString::fromStdString(allResultsSheet(m_shown->form, static_cast<DecimalMark>(mark))));
+    verifyCopiedSignNear(clickedAt);
+    // The window shows its points whatever was copied.
+    QCOMPARE(widget<QLabel>("Lbl_angle_3(1)")->text(), QStringLiteral("12.6"));
+  }
+
+  void editMenuOfABoxOffersTheCopiesLast() {
     takeTypicalRoad();
     QLineEdit* box = edit("Txt_ang_L");
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, box->rect().center(),
-                                 box->mapToGlobal(box->rect().center()));
-    QApplication::sendEvent(box, &rightClick);
-
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = openMenu(box);
     QVERIFY(menu);
-    QVERIFY(menu->actions().size() > 2);
-    QAction* copy = menu->actions().back();
-    QCOMPARE(copy->text(), QStringLiteral("Copy results"));
-    QVERIFY(menu->actions().at(menu->actions().size() - 2)->isSeparator());
+    const auto entries = menu->actions();
+    QVERIFY(entries.size() > 4);
+    QCOMPARE(entryTexts(entries.mid(entries.size() - 3)),
+             QStringList({QStringLiteral("Copy results"), QStringLiteral("Copy all"),
+                          QStringLiteral("Copy all (decimal comma)")}));
+    QVERIFY(entries.at(entries.size() - 4)->isSeparator());
+    QAction* copy = entries.at(entries.size() - 3);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
 
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QString::fromStdString(resultsSheet(m_shown->form, m_shown->form.FraAngle).value()));
     QCOMPARE(box->text(), QStringLiteral("10"));
+    verifyCopiedSignNear(box->mapToGlobal(box->rect().center()));
   }
 
   void framesWithoutACalculatorKeepNoMenu() {
@@ -107,23 +140,70 @@ class PlanningAidsTest : public ShownWindowTest {
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QString::fromStdString(resultsSheet(m_shown->form, m_shown->form.Frame1).value()));
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(
-        QStringLiteral("Calculate [L] from f and object size\nf [mm]\t8\nW [m]\t2\n")));
+        QStringLiteral("Camera\tnone\nLens\tnone\nCalculate [L] from f and object size\n"
+                       "f [mm]\t8\nW [m]\t2\n")));
     QCOMPARE(keyPresses, 0);
     QCOMPARE(box->text(), QStringLiteral("2"));
     QCOMPARE(box->selectedText(), QStringLiteral("2"));
     QCOMPARE(model.selStart(), 0u);
     QCOMPARE(model.selLength(), 1u);
+    verifyCopiedSignNear(box->mapToGlobal(box->rect().center()));
+    QCOMPARE(QApplication::focusWidget(), box);
   }
 
-  void shortcutOutsideTheCalculatorsCopiesNothing() {
+  void shortcutOutsideTheCalculatorsCopiesEverything_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("camera list") << QStringLiteral("LstCamera");
+    QTest::newRow("lens list") << QStringLiteral("LstLens");
+    QTest::newRow("option button") << QStringLiteral("OptCameraType(0)");
+    QTest::newRow("check box") << QStringLiteral("ChkCameraSelect");
+  }
+
+  void shortcutOutsideTheCalculatorsCopiesEverything() {
+    QFETCH(QString, focus);
+    takeTypicalRoad();
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    widget<QWidget>("LstCamera")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(widget<QWidget>("LstCamera"), Qt::Key_C,
-                    Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    auto* focused = widget<QWidget>(focus.toUtf8().constData());
+    focused->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromStdString(allResultsSheet(m_shown->form, DecimalMark::Point)));
+    verifyCopiedSignNear(focused->mapToGlobal(focused->rect().center()));
   }
 
  private:
+  // The menu a right click at `at` (the middle by default) opens on `target`.
+  static QMenu* openMenu(QWidget* target, std::optional<QPoint> at = std::nullopt) {
+    const QPoint local = at.value_or(target->rect().center());
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
+    QApplication::sendEvent(target, &rightClick);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+
+  static QStringList entryTexts(const QList<QAction*>& entries) {
+    QStringList texts;
+    for (const QAction* entry : entries) texts.append(entry->text());
+    return texts;
+  }
+
+  // "Copied" shows near where the copy was asked for, blocks nothing and goes by itself.
+  void verifyCopiedSignNear(QPoint askedAt) {
+    auto* sign = m_shown->window.findChild<QLabel*>(QStringLiteral("CopiedSign"));
+    QVERIFY(sign);
+    QVERIFY(sign->isVisible());
+    QCOMPARE(sign->text(), QStringLiteral("Copied"));
+    QVERIFY2((sign->geometry().topLeft() - askedAt).manhattanLength() < 60,
+             qPrintable(QStringLiteral("sign at %1,%2, asked at %3,%4")
+                            .arg(sign->x())
+                            .arg(sign->y())
+                            .arg(askedAt.x())
+                            .arg(askedAt.y())));
+    QVERIFY(!sign->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(m_shown->window.isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(!sign->isVisible(), 3000);
+  }
+
   void takeTypicalRoad() {
     FrmMain& form = m_shown->form;
     form.OptCameraType.click(0);
