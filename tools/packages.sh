@@ -25,8 +25,9 @@ ensure_packages() {
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-gothic
                 file dpkg-dev)
 
-# What the test suites need on top: the window's class is read with xprop under Xvfb.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream lintian
+# What the test suites need on top: the window's class is read with xprop under Xvfb; the manual
+# page is checked with groff and man.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream lintian groff-base man-db
                xvfb xauth x11-utils clang-14 libclang-rt-14-dev)
 
 jobs() {

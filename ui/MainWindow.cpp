@@ -18,6 +18,7 @@
 #include "EntryPanelStyle.h"
 #include "Fonts.h"
 #include "GlyphRunLabel.h"
+#include "HelpAndAbout.h"
 #include "LabelMirror.h"
 #include "ListBoxView.h"
 #include "Look.h"
@@ -67,7 +68,8 @@ MainWindow::MainWindow(FrmMain& form, QWidget* parent)
     : QWidget(parent, FixedWindowFlags),
       m_form(form),
       m_labels(new LabelMirror(this)),
-      m_resultsCopy(new ResultsCopy(form, *this)) {
+      m_resultsCopy(new ResultsCopy(form, *this)),
+      m_helpAndAbout(new HelpAndAbout(*this)) {
   setObjectName(toQString(containerName(Container::Window)));
   setWindowTitle(toQString(WindowCaption));
   setWindowIcon(QIcon(new SvgIconEngine(QStringLiteral(":/icon.svg"))));
@@ -75,6 +77,7 @@ MainWindow::MainWindow(FrmMain& form, QWidget* parent)
   setFont(windowFont());
   setFixedSize(clientSize());
   m_containers[static_cast<std::size_t>(Container::Window)] = this;
+  m_resultsCopy->endMenusWith(m_helpAndAbout->aboutAction());
 
   buildFrames();
   buildStaticCaptions();

@@ -15,6 +15,7 @@ class QButtonGroup;
 
 namespace tarvisk {
 
+class HelpAndAbout;
 class LabelMirror;
 class ResultsCopy;
 
@@ -54,6 +55,7 @@ class MainWindow : public QWidget {
   FrmMain& m_form;
   LabelMirror* m_labels;
   ResultsCopy* m_resultsCopy;
+  HelpAndAbout* m_helpAndAbout;
   std::array<QWidget*, 8> m_containers{};
   QButtonGroup* m_cameraTypes = nullptr;
   std::vector<Control*> m_observed;

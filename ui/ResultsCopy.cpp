@@ -68,6 +68,7 @@ void ResultsCopy::offerOn(QGroupBox& widget, const Frame& frame) {
             auto* menu = new QMenu(&widget);
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->addActions(entries);
+            appendAbout(*menu);
             menu->popup(m_menuAt);
           });
 }
@@ -77,8 +78,24 @@ void ResultsCopy::offerInBoxes() {
     for (TextBoxEdit* box : frame.widget->findChildren<TextBoxEdit*>()) {
       for (QAction* entry : copyEntries(frame)) box->addMenuAction(entry);
       box->installEventFilter(this);
+      if (m_about) {
+        auto* separator = new QAction(box);
+        separator->setSeparator(true);
+        box->addMenuAction(separator);
+        box->addMenuAction(m_about);
+      }
     }
   }
+}
+
+void ResultsCopy::endMenusWith(QAction& about) {
+  m_about = &about;
+}
+
+void ResultsCopy::appendAbout(QMenu& menu) const {
+  if (!m_about) return;
+  menu.addSeparator();
+  menu.addAction(m_about);
 }
 
 bool ResultsCopy::eventFilter(QObject* watched, QEvent* event) {

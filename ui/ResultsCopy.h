@@ -13,6 +13,7 @@
 class QAction;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QTimer;
 class QWidget;
 
@@ -35,6 +36,9 @@ class ResultsCopy : public QObject {
   void offerOn(QGroupBox& widget, const Frame& frame);
   // Adds the commands to the edit menu of every box in those frames, once the boxes are built.
   void offerInBoxes();
+  // Ends every menu offered here with the window's About entry, after a separator. Called before
+  // the boxes are offered the command.
+  void endMenusWith(QAction& about);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +56,8 @@ class ResultsCopy : public QObject {
   void copyFocusedFrame();
   void place(const std::string& sheet, QPoint near);
 
+  void appendAbout(QMenu& menu) const;
+
   const FrmMain& m_form;
   QWidget& m_window;
   std::vector<CalculatorFrame> m_frames;
@@ -61,6 +67,7 @@ class ResultsCopy : public QObject {
   QPoint m_menuAt;
   QLabel* m_sign;
   QTimer* m_signTime;
+  QAction* m_about = nullptr;
 };
 
 }  // namespace tarvisk

@@ -19,7 +19,8 @@ done
 [ "$(dpkg-deb -f "$deb" Section)" = science ] || { echo "wrong section"; exit 1; }
 contents=$(dpkg-deb -c "$deb")
 for file in usr/bin/tarvisk usr/share/applications/org.tarvisk.Tarvisk.desktop \
-            usr/share/doc/tarvisk/copyright usr/share/doc/tarvisk/changelog.gz; do
+            usr/share/doc/tarvisk/copyright usr/share/doc/tarvisk/changelog.gz \
+            usr/share/man/man1/tarvisk.1.gz; do
   grep -q "\./$file\$" <<<"$contents" || { echo "not in the package: $file"; exit 1; }
 done
 

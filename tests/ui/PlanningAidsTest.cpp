@@ -52,7 +52,7 @@ class PlanningAidsTest : public ShownWindowTest {
     const QPoint clickedAt = cell->mapToGlobal(cell->rect().center());
     QMenu* menu = openMenu(cell);
     QVERIFY(menu);
-    QCOMPARE(entryTexts(menu->actions()),
+    QCOMPARE(entryTexts(menu->actions().mid(0, 3)),
              QStringList({QStringLiteral("Copy results"), QStringLiteral("Copy all"),
                           QStringLiteral("Copy all (decimal comma)")}));
     QAction* copy = menu->actions().front();
@@ -96,18 +96,19 @@ class PlanningAidsTest : public ShownWindowTest {
     QCOMPARE(widget<QLabel>("Lbl_angle_3(1)")->text(), QStringLiteral("12.6"));
   }
 
-  void editMenuOfABoxOffersTheCopiesLast() {
+  void editMenuOfABoxOffersTheCopiesAfterItsOwnEntries() {
     takeTypicalRoad();
     QLineEdit* box = edit("Txt_ang_L");
     QMenu* menu = openMenu(box);
     QVERIFY(menu);
-    const auto entries = menu->actions();
-    QVERIFY(entries.size() > 4);
-    QCOMPARE(entryTexts(entries.mid(entries.size() - 3)),
+    const QList<QAction*> entries = menu->actions();
+    const qsizetype first = entryTexts(entries).indexOf(QStringLiteral("Copy results"));
+    QVERIFY(first > 1);
+    QVERIFY(entries.at(first - 1)->isSeparator());
+    QCOMPARE(entryTexts(entries.mid(first, 3)),
              QStringList({QStringLiteral("Copy results"), QStringLiteral("Copy all"),
                           QStringLiteral("Copy all (decimal comma)")}));
-    QVERIFY(entries.at(entries.size() - 4)->isSeparator());
-    QAction* copy = entries.at(entries.size() - 3);
+    QAction* copy = entries.at(first);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
 
     QCOMPARE(QGuiApplication::clipboard()->text(),
