@@ -191,28 +191,31 @@ Sheet angleSheet(const FrmMain& form) {
   return sheet;
 }
 
-Sheet focalLengthSheet(const FrmMain& form) {
-  Sheet sheet = sheetStart(form, form.Frame2,
-                           {{caption::WidthBox, form.TxtWandL_W},
-                            {caption::HeightBox, form.TxtWandL_H},
-                            {caption::DistanceBox, form.TxtWandL_L}},
-                           {caption::SensorType, caption::FocalLength});
-  for (const LabelArray<2>* row : {&form.lbl_f_5, &form.lbl_f_4, &form.lbl_f_3, &form.lbl_f_2}) {
-    sheet.push_back(rowLine(*row));
-  }
+// A calculator with one result a sensor type: three boxes, then the rows 1/5 type first.
+Sheet oneResultSheet(const FrmMain& form, const Frame& frame, std::initializer_list<Input> inputs,
+                     std::string_view result,
+                     std::initializer_list<const LabelArray<2>*> rowsDownwards) {
+  Sheet sheet = sheetStart(form, frame, inputs, {caption::SensorType, result});
+  for (const LabelArray<2>* row : rowsDownwards) sheet.push_back(rowLine(*row));
   return sheet;
 }
 
+Sheet focalLengthSheet(const FrmMain& form) {
+  return oneResultSheet(form, form.Frame2,
+                        {{caption::WidthBox, form.TxtWandL_W},
+                         {caption::HeightBox, form.TxtWandL_H},
+                         {caption::DistanceBox, form.TxtWandL_L}},
+                        caption::FocalLength,
+                        {&form.lbl_f_5, &form.lbl_f_4, &form.lbl_f_3, &form.lbl_f_2});
+}
+
 Sheet distanceSheet(const FrmMain& form) {
-  Sheet sheet = sheetStart(form, form.Frame1,
-                           {{caption::FocalLengthBox, form.Txt_L_f},
-                            {caption::WidthBox, form.Txt_L_W},
-                            {caption::HeightBox, form.Txt_L_H}},
-                           {caption::SensorType, caption::Distance});
-  for (const LabelArray<2>* row : {&form.lbl_L_5, &form.lbl_L_4, &form.Lbl_L3, &form.lbl_L_2}) {
-    sheet.push_back(rowLine(*row));
-  }
-  return sheet;
+  return oneResultSheet(form, form.Frame1,
+                        {{caption::FocalLengthBox, form.Txt_L_f},
+                         {caption::WidthBox, form.Txt_L_W},
+                         {caption::HeightBox, form.Txt_L_H}},
+                        caption::Distance,
+                        {&form.lbl_L_5, &form.lbl_L_4, &form.Lbl_L3, &form.lbl_L_2});
 }
 
 // "0.5 Lux at F 1.2" over "= 0.0005 Lux at F 1.4", in the columns the window sets them in.
