@@ -33,9 +33,10 @@ class ProgramStartTest : public QObject {
   void withoutADisplayItSaysSoInOneLine_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("nothing to open") << QStringList{};
+    // Far above the numbers xvfb-run and desktops hand out.
     QTest::newRow("a display that is not there")
         << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"),
-                       QStringLiteral("-display"), QStringLiteral(":97")};
+                       QStringLiteral("-display"), QStringLiteral(":9973")};
   }
 
   void withoutADisplayItSaysSoInOneLine() {
