@@ -27,15 +27,17 @@ void append(QString& html, const HelpBullets& bullets) {
 void append(QString& html, const HelpTerms& terms) {
   html += QStringLiteral("<dl>\n");
   for (const HelpTerm& term : terms.terms) {
-    html += QStringLiteral("<dt><b>") + escaped(term.term) + QStringLiteral("</b></dt><dd>") +
-            escaped(term.text) + QStringLiteral("</dd>\n");
+    html += QStringLiteral("<dt style=\"margin-top:6px\"><b>") + escaped(term.term) +
+            QStringLiteral("</b></dt><dd>") + escaped(term.text) + QStringLiteral("</dd>\n");
   }
   html += QStringLiteral("</dl>\n");
 }
 
 void append(QString& html, const HelpTable& table) {
   html += QStringLiteral("<p><i>") + escaped(table.caption) + QStringLiteral("</i></p>\n") +
-          QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n<tr>");
+          QStringLiteral(
+              "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+              "style=\"border-collapse:collapse\">\n<tr>");
   for (const std::string& heading : table.header) {
     html += QStringLiteral("<th align=\"left\">") + escaped(heading) + QStringLiteral("</th>");
   }

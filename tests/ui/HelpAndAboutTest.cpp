@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -71,6 +72,8 @@ class HelpAndAboutTest : public ShownWindowTest {
     help->resize(420, 300);
     QApplication::processEvents();
     QCOMPARE(text->size(), help->size());
+    // The text, tables included, wraps to the narrower width.
+    QTRY_COMPARE(text->horizontalScrollBar()->maximum(), 0);
 
     // The calculator still takes keys while the help is open.
     QTest::keyClicks(box, "8");

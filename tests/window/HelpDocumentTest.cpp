@@ -8,6 +8,8 @@
 
 #include "DensityEditions.h"
 #include "HelpDocument.h"
+#include "ProgramInfo.h"
+#include "ResultSheets.h"
 #include "WindowFixture.h"
 
 namespace tarvisk {
@@ -36,6 +38,25 @@ std::vector<std::string> termsOf(const HelpSection& section) {
     }
   }
   return terms;
+}
+
+// All the help's words, each block's texts one after another.
+std::string wholeText(const HelpDocument& help) {
+  std::string text;
+  const auto add = [&text](const std::string& part) { text += part + "\n"; };
+  for (const HelpSection& section : help.sections) {
+    add(section.title);
+    for (const HelpBlock& block : section.blocks) {
+      if (const auto* paragraph = std::get_if<HelpParagraph>(&block)) add(paragraph->text);
+      if (const auto* bullets = std::get_if<HelpBullets>(&block)) {
+        for (const std::string& item : bullets->items) add(item);
+      }
+      if (const auto* terms = std::get_if<HelpTerms>(&block)) {
+        for (const HelpTerm& term : terms->terms) add(term.term + "\n" + term.text);
+      }
+    }
+  }
+  return text;
 }
 
 }  // namespace
@@ -83,11 +104,12 @@ TEST(HelpDocumentTest, SensorTableGivesTheSizesTheRowsUse) {
                              }));
 }
 
+// The help read against a loaded window.
+class HelpAgainstTheWindowTest : public LoadedWindow {};
+
 // Every fixed text the window can answer with, brought about as a person would, is explained
 // under its own exact wording.
-class HelpMessagesTest : public LoadedWindow {};
-
-TEST_F(HelpMessagesTest, ExplainsEveryMessageTheWindowShows) {
+TEST_F(HelpAgainstTheWindowTest, ExplainsEveryMessageTheWindowShows) {
   enter(form.Txt_ang_f, "150");
   form.Txt_ang_f.typeKey('1');
   chooseCamera(1, "KT-D260");  // focal range 2.8 to 10.0
@@ -107,6 +129,29 @@ TEST_F(HelpMessagesTest, ExplainsEveryMessageTheWindowShows) {
   for (const std::string& answer : answers) {
     EXPECT_NE(std::find(terms.begin(), terms.end(), answer), terms.end())
         << "the help does not explain \"" << answer << "\"";
+  }
+}
+
+// The help names the window's controls by the captions the window shows, so it cannot drift from
+// them; each calculator is explained under its frame's caption.
+TEST_F(HelpAgainstTheWindowTest, NamesControlsByTheWindowsCaptions) {
+  const HelpDocument help = helpDocument();
+  const HelpSection* calculators = sectionTitled(help, "The calculators");
+  ASSERT_NE(calculators, nullptr);
+  EXPECT_EQ(termsOf(*calculators),
+            (std::vector<std::string>{form.FraAngle.caption(), form.Frame2.caption(),
+                                      form.Frame1.caption(), form.Fraillumination.caption()}));
+
+  const std::string text = wholeText(help);
+  std::vector<std::string> quoted{form.FraCameraType.caption(), form.FraLens.caption(),
+                                  form.ChkCameraSelect.caption(), std::string(CopyResultsCommand),
+                                  std::string(AboutCommand)};
+  for (std::size_t i = 0; i < form.OptCameraType.size(); ++i) {
+    quoted.push_back(form.OptCameraType[i].caption());
+  }
+  for (const std::string& caption : quoted) {
+    EXPECT_NE(text.find("\"" + caption + "\""), std::string::npos)
+        << "the help does not name \"" << caption << "\"";
   }
 }
 
