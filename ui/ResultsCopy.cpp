@@ -45,6 +45,7 @@ ResultsCopy::ResultsCopy(const FrmMain& form, QWidget& window)
   m_sign->setForegroundRole(QPalette::ToolTipText);
   m_sign->setBackgroundRole(QPalette::ToolTipBase);
   m_sign->setAutoFillBackground(true);
+  m_sign->setFrameStyle(QFrame::Box | QFrame::Plain);
   m_sign->setMargin(3);
   m_signTime->setSingleShot(true);
   m_signTime->setInterval(SignMilliseconds);

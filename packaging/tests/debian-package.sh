@@ -12,7 +12,7 @@ deb=$(ls "$out"/tarvisk_*.deb)
 
 # Without dpkg-shlibdeps the package would depend on the fonts alone and could not start.
 depends=$(dpkg-deb -f "$deb" Depends)
-depended=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
+depended=$(tr ',|' '\n' <<<"$depends" | awk '{print $1}')
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6 fonts-ipafont-gothic; do
   grep -qx "$needed" <<<"$depended" || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
