@@ -97,10 +97,10 @@ HelpSection calculators() {
       "The calculators",
       {
           HelpParagraph{
-              "Each calculator works out its results as you type. Its table has one row for "
-              "each sensor format, captioned \"1/2type\" to \"1/5type\", and shows one decimal. "
-              "An empty box counts as 0; a text that is not a number, such as a lone point, "
-              "gives no result."},
+              "Each calculator works out its results as you type. The first three have a table "
+              "with one row for each sensor format, captioned \"1/2type\" to \"1/5type\", and "
+              "show one decimal. An empty box counts as 0; a text that is not a number, such as "
+              "a lone point, gives no result."},
           HelpTerms{{
               {"Calculate [Angle of view] from f and L",
                "Type the focal length f (mm) and the distance L (m) to the scene. Each row shows "
@@ -150,7 +150,7 @@ HelpSection catalogue() {
               "distance."},
           HelpBullets{{
               "The results narrow to the camera's sensor format: the rows of the other formats "
-              "are greyed out and read 0.",
+              "are greyed out, and the angle and distance calculators' figures in them read 0.",
               "The camera's minimum illumination goes into the illumination calculator.",
               "A camera with a built-in lens puts the lens's focal range into force and its "
               "shortest focal length into the f boxes of the angle and distance calculators.",
@@ -209,8 +209,6 @@ HelpSection keys() {
                "Copies the results of the calculator the cursor is in; anywhere else in the "
                "window, everything, as \"Copy all\" does."},
               {"Ctrl+Shift+M", "Opens the mounting planner, or brings it to the front."},
-              {"Menu key, Shift+F10",
-               "Opens the edit menu of the box the cursor is in, with the copy commands."},
           }},
           HelpParagraph{
               "Right-click a calculator, or one of its boxes, for its menu: \"Copy results\", "
