@@ -14,6 +14,7 @@
 
 #include "AccessibleNames.h"
 #include "ControlViews.h"
+#include "DensityLevelsMenu.h"
 #include "DiagramView.h"
 #include "EntryPanelStyle.h"
 #include "Fonts.h"
@@ -64,7 +65,7 @@ W* MainWindow::placed(std::string_view name, Args&... args) {
   return widget;
 }
 
-MainWindow::MainWindow(FrmMain& form, QWidget* parent)
+MainWindow::MainWindow(FrmMain& form, DensityChoice& density, QWidget* parent)
     : QWidget(parent, FixedWindowFlags),
       m_form(form),
       m_labels(new LabelMirror(this)),
@@ -77,7 +78,8 @@ MainWindow::MainWindow(FrmMain& form, QWidget* parent)
   setFont(windowFont());
   setFixedSize(clientSize());
   m_containers[static_cast<std::size_t>(Container::Window)] = this;
-  m_resultsCopy->endMenusWith(m_helpAndAbout->aboutAction());
+  m_resultsCopy->addMenuGroup({(new DensityLevelsMenu(density, this))->menuAction()});
+  m_resultsCopy->addMenuGroup({&m_helpAndAbout->aboutAction()});
 
   buildFrames();
   buildStaticCaptions();

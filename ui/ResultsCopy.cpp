@@ -69,7 +69,7 @@ void ResultsCopy::offerOn(QGroupBox& widget, const Frame& frame) {
             auto* menu = new QMenu(&widget);
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->addActions(entries);
-            appendAbout(*menu);
+            menu->addActions(m_laterEntries);
             menu->popup(m_menuAt);
           });
 }
@@ -78,25 +78,17 @@ void ResultsCopy::offerInBoxes() {
   for (const CalculatorFrame& frame : m_frames) {
     for (TextBoxEdit* box : frame.widget->findChildren<TextBoxEdit*>()) {
       for (QAction* entry : copyEntries(frame)) box->addMenuAction(entry);
+      for (QAction* entry : m_laterEntries) box->addMenuAction(entry);
       box->installEventFilter(this);
-      if (m_about) {
-        auto* separator = new QAction(box);
-        separator->setSeparator(true);
-        box->addMenuAction(separator);
-        box->addMenuAction(m_about);
-      }
     }
   }
 }
 
-void ResultsCopy::endMenusWith(QAction& about) {
-  m_about = &about;
-}
-
-void ResultsCopy::appendAbout(QMenu& menu) const {
-  if (!m_about) return;
-  menu.addSeparator();
-  menu.addAction(m_about);
+void ResultsCopy::addMenuGroup(const QList<QAction*>& group) {
+  auto* separator = new QAction(this);
+  separator->setSeparator(true);
+  m_laterEntries.append(separator);
+  m_laterEntries.append(group);
 }
 
 bool ResultsCopy::eventFilter(QObject* watched, QEvent* event) {

@@ -23,7 +23,8 @@ namespace tarvisk {
 // menu and the edit menus of its boxes, everything from the same menus, and with the window's
 // shortcut the frame that holds the focus, or everything when the focus is outside the
 // calculators. The shortcut is the window's, so the key never reaches a box. Each copy shows a
-// short sign near where it was asked for, which takes no focus and goes by itself.
+// short sign near where it was asked for, which takes no focus and goes by itself. The same menus
+// offer the window's other commands after these.
 class ResultsCopy : public QObject {
   Q_OBJECT
 
@@ -36,9 +37,9 @@ class ResultsCopy : public QObject {
   void offerOn(QGroupBox& widget, const Frame& frame);
   // Adds the commands to the edit menu of every box in those frames, once the boxes are built.
   void offerInBoxes();
-  // Ends every menu offered here with the window's About entry, after a separator. Called before
-  // the boxes are offered the command.
-  void endMenusWith(QAction& about);
+  // Entries that follow the command in all those menus, behind a separator, in the order the
+  // groups are added; each group is added before offerInBoxes.
+  void addMenuGroup(const QList<QAction*>& group);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,8 +57,6 @@ class ResultsCopy : public QObject {
   void copyFocusedFrame();
   void place(const std::string& sheet, QPoint near);
 
-  void appendAbout(QMenu& menu) const;
-
   const FrmMain& m_form;
   QWidget& m_window;
   std::vector<CalculatorFrame> m_frames;
@@ -67,7 +66,7 @@ class ResultsCopy : public QObject {
   QPoint m_menuAt;
   QLabel* m_sign;
   QTimer* m_signTime;
-  QAction* m_about = nullptr;
+  QList<QAction*> m_laterEntries;
 };
 
 }  // namespace tarvisk

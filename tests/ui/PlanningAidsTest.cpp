@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStringList>
 #include <QTest>
 
 #include "ResultSheets.h"
@@ -20,27 +21,35 @@
 namespace tarvisk {
 
 // The planning aids on the real widgets: the model's tips shown as tooltips and accessible
-// descriptions, the frames' copy menus and the window's copy shortcut, with the sign each copy
-// gives.
+// descriptions, the frames' copy menus with the sign each copy gives and the choice of density
+// levels, and the window's copy shortcut.
 class PlanningAidsTest : public ShownWindowTest {
   Q_OBJECT
 
  private slots:
   void tipsReachTheLabelsAsTooltipsAndDescriptions() {
     takeTypicalRoad();
+    QTest::keyClicks(edit("TxtWandL_W"), "4");
+    QTest::keyClicks(edit("TxtWandL_L"), "10");
     QApplication::processEvents();
-    const QString widthTip =
-        QStringLiteral("752 px over 12.6 m: 59.5 px/m, Detect (Observe needs 62.5)");
+    const QString widthTip = QStringLiteral(
+        "752 px over 12.6 m: 59.5 px/m (18.1 px/ft), Outline (Discern needs 80), IEC 62676-4:2025\n"
+        "a face (16 cm) spans 9 px, a number plate 30 px (52 cm EU) or 18 px (30.5 cm US)");
     QCOMPARE(widget<QLabel>("Lbl_angle_3(1)")->toolTip(), widthTip);
     QCOMPARE(widget<QLabel>("Lbl_angle_3(1)")->accessibleDescription(), widthTip);
+    auto* focalLengthCell = widget<QLabel>("lbl_f_3(1)");
+    QVERIFY(focalLengthCell->toolTip().endsWith(
+        QStringLiteral("\nCharacterise at 10 m needs 16.0 mm")));
+    QCOMPARE(focalLengthCell->accessibleDescription(), focalLengthCell->toolTip());
     auto* focalLength = widget<QLabel>("LBL_Focallength");
     QVERIFY(focalLength->toolTip().contains(
-        QStringLiteral("Identify 250 px/m: up to 2.3 m at 3.8 mm, 5.0 m at 8.0 mm")));
+        QStringLiteral("Characterise 250 px/m: up to 2.3 m at 3.8 mm, 5.0 m at 8.0 mm")));
     QCOMPARE(focalLength->accessibleDescription(), focalLength->toolTip());
 
     m_shown->form.ChkCameraSelect.click();
     QApplication::processEvents();
     QCOMPARE(widget<QLabel>("Lbl_angle_3(1)")->toolTip(), QString());
+    QCOMPARE(focalLengthCell->toolTip(), QString());
     QCOMPARE(focalLength->toolTip(), QString());
     QCOMPARE(focalLength->accessibleDescription(), QString());
   }
@@ -96,18 +105,64 @@ class PlanningAidsTest : public ShownWindowTest {
     QCOMPARE(widget<QLabel>("Lbl_angle_3(1)")->text(), QStringLiteral("12.6"));
   }
 
-  void editMenuOfABoxOffersTheCopiesAfterItsOwnEntries() {
+  void contextMenuOfAFrameChoosesTheDensityLevels() {
     takeTypicalRoad();
+    QMenu* menu = openMenu(widget<QLabel>("Lbl_angle_3(1)"));
+    QVERIFY(menu);
+    // After the three copy commands, behind a separator.
+    const QList<QAction*> entries = menu->actions();
+    QVERIFY(entries.size() > 4);
+    QVERIFY(entries[3]->isSeparator());
+    QMenu* levels = entries[4]->menu();
+    QVERIFY(levels);
+    QCOMPARE(levels->title(), QStringLiteral("Density levels"));
+    QCOMPARE(editionEntries(*levels), (QStringList{QStringLiteral("[x] IEC 62676-4:2025"),
+                                                   QStringLiteral("[ ] EN 62676-4:2015")}));
+    menu->close();
+
+    // The entry chosen makes the tips again at once, with no other action.
+    levels->actions()[1]->trigger();
+    QCOMPARE(m_shown->density.standard(), DensityStandard::En2015);
+    QVERIFY(widget<QLabel>("Lbl_angle_3(1)")
+                ->toolTip()
+                .contains(QStringLiteral("Detect (Observe needs 62.5), EN 62676-4:2015")));
+    QVERIFY(widget<QLabel>("LBL_Focallength")
+                ->toolTip()
+                .startsWith(QStringLiteral("EN 62676-4:2015\nMonitor 12.5 px/m")));
+    QCOMPARE(editionEntries(*levels), (QStringList{QStringLiteral("[ ] IEC 62676-4:2025"),
+                                                   QStringLiteral("[x] EN 62676-4:2015")}));
+    // Choosing the ticked entry again keeps it ticked: the entries are exclusive.
+    levels->actions()[1]->trigger();
+    QCOMPARE(editionEntries(*levels), (QStringList{QStringLiteral("[ ] IEC 62676-4:2025"),
+                                                   QStringLiteral("[x] EN 62676-4:2015")}));
+
+    // A choice made elsewhere moves the tick too.
+    m_shown->density.choose(DensityStandard::Iec2025);
+    QCOMPARE(editionEntries(*levels), (QStringList{QStringLiteral("[x] IEC 62676-4:2025"),
+                                                   QStringLiteral("[ ] EN 62676-4:2015")}));
+  }
+
+  void editMenuOfABoxOffersTheCopiesThenTheDensityLevelsAfterItsOwnEntries() {
+    takeTypicalRoad();
+    QMenu* frameMenu = openMenu(widget<QLabel>("Lbl_angle_3(1)"));
+    QVERIFY(frameMenu);
+    QMenu* levels = frameMenu->actions()[4]->menu();
+    frameMenu->close();
+
     QLineEdit* box = edit("Txt_ang_L");
     QMenu* menu = openMenu(box);
     QVERIFY(menu);
     const QList<QAction*> entries = menu->actions();
     const qsizetype first = entryTexts(entries).indexOf(QStringLiteral("Copy results"));
     QVERIFY(first > 1);
+    QVERIFY(entries.size() > first + 4);
     QVERIFY(entries.at(first - 1)->isSeparator());
     QCOMPARE(entryTexts(entries.mid(first, 3)),
              QStringList({QStringLiteral("Copy results"), QStringLiteral("Copy all"),
                           QStringLiteral("Copy all (decimal comma)")}));
+    QVERIFY(entries.at(first + 3)->isSeparator());
+    // The one submenu of the window, so its ticks agree wherever it is opened.
+    QCOMPARE(entries.at(first + 4)->menu(), levels);
     QAction* copy = entries.at(first);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
 
@@ -203,6 +258,17 @@ class PlanningAidsTest : public ShownWindowTest {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(m_shown->window.isActiveWindow());
     QTRY_VERIFY_WITH_TIMEOUT(!sign->isVisible(), 3000);
+  }
+
+  // "[x] name" for a ticked entry, "[ ] name" for one that is not; a non-checkable one fails.
+  static QStringList editionEntries(const QMenu& levels) {
+    QStringList entries;
+    for (const QAction* entry : levels.actions()) {
+      if (!entry->isCheckable()) return {};
+      entries << (entry->isChecked() ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) +
+                     entry->text();
+    }
+    return entries;
   }
 
   void takeTypicalRoad() {
