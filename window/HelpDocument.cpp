@@ -7,6 +7,7 @@
 
 #include "DensityEditions.h"
 #include "NumberText.h"
+#include "PixelDensity.h"
 #include "ProgramInfo.h"
 #include "Rounding.h"
 
@@ -55,7 +56,7 @@ HelpTable densityTable(const DensityEdition& edition) {
       std::string(edition.name), {"Level", "px/m", "px/ft", "What an observer can do"}, {}};
   for (const DensityLevel& level : edition.levels) {
     table.rows.push_back({std::string(level.name), std::string(level.pixelsPerMetreText),
-                          formatPattern(level.pixelsPerMetre * 0.3048, Pattern::OneDecimal),
+                          formatPattern(pixelsPerFoot(level.pixelsPerMetre), Pattern::OneDecimal),
                           std::string(levelTask(level.name))});
   }
   return table;
