@@ -26,7 +26,7 @@
 namespace tarvisk {
 
 TextBoxEdit::TextBoxEdit(TextBox& box, QWidget* parent) : QLineEdit(parent), m_box(box) {
-  // The box cuts a long paste itself; the widget must hand it over whole.
+  // The box decides how long its text may be; showing it must never cut it.
   setMaxLength(std::numeric_limits<int>::max());
   connect(this, &QLineEdit::textEdited, this, &TextBoxEdit::sendEdit);
   connect(this, &QLineEdit::selectionChanged, this, &TextBoxEdit::sendSelection);

@@ -47,8 +47,8 @@ class TextBox : public Control {
   void pressBackspace() { typeKey(Backspace); }
   void pressDelete();
   void paste(std::u16string_view clip);
-  // The toolkit changed the text by itself, without a key press (cut, undo, a drag): the box takes
-  // the new text, with the caret where the toolkit left it.
+  // The toolkit changed the text by itself, without a key press (cut, a drop, deleting a word):
+  // the box takes the new text, with the caret where the toolkit left it.
   void receiveEdit(std::u16string_view text, std::size_t caret);
   void receiveFocus();
   // Take back the last edit, or redo the last one taken back: the text and selection return as
@@ -59,7 +59,7 @@ class TextBox : public Control {
   bool canRedo() const { return history_.canRedo(); }
 
   // The most units a paste brings in; the rest of the pasted text is dropped before it reaches
-  // the box. Unlimited unless set.
+  // the box, and a binding hands over a drop cut the same way. Unlimited unless set.
   std::size_t pasteLimit() const { return pasteLimit_; }
   void setPasteLimit(std::size_t units) { pasteLimit_ = units; }
 
