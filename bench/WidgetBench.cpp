@@ -50,8 +50,9 @@ class PaintCounter : public QObject {
 struct ShownWindow {
   BenchMessageBox messages;
   FrmMain form{messages};
-  PlanningTips tips{form};
-  MainWindow window{form};
+  DensityChoice density;
+  PlanningTips tips{form, density};
+  MainWindow window{form, density};
   bool active = false;
 
   ShownWindow() {

@@ -14,6 +14,7 @@
 
 #include "AccessibleNames.h"
 #include "ControlViews.h"
+#include "DensityLevelsMenu.h"
 #include "DiagramView.h"
 #include "EntryPanelStyle.h"
 #include "Fonts.h"
@@ -63,7 +64,7 @@ W* MainWindow::placed(std::string_view name, Args&... args) {
   return widget;
 }
 
-MainWindow::MainWindow(FrmMain& form, QWidget* parent)
+MainWindow::MainWindow(FrmMain& form, DensityChoice& density, QWidget* parent)
     : QWidget(parent, FixedWindowFlags),
       m_form(form),
       m_labels(new LabelMirror(this)),
@@ -75,6 +76,7 @@ MainWindow::MainWindow(FrmMain& form, QWidget* parent)
   setFont(windowFont());
   setFixedSize(clientSize());
   m_containers[static_cast<std::size_t>(Container::Window)] = this;
+  m_resultsCopy->addMenuGroup({(new DensityLevelsMenu(density, this))->menuAction()});
 
   buildFrames();
   buildStaticCaptions();

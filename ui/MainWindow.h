@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "Control.h"
+#include "DensityChoice.h"
 #include "FrmMain.h"
 #include "WindowLayout.h"
 
@@ -28,7 +29,8 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit MainWindow(FrmMain& form, QWidget* parent = nullptr);
+  // The frames' menus offer `density` as the choice of density levels.
+  MainWindow(FrmMain& form, DensityChoice& density, QWidget* parent = nullptr);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
   ~MainWindow() override;
