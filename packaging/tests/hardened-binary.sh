@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that a Release program carries the platform's usual hardening: position-independent,
+# Checks that a program of an optimised build carries the platform's usual hardening: position-independent,
 # fully read-only relocations and stack protection.
 set -euo pipefail
 program=$1
