@@ -5,6 +5,7 @@
 #include "Calculators.h"
 #include "FrmMain.h"
 #include "NumberText.h"
+#include "SensorFormats.h"
 
 namespace tarvisk {
 

@@ -11,6 +11,20 @@
 // steps in every handler is therefore behaviour: a calculator sees the state texts as the steps
 // before it left them. When the outermost handler of an action returns, the window raises
 // Settled: the planning tips read the window there and write tooltips only.
+//
+// Where the pieces are: the members, the load and the specification panel in FrmMain.cpp, which
+// also wires every control's event to its handler (wireEvents), each through `settling`, which
+// counts the handlers running and raises Settled when the count is back at 0. The handlers live
+// in the parts named for them: FrmMain.Selection.cpp (camera type, camera, lens, the check box),
+// FrmMain.InputBoxes.cpp (the eleven boxes' focus, key and change events),
+// FrmMain.Calculations.cpp (the four calculators) and FrmMain.SensorRows.cpp (which result rows
+// are enabled and zeroed).
+//
+// How a change reaches the screen: each control keeps one observer (Control::setObserver) and
+// calls it with the Aspect that changed, at once and nested inside the handler. The widget binding
+// sets those observers: boxes, lists, options, the check box and frames change their widget at
+// once; labels go through LabelMirror, which notes the change and redraws each label once, when
+// the action has run to its end. Nothing flows back: a widget forwards only what a person does.
 
 #include <array>
 #include <cstdint>
