@@ -32,6 +32,9 @@ std::string formatPattern(double value, Pattern pattern);
 // text never shows more than the value: a farthest distance of 2.38 m shows as 2.3.
 std::string formatCutDown(double value, Pattern pattern);
 
+// A whole number in decimal digits, with a minus sign when it is negative ("3", "-2").
+std::string integerText(int value);
+
 // The value rounded to 15 significant digits in plain decimal notation: no exponent, no trailing
 // zeros, no point for a whole value ("3", "3.7", "102.7").
 std::string numberText(double value);

@@ -5,13 +5,11 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "CodeUnits.h"
+
 namespace tarvisk {
 
 namespace {
-
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Digits, a point and exactly `decimals` digits: what the display patterns write.
 bool isFixedPoint(std::string_view text, std::size_t decimals) {

@@ -16,14 +16,10 @@ double readBoxOrZero(const TextBox& box) {
   return boxValue(box).value_or(0.0);
 }
 
-std::string sensorTypeText(std::int16_t n) {
-  return std::to_string(n);
-}
-
 }  // namespace
 
 bool FrmMain::showsRowOf(std::int16_t SensorType) const {
-  if (parseLenient(strSensorType) > 1) return strSensorType == sensorTypeText(SensorType);
+  if (parseLenient(strSensorType) > 1) return strSensorType == integerText(SensorType);
   return true;
 }
 

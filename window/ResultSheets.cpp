@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "CalculatorCaptions.h"
+#include "CodeUnits.h"
 
 namespace tarvisk {
 
@@ -28,13 +29,6 @@ void appendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
-}
-
-bool isHighSurrogate(char16_t u) {
-  return u >= 0xD800 && u <= 0xDBFF;
-}
-bool isLowSurrogate(char16_t u) {
-  return u >= 0xDC00 && u <= 0xDFFF;
 }
 
 // A box's text as one cell. A paste may have put any text into a box: a tab or a line break
