@@ -81,15 +81,15 @@ std::optional<std::string> checkInvariants(const FrmMain& form) {
              std::to_string(kept) + " it keeps";
     }
   }
-  for (const LabelArray<7>* row :
-       {&form.Lbl_angle_2, &form.Lbl_angle_3, &form.Lbl_angle_4, &form.Lbl_angle_5}) {
+  for (const LabelArray<7>* row : form.angleRows()) {
     if (auto fault = rowFault(*row)) return fault;
     if (auto fault = widthTipFault(form, *row)) return fault;
   }
   if (auto fault = reachTipFault(form)) return fault;
-  for (const LabelArray<2>* row : {&form.lbl_f_2, &form.lbl_f_3, &form.lbl_f_4, &form.lbl_f_5,
-                                   &form.lbl_L_2, &form.Lbl_L3, &form.lbl_L_4, &form.lbl_L_5}) {
-    if (auto fault = rowFault(*row)) return fault;
+  for (const auto rows : {form.focalRows(), form.distanceRows()}) {
+    for (const LabelArray<2>* row : rows) {
+      if (auto fault = rowFault(*row)) return fault;
+    }
   }
   const std::string& m1 = form.lblillumination_M1.caption();
   if (!m1.empty() && m1 != "NULL" && !isFixedPoint(m1, 4)) {

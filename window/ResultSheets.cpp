@@ -1,6 +1,7 @@
 #include "ResultSheets.h"
 
 #include <initializer_list>
+#include <span>
 
 #include "CalculatorCaptions.h"
 #include "CodeUnits.h"
@@ -77,16 +78,16 @@ struct Input {
 };
 
 // The frame's caption, a line an input, the header row, then the rows from the top of the window
-// down: 1/5 type first.
+// down: 1/5 type first, the reverse of the model's order.
 template <std::size_t N>
 std::string tableSheet(const Frame& frame, std::initializer_list<Input> inputs,
                        std::initializer_list<std::string_view> header,
-                       std::initializer_list<const LabelArray<N>*> rows) {
+                       std::span<const LabelArray<N>* const> rows) {
   std::string sheet;
   appendLine(sheet, {frame.caption()});
   for (const Input& input : inputs) appendLine(sheet, {input.caption, cellOf(input.box.text())});
   appendLine(sheet, header);
-  for (const LabelArray<N>* row : rows) appendRow(sheet, *row);
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) appendRow(sheet, **row);
   return sheet;
 }
 
@@ -96,7 +97,7 @@ std::string angleSheet(const FrmMain& form) {
       {{caption::FocalLengthBox, form.Txt_ang_f}, {caption::DistanceBox, form.Txt_ang_L}},
       {caption::SensorType, caption::SceneWidth, caption::SceneHeight, caption::SceneDiagonal,
        caption::AngleWidth, caption::AngleHeight, caption::AngleDiagonal},
-      {&form.Lbl_angle_5, &form.Lbl_angle_4, &form.Lbl_angle_3, &form.Lbl_angle_2});
+      form.angleRows());
 }
 
 std::string focalLengthSheet(const FrmMain& form) {
@@ -104,8 +105,7 @@ std::string focalLengthSheet(const FrmMain& form) {
                        {{caption::WidthBox, form.TxtWandL_W},
                         {caption::HeightBox, form.TxtWandL_H},
                         {caption::DistanceBox, form.TxtWandL_L}},
-                       {caption::SensorType, caption::FocalLength},
-                       {&form.lbl_f_5, &form.lbl_f_4, &form.lbl_f_3, &form.lbl_f_2});
+                       {caption::SensorType, caption::FocalLength}, form.focalRows());
 }
 
 std::string distanceSheet(const FrmMain& form) {
@@ -113,8 +113,7 @@ std::string distanceSheet(const FrmMain& form) {
                        {{caption::FocalLengthBox, form.Txt_L_f},
                         {caption::WidthBox, form.Txt_L_W},
                         {caption::HeightBox, form.Txt_L_H}},
-                       {caption::SensorType, caption::Distance},
-                       {&form.lbl_L_5, &form.lbl_L_4, &form.Lbl_L3, &form.lbl_L_2});
+                       {caption::SensorType, caption::Distance}, form.distanceRows());
 }
 
 // "0.5 Lux at F 1.2" over "= 0.0005 Lux at F 1.4", in the columns the window sets them in.

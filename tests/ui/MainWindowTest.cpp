@@ -570,6 +570,15 @@ class MainWindowTest : public ShownWindowTest {
     QVERIFY(DrawnPair::sameLook(cheap, plain));
   }
 
+  // A control the model lists but the window does not build or follow would never be shown.
+  void everyControlOfTheModelHasAWidgetThatFollowsIt() {
+    for (const Control* control : m_shown->form.controls()) {
+      const QString name = QString::fromStdString(control->name());
+      QVERIFY2(m_shown->window.findChild<QWidget*>(name), qPrintable(name + " has no widget"));
+      QVERIFY2(control->observed(), qPrintable(name + " is not followed"));
+    }
+  }
+
   void aLabelsToolTipIsShownAndDescribed() {
     m_shown->form.Lbl_angle_4[3].setToolTip("diagonal of the scene");
     auto* label = widget<QLabel>("Lbl_angle_4(3)");

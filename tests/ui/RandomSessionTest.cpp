@@ -156,7 +156,7 @@ class RandomSession {
       m_boxes.push_back(find<QLineEdit>(field.box->name()));
       bind(*field.box, m_boxes.back());
     }
-    for (const Label* label : boundLabels(form)) {
+    for (const Label* label : form.labels()) {
       m_labels.push_back({label, find<QLabel>(label->name())});
       bind(*label, m_labels.back().widget);
     }
@@ -170,10 +170,7 @@ class RandomSession {
     bind(form.LstCamera, m_cameras);
     bind(form.LstLens, m_lenses);
     bind(form.ChkCameraSelect, m_check);
-    for (const Frame* frame : {&form.FraCameraSlect, &form.FraCameraType, &form.FraLens,
-                               &form.FraAngle, &form.Frame2, &form.Frame1, &form.Fraillumination}) {
-      bind(*frame, find<QGroupBox>(frame->name()));
-    }
+    for (const Frame* frame : form.frames()) bind(*frame, find<QGroupBox>(frame->name()));
     m_everyLabel = window.findChildren<QLabel*>();
   }
 
@@ -264,24 +261,6 @@ class RandomSession {
 
   // Every label bound to a model control: the result rows with their captions, the converted
   // illumination and the specification labels.
-  static std::vector<const Label*> boundLabels(const FrmMain& form) {
-    std::vector<const Label*> all{&form.lblillumination_M1};
-    for (const LabelArray<7>* row :
-         {&form.Lbl_angle_2, &form.Lbl_angle_3, &form.Lbl_angle_4, &form.Lbl_angle_5}) {
-      for (const Label& label : *row) all.push_back(&label);
-    }
-    for (const LabelArray<2>* row : {&form.lbl_f_2, &form.lbl_f_3, &form.lbl_f_4, &form.lbl_f_5,
-                                     &form.lbl_L_2, &form.Lbl_L3, &form.lbl_L_4, &form.lbl_L_5}) {
-      for (const Label& label : *row) all.push_back(&label);
-    }
-    for (const Label* label :
-         {&form.Lblccd, &form.Lblfmax, &form.Lblfmin, &form.LblPic_a, &form.LblPic_b,
-          &form.LblPic_ab, &form.LBL_Focallength, &form.LBLMinillumination, &form.LBLSensUp,
-          &form.LBL_ApertureRatio, &form.LBL_minobj}) {
-      all.push_back(label);
-    }
-    return all;
-  }
 
   static std::optional<QString> differs(const std::string& name, const QString& shown,
                                         const QString& held) {
