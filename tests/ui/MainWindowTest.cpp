@@ -28,7 +28,7 @@
 #include "MainWindow.h"
 #include "RecordingMessageBox.h"
 #include "ShownWindowTest.h"
-#include "WindowFixture.h"
+#include "RecordedWindow.h"
 #include "WindowLayout.h"
 
 namespace tarvisk {

@@ -11,7 +11,7 @@
 
 #include "Fonts.h"
 #include "TarviskWindow.h"
-#include "WindowFixture.h"
+#include "RecordedWindow.h"
 
 namespace tarvisk {
 

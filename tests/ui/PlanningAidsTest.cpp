@@ -13,7 +13,7 @@
 #include "ResultSheets.h"
 #include "ResultsCopy.h"
 #include "ShownWindowTest.h"
-#include "WindowFixture.h"
+#include "RecordedWindow.h"
 
 namespace tarvisk {
 

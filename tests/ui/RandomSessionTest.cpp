@@ -25,7 +25,7 @@
 #include "MainWindow.h"
 #include "RecordingMessageBox.h"
 #include "ShownWindowTest.h"
-#include "WindowFixture.h"
+#include "RecordedWindow.h"
 #include "WindowInvariants.h"
 
 namespace tarvisk {

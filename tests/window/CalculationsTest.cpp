@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "LoadedWindow.h"
 
 namespace tarvisk {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "LoadedWindow.h"
 
 namespace tarvisk {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ExpectedMessages.h"
-#include "WindowFixture.h"
+#include "LoadedWindow.h"
 
 namespace tarvisk {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "ExpectedMessages.h"
 #include "NumericEntry.h"
-#include "WindowFixture.h"
+#include "LoadedWindow.h"
 
 namespace tarvisk {
 namespace {

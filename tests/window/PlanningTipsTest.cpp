@@ -17,7 +17,7 @@
 #include "FrmMain.h"
 #include "PixelDensity.h"
 #include "RecordingMessageBox.h"
-#include "WindowFixture.h"
+#include "LoadedWindow.h"
 #include "WindowSnapshot.h"
 
 namespace tarvisk {

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QObject>
 
-#include "WindowFixture.h"
+#include "RecordedWindow.h"
 
 namespace tarvisk {
 
