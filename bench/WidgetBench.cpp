@@ -5,11 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QObject>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -20,31 +18,20 @@
 #include <string_view>
 
 #include "BenchCases.h"
-#include "BenchMessageBox.h"
 #include "Fonts.h"
 #include "FrmMain.h"
 #include "MainWindow.h"
+#include "PaintCounter.h"
 #include "PlanningTips.h"
+#include "RecordingMessageBox.h"
 
 namespace tarvisk::bench {
 namespace {
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
- public:
-  int painted = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++painted;
-    return QObject::eventFilter(watched, event);
-  }
-};
-
 // The window as the program shows it, with messages answered at once so that nothing can wait
 // on a modal dialog.
 struct ShownWindow {
-  BenchMessageBox messages;
+  RecordingMessageBox messages;
   FrmMain form{messages};
   PlanningTips tips{form};
   MainWindow window{form};
@@ -95,7 +82,7 @@ void BM_WidgetKeystroke(benchmark::State& state, const KeystrokeCase& keystroke,
   QTest::keyClick(edit, Qt::Key_Backspace);
   shown.showPendingChanges();
   if (!typed || edit->text() != toQString(keystroke.before) || paints.painted != 2 ||
-      shown.messages.shown != 0) {
+      !shown.messages.shown.empty()) {
     state.SkipWithError("the key does not take the intended path to the screen");
     return;
   }
@@ -108,7 +95,7 @@ void BM_WidgetKeystroke(benchmark::State& state, const KeystrokeCase& keystroke,
     next ^= 1;
   }
   if (edit->text() != toQString(next == 0 ? keystroke.before : keystroke.after) ||
-      shown.messages.shown != 0) {
+      !shown.messages.shown.empty()) {
     state.SkipWithError("a key went astray");
   }
 }
@@ -166,7 +153,7 @@ void BM_WidgetCameraSelection(benchmark::State& state, const CameraCase& camera)
   if (shown.form.LstCamera.listIndex() != rows[next ^ 1]) {
     state.SkipWithError("a click missed its camera");
   }
-  if (shown.messages.shown != 0) state.SkipWithError("a selection raised a message");
+  if (!shown.messages.shown.empty()) state.SkipWithError("a selection raised a message");
 }
 BENCHMARK_CAPTURE(BM_WidgetCameraSelection, BuiltInLens_KT_D610, BuiltInLensCamera)
     ->Unit(benchmark::kMicrosecond);

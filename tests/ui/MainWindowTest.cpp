@@ -26,26 +26,15 @@
 #include "ListItemDelegate.h"
 #include "Look.h"
 #include "MainWindow.h"
+#include "PaintCounter.h"
+#include "RecordedWindow.h"
 #include "RecordingMessageBox.h"
 #include "ShownWindowTest.h"
-#include "RecordedWindow.h"
 #include "WindowLayout.h"
 
 namespace tarvisk {
 
 namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
- public:
-  int painted = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++painted;
-    return QObject::eventFilter(watched, event);
-  }
-};
 
 // A window in the window's font for two widgets alike, one drawn the cheaper way and one as Qt
 // draws it, to be compared pixel by pixel.

@@ -10,10 +10,10 @@
 #include <QMenu>
 #include <QTest>
 
+#include "RecordedWindow.h"
 #include "ResultSheets.h"
 #include "ResultsCopy.h"
 #include "ShownWindowTest.h"
-#include "RecordedWindow.h"
 
 namespace tarvisk {
 
@@ -124,13 +124,7 @@ class PlanningAidsTest : public ShownWindowTest {
   }
 
  private:
-  void takeTypicalRoad() {
-    FrmMain& form = m_shown->form;
-    form.OptCameraType.click(0);
-    QVERIFY(clickItem(m_shown->window, "LstCamera", "KT-B610"));
-    QVERIFY(clickItem(m_shown->window, "LstLens", "KT-VZ31/8S"));
-    QTest::keyClicks(edit("Txt_ang_L"), "10");
-  }
+  void takeTypicalRoad() { QVERIFY(tarvisk::takeTypicalRoad(m_shown->window)); }
 };
 
 }  // namespace tarvisk

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "MessageBox.h"
 #include "RecordingMessageBox.h"
-#include "TextBox.h"
 
 namespace tarvisk {
 
@@ -40,11 +40,6 @@ inline std::vector<std::string> describe(const std::vector<Message>& expected) {
   std::vector<std::string> result;
   for (const auto& m : expected) result.push_back(describe("Tarvisk", m.text, m.icon));
   return result;
-}
-
-// Types each unit as a person would, one key press each.
-inline void press(TextBox& box, std::u16string_view keys) {
-  for (char16_t key : keys) box.typeKey(static_cast<std::int16_t>(key));
 }
 
 }  // namespace tarvisk
