@@ -24,12 +24,7 @@ struct RangeScenario {
   const char* name;
   std::string fMin;
   std::string fMax;
-  std::string start;
-  std::optional<Caret> caret;
-  std::u16string keys;
-  std::string expected;
-  std::int16_t lastCode;  // the code of the last key as the handlers left it
-  std::vector<Message> messages;
+  TypedKeys typed;
 };
 
 // A failing row names itself instead of dumping its bytes.
@@ -43,12 +38,7 @@ TEST_P(FocalRangeKeys, TypedIntoDistanceFocalLength) {
   const RangeScenario& row = GetParam();
   form.strFMin = row.fMin;
   form.strFMax = row.fMax;
-  TextBox& box = form.Txt_L_f;
-  const std::optional<std::int16_t> lastCode = typeFrom(box, row.start, row.caret, row.keys);
-
-  EXPECT_EQ(text(box), row.expected);
-  EXPECT_EQ(lastCode, row.lastCode);
-  EXPECT_EQ(describe(messages.shown), describe(row.messages));
+  expectTyped(form.Txt_L_f, row.typed, messages);
   EXPECT_EQ(form.strFMin, row.fMin);
   EXPECT_EQ(form.strFMax, row.fMax);
 }

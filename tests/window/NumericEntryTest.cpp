@@ -18,12 +18,7 @@ namespace {
 struct KeyScenario {
   const char* name;
   TextBox FrmMain::*box;
-  std::string start;
-  std::optional<Caret> caret;
-  std::u16string keys;
-  std::string expected;
-  std::int16_t lastCode;  // the code of the last key as the handlers left it
-  std::vector<Message> messages;
+  TypedKeys typed;
   std::string lastEdited;
 };
 
@@ -36,12 +31,7 @@ class Keystrokes : public LoadedWindow, public ::testing::WithParamInterface<Key
 
 TEST_P(Keystrokes, TypedAsAPersonTypes) {
   const KeyScenario& row = GetParam();
-  TextBox& box = form.*row.box;
-  const std::optional<std::int16_t> lastCode = typeFrom(box, row.start, row.caret, row.keys);
-
-  EXPECT_EQ(text(box), row.expected);
-  EXPECT_EQ(lastCode, row.lastCode);
-  EXPECT_EQ(describe(messages.shown), describe(row.messages));
+  expectTyped(form.*row.box, row.typed, messages);
   EXPECT_EQ(form.strLastEdited, row.lastEdited);
 }
 
