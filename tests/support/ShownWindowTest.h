@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QObject>
 
@@ -25,6 +27,11 @@ class ShownWindowTest : public QObject {
     return widgetNamed<W>(m_shown->window, name);
   }
   QLineEdit* edit(const char* name) const { return widget<QLineEdit>(name); }
+  // A label as it stands once the event loop has shown the label changes of the last action.
+  QLabel* shownLabel(const char* name) const {
+    QApplication::processEvents();
+    return widget<QLabel>(name);
+  }
 
   std::unique_ptr<RecordedWindow> m_shown;
 };

@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "Fonts.h"
-#include "TarviskWindow.h"
 #include "RecordedWindow.h"
+#include "TarviskWindow.h"
 
 namespace tarvisk {
 
