@@ -15,10 +15,7 @@ struct ResultSheetWindow : LoadedWindow {
 };
 
 TEST_F(ResultSheetWindow, AngleFrameAfterTheTypicalRoad) {
-  form.OptCameraType.click(0);
-  choose(form.LstCamera, "KT-B610");
-  choose(form.LstLens, "KT-VZ31/8S");
-  enter(form.Txt_ang_L, "10");
+  takeTypicalRoad();
   EXPECT_EQ(sheetOf(form.FraAngle),
             "Calculate [Angle of view] from f and L\n"
             "f [mm]\t3.8\n"
