@@ -15,9 +15,9 @@
 
 #include "ActionScript.h"
 #include "FrmMain.h"
+#include "LoadedWindow.h"
 #include "PixelDensity.h"
 #include "RecordingMessageBox.h"
-#include "LoadedWindow.h"
 #include "WindowSnapshot.h"
 
 namespace tarvisk {
