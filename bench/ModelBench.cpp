@@ -91,7 +91,8 @@ BENCHMARK(BM_ParseStrict);
 void BM_Keystroke(benchmark::State& state, const KeystrokeCase& keystroke) {
   RecordingMessageBox messages;
   FrmMain form{messages};
-  const PlanningTips tips{form};
+  DensityChoice density;
+  const PlanningTips tips{form, density};
   form.Form_Load();
   keystroke.prepare(form);
   TextBox& box = form.*keystroke.box;
@@ -123,7 +124,8 @@ BENCHMARK_CAPTURE(BM_Keystroke, Fraillumination_Txtillumination_M0, Illumination
 void BM_CameraHandler(benchmark::State& state, const CameraCase& camera) {
   RecordingMessageBox messages;
   FrmMain form{messages};
-  const PlanningTips tips{form};
+  DensityChoice density;
+  const PlanningTips tips{form, density};
   form.Form_Load();
   prepareCameraSelection(form);
   form.OptCameraType.click(camera.cameraType);
@@ -158,7 +160,8 @@ void BM_StartUp(benchmark::State& state) {
   RecordingMessageBox messages;
   for (auto _ : state) {
     FrmMain form{messages};
-    const PlanningTips tips{form};
+    DensityChoice density;
+    const PlanningTips tips{form, density};
     form.Form_Load();
     benchmark::DoNotOptimize(&form);
   }

@@ -20,21 +20,15 @@
 #include "BenchCases.h"
 #include "Fonts.h"
 #include "FrmMain.h"
-#include "MainWindow.h"
 #include "PaintCounter.h"
-#include "PlanningTips.h"
-#include "RecordingMessageBox.h"
+#include "RecordedWindow.h"
 
 namespace tarvisk::bench {
 namespace {
 
 // The window as the program shows it, with messages answered at once so that nothing can wait
 // on a modal dialog.
-struct ShownWindow {
-  RecordingMessageBox messages;
-  FrmMain form{messages};
-  PlanningTips tips{form};
-  MainWindow window{form};
+struct ShownWindow : RecordedWindow {
   bool active = false;
 
   ShownWindow() {

@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   AnsweringMessageBox messages;
   tarvisk::FrmMain form{messages};
-  const tarvisk::PlanningTips tips{form};
+  tarvisk::DensityChoice density;
+  const tarvisk::PlanningTips tips{form, density};
   form.Form_Load();
   const tarvisk::ScriptOutcome outcome = tarvisk::runActions(form, std::span(data, size));
   ++totals.inputs;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
 #include "CodeUnits.h"
+#include "DensityEditions.h"
+#include "SensorFormats.h"
 
 namespace tarvisk {
 
@@ -65,8 +68,36 @@ std::optional<std::string> reachTipFault(const FrmMain& form) {
   if (tip.empty()) return std::nullopt;
   const std::string fault = "LBL_Focallength has the tip \"" + tip + "\"";
   if (form.LstCamera.text().empty() || form.strFMin.empty()) return fault + " with no range";
-  if (std::count(tip.begin(), tip.end(), '\n') != 5) return fault + ", not one line a level";
+  const std::string_view firstLine = std::string_view(tip).substr(0, tip.find('\n'));
+  const auto edition =
+      std::find_if(DensityStandards.begin(), DensityStandards.end(),
+                   [&](DensityStandard s) { return densityEdition(s).name == firstLine; });
+  if (edition == DensityStandards.end()) return fault + ", not first naming an edition";
+  const auto lines = static_cast<std::size_t>(std::count(tip.begin(), tip.end(), '\n'));
+  if (lines != densityEdition(*edition).levels.size()) return fault + ", not one line a level";
   if (hasNonNumber(tip)) return fault;
+  return std::nullopt;
+}
+
+// A focal-length or distance cell's tip sits on the chosen camera's row alone, while the cell is
+// enabled and shows a figure above 0, and judges that figure by an edition it names.
+std::optional<std::string> objectTipFault(const FrmMain& form, const LabelArray<2>& row,
+                                          std::int16_t SensorType) {
+  const Label& cell = row[1];
+  if (row[0].toolTip().empty() && cell.toolTip().empty()) return std::nullopt;
+  const std::string fault = cell.name() + " has the tip \"" + cell.toolTip() + "\"";
+  if (!row[0].toolTip().empty()) return fault + ", and its caption one too";
+  const CameraSpec* camera = findCamera(form.LstCamera.text());
+  if (!camera) return fault + " with no camera chosen";
+  if (camera->SensorType != SensorType) return fault + ", not on the camera's row";
+  if (!cell.enabled()) return fault + " while disabled";
+  if (cell.caption() == "0" || cell.caption() == "0.0") return fault + " over no figure";
+  const bool namesEdition =
+      std::any_of(DensityStandards.begin(), DensityStandards.end(), [&](DensityStandard s) {
+        return cell.toolTip().find(densityEdition(s).name) != std::string::npos;
+      });
+  if (!namesEdition) return fault + ", naming no edition";
+  if (hasNonNumber(cell.toolTip())) return fault;
   return std::nullopt;
 }
 
@@ -89,6 +120,11 @@ std::optional<std::string> checkInvariants(const FrmMain& form) {
   for (const auto rows : {form.focalRows(), form.distanceRows()}) {
     for (const LabelArray<2>* row : rows) {
       if (auto fault = rowFault(*row)) return fault;
+    }
+  }
+  for (const auto rows : {form.focalRows(), form.distanceRows()}) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      if (auto fault = objectTipFault(form, *rows[r], SensorFormats[r].SensorType)) return fault;
     }
   }
   const std::string& m1 = form.lblillumination_M1.caption();

@@ -24,7 +24,7 @@ ensure_packages() {
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-gothic)
 
 # What the test suites need on top.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file groff-base man-db
                clang-14 libclang-rt-14-dev)
 
 # How many compile and test jobs to run at once: TARVISK_JOBS if set, else one a processor.

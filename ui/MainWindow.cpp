@@ -13,10 +13,12 @@
 
 #include "AccessibleNames.h"
 #include "ControlViews.h"
+#include "DensityLevelsMenu.h"
 #include "DiagramView.h"
 #include "EntryPanelStyle.h"
 #include "Fonts.h"
 #include "GlyphRunLabel.h"
+#include "HelpAndAbout.h"
 #include "LabelMirror.h"
 #include "ListBoxView.h"
 #include "Look.h"
@@ -46,11 +48,12 @@ W* MainWindow::placed(std::string_view name, Args&... args) {
   return widget;
 }
 
-MainWindow::MainWindow(FrmMain& form, QWidget* parent)
+MainWindow::MainWindow(FrmMain& form, DensityChoice& density, QWidget* parent)
     : QWidget(parent, FixedWindowFlags),
       m_form(form),
       m_labels(new LabelMirror(this)),
-      m_resultsCopy(new ResultsCopy(form, *this)) {
+      m_resultsCopy(new ResultsCopy(form, *this)),
+      m_helpAndAbout(new HelpAndAbout(*this)) {
   setObjectName(toQString(containerName(Container::Window)));
   setWindowTitle(toQString(WindowCaption));
   setWindowIcon(QIcon(new SvgIconEngine(QStringLiteral(":/icon.svg"))));
@@ -58,6 +61,8 @@ MainWindow::MainWindow(FrmMain& form, QWidget* parent)
   setFont(windowFont());
   setFixedSize(clientSize());
   m_containers.emplace_back(containerName(Container::Window), this);
+  m_resultsCopy->addMenuGroup({(new DensityLevelsMenu(density, this))->menuAction()});
+  m_resultsCopy->addMenuGroup({&m_helpAndAbout->aboutAction()});
 
   buildFrames();
   buildStaticCaptions();

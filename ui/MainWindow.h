@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "Control.h"
+#include "DensityChoice.h"
 #include "FrmMain.h"
 #include "WindowLayout.h"
 
@@ -15,6 +16,7 @@ class QButtonGroup;
 
 namespace tarvisk {
 
+class HelpAndAbout;
 class LabelMirror;
 class ResultsCopy;
 
@@ -28,7 +30,8 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit MainWindow(FrmMain& form, QWidget* parent = nullptr);
+  // The frames' menus offer `density` as the choice of density levels.
+  MainWindow(FrmMain& form, DensityChoice& density, QWidget* parent = nullptr);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
   ~MainWindow() override;
@@ -54,6 +57,7 @@ class MainWindow : public QWidget {
   FrmMain& m_form;
   LabelMirror* m_labels;
   ResultsCopy* m_resultsCopy;
+  HelpAndAbout* m_helpAndAbout;
   // The window and its frames, each by the name of the container it is.
   std::vector<std::pair<std::string_view, QWidget*>> m_containers;
   QButtonGroup* m_cameraTypes = nullptr;

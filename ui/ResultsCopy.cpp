@@ -32,20 +32,30 @@ void ResultsCopy::offerOn(QGroupBox& widget, const Frame& frame) {
 
   // A click on a label or between the controls reaches the frame.
   widget.setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(&widget, &QWidget::customContextMenuRequested, this, [&widget, copyAction](QPoint at) {
-    auto* menu = new QMenu(&widget);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(copyAction);
-    menu->popup(widget.mapToGlobal(at));
-  });
+  connect(&widget, &QWidget::customContextMenuRequested, this,
+          [this, &widget, copyAction](QPoint at) {
+            auto* menu = new QMenu(&widget);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->addAction(copyAction);
+            menu->addActions(m_laterEntries);
+            menu->popup(widget.mapToGlobal(at));
+          });
 }
 
 void ResultsCopy::offerInBoxes() {
   for (const CalculatorFrame& frame : m_frames) {
     for (TextBoxEdit* box : frame.widget->findChildren<TextBoxEdit*>()) {
       box->addMenuAction(frame.copyAction);
+      for (QAction* entry : m_laterEntries) box->addMenuAction(entry);
     }
   }
+}
+
+void ResultsCopy::addMenuGroup(const QList<QAction*>& group) {
+  auto* separator = new QAction(this);
+  separator->setSeparator(true);
+  m_laterEntries.append(separator);
+  m_laterEntries.append(group);
 }
 
 void ResultsCopy::copy(const Frame& frame) {

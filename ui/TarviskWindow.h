@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DensityChoice.h"
 #include "FrmMain.h"
 #include "MainWindow.h"
 #include "PlanningTips.h"
@@ -18,8 +19,10 @@ class TarviskWindow {
  private:
   QtMessageBox m_messages;
   FrmMain m_form{m_messages};
-  PlanningTips m_tips{m_form};
-  MainWindow m_window{m_form};
+  // One choice of density levels for the whole program, built before all that judges by it.
+  DensityChoice m_density;
+  PlanningTips m_tips{m_form, m_density};
+  MainWindow m_window{m_form, m_density};
 };
 
 }  // namespace tarvisk
