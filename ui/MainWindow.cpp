@@ -11,7 +11,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "AccessibleInterfaces.h"
 #include "AccessibleNames.h"
+#include "BoundLabel.h"
 #include "ControlViews.h"
 #include "DensityLevelsMenu.h"
 #include "DiagramView.h"
@@ -54,6 +56,7 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, QWidget* parent)
       m_labels(new LabelMirror(this)),
       m_resultsCopy(new ResultsCopy(form, *this)),
       m_helpAndAbout(new HelpAndAbout(*this)) {
+  installAccessibleInterfaces();
   setObjectName(toQString(containerName(Container::Window)));
   setWindowTitle(toQString(WindowCaption));
   setWindowIcon(QIcon(new SvgIconEngine(QStringLiteral(":/icon.svg"))));
@@ -116,7 +119,7 @@ void MainWindow::buildStaticCaptions() {
 
 void MainWindow::buildLabels() {
   const auto bind = [this](Label& label) {
-    observe(label, m_labels->bind(*placed<GlyphRunLabel>(label.name()), label));
+    observe(label, m_labels->bind(*placed<BoundLabel>(label.name()), label));
   };
   for (Label* label : m_form.labels()) bind(*label);
   // The accessible names are read from these captions before the window is loaded.
@@ -151,6 +154,7 @@ void MainWindow::buildSelectionControls() {
 
   for (ListBox* list : m_form.lists()) {
     auto* view = placed<ListBoxView>(list->name(), *list);
+    view->keepInsideOnWholePixels();
     observe(*list, [view](Aspect aspect) { view->showModel(aspect); });
   }
 

@@ -301,8 +301,9 @@ HelpSection copying() {
                "shows 12.6; the window keeps the point."},
           }},
           HelpParagraph{
-              "Every sheet starts with the camera and lens chosen, or \"none\"; the angle sheet "
-              "adds a px/m column for the camera's row. Greyed-out rows are copied as empty "
+              "Every sheet starts with the camera and lens chosen, or \"none\" (\"built-in\" for "
+              "a camera's own lens); the angle sheet adds a px/m column for the camera's row. "
+              "Greyed-out rows are copied as empty "
               "cells, so that a spreadsheet does not take their 0 for a result. A short "
               "\"Copied\" shows where you asked."},
       }};

@@ -41,9 +41,9 @@ inline bool clickItem(const QWidget& window, const char* list, const char* item)
   return true;
 }
 
-// The typical road through the widgets: the box cameras, "KT-B610", "KT-VZ31/8S", then a click
-// into the angle calculator's distance and 10 typed there. False when a list does not offer its
-// item.
+// The typical road through the widgets as a person takes it: a click on the box cameras,
+// "KT-B610", "KT-VZ31/8S", then a click into the angle calculator's distance, which keeps the
+// focus, and 10 typed there. False when a widget or an item is missing.
 inline bool takeTypicalRoad(QWidget& window) {
   auto* boxCameras = widgetNamed<QWidget>(window, "OptCameraType(0)");
   auto* distance = widgetNamed<QWidget>(window, "Txt_ang_L");

@@ -32,6 +32,9 @@ class ShownWindowTest : public QObject {
     QApplication::processEvents();
     return widget<QLabel>(name);
   }
+  // The box cameras chosen in the model, "KT-B610" and "KT-VZ31/8S" clicked, then 10 typed as the
+  // angle calculator's distance; the focus stays where it was.
+  void takeTypicalRoad();
 
   std::unique_ptr<RecordedWindow> m_shown;
 };

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
@@ -19,8 +21,8 @@
 namespace tarvisk {
 
 // The planning aids on the real widgets: the model's tips shown as tooltips and accessible
-// descriptions, the frames' "Copy results" menu with its choice of density levels, and the
-// window's copy shortcut.
+// descriptions, the frames' copy menus with the sign each copy gives and the choice of density
+// levels, and the window's copy shortcut.
 class PlanningAidsTest : public ShownWindowTest {
   Q_OBJECT
 
@@ -55,27 +57,63 @@ class PlanningAidsTest : public ShownWindowTest {
   void contextMenuOfAFrameCopiesItsResults() {
     takeTypicalRoad();
     // A right click on a value label reaches the frame around it.
-    QMenu* menu = openMenuOn(widget<QLabel>("Lbl_angle_3(1)"));
+    auto* cell = widget<QLabel>("Lbl_angle_3(1)");
+    const QPoint clickedAt = cell->mapToGlobal(cell->rect().center());
+    QMenu* menu = openMenu(cell);
     QVERIFY(menu);
+    QCOMPARE(entryTexts(menu->actions().mid(0, 3)),
+             QStringList({QStringLiteral("Copy results"), QStringLiteral("Copy all"),
+                          QStringLiteral("Copy all (decimal comma)")}));
     QAction* copy = menu->actions().front();
-    QCOMPARE(copy->text(), QStringLiteral("Copy results"));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
 
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied,
              QString::fromStdString(resultsSheet(m_shown->form, m_shown->form.FraAngle).value()));
-    QVERIFY(copied.contains(QStringLiteral("\n1/3type\t12.6\t9.5\t15.8\t64.6\t50.7\t76.6\n")));
+    QVERIFY(
+        copied.contains(QStringLiteral("\n1/3type\t12.6\t9.5\t15.8\t64.6\t50.7\t76.6\t59.5\n")));
+    verifyCopiedSignNear(clickedAt);
+  }
+
+  void contextMenuCopiesEverything_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("mark");
+    QTest::newRow("points") << QStringLiteral("Copy all") << int(DecimalMark::Point);
+    QTest::newRow("commas") << QStringLiteral("Copy all (decimal comma)")
+                            << int(DecimalMark::Comma);
+  }
+
+  void contextMenuCopiesEverything() {
+    QFETCH(QString, entry);
+    QFETCH(int, mark);
+    takeTypicalRoad();
+    auto* frame = widget<QGroupBox>("Fraillumination");
+    const QPoint clickedAt = frame->mapToGlobal(QPoint(20, 20));
+    QMenu* menu = openMenu(frame, QPoint(20, 20));
+    QVERIFY(menu);
+    const auto entries = menu->actions();
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const QAction* a) { return a->text() == entry; });
+    QVERIFY(found != entries.end());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*found).center());
+
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(),
+        QString::fromStdString(allResultsSheet(m_shown->form, static_cast<DecimalMark>(mark))));
+    verifyCopiedSignNear(clickedAt);
+    // The window shows its points whatever was copied.
+    QCOMPARE(widget<QLabel>("Lbl_angle_3(1)")->text(), QStringLiteral("12.6"));
   }
 
   void contextMenuOfAFrameChoosesTheDensityLevels() {
     takeTypicalRoad();
-    QMenu* menu = openMenuOn(widget<QLabel>("Lbl_angle_3(1)"));
+    QMenu* menu = openMenu(widget<QLabel>("Lbl_angle_3(1)"));
     QVERIFY(menu);
+    // After the three copy commands, behind a separator.
     const QList<QAction*> entries = menu->actions();
-    // Copy results | Density levels | About Tarvisk
-    QCOMPARE(entries.size(), 5);
-    QVERIFY(entries[1]->isSeparator());
-    QMenu* levels = entries[2]->menu();
+    QVERIFY(entries.size() > 4);
+    QVERIFY(entries[3]->isSeparator());
+    QMenu* levels = entries[4]->menu();
     QVERIFY(levels);
     QCOMPARE(levels->title(), QStringLiteral("Density levels"));
     QCOMPARE(editionEntries(*levels), (QStringList{QStringLiteral("[x] IEC 62676-4:2025"),
@@ -104,31 +142,34 @@ class PlanningAidsTest : public ShownWindowTest {
                                                    QStringLiteral("[ ] EN 62676-4:2015")}));
   }
 
-  void editMenuOfABoxOffersItsFrameResultsThenTheDensityLevels() {
+  void editMenuOfABoxOffersTheCopiesThenTheDensityLevelsAfterItsOwnEntries() {
     takeTypicalRoad();
-    QMenu* frameMenu = openMenuOn(widget<QLabel>("Lbl_angle_3(1)"));
+    QMenu* frameMenu = openMenu(widget<QLabel>("Lbl_angle_3(1)"));
     QVERIFY(frameMenu);
-    QMenu* levels = frameMenu->actions()[2]->menu();
+    QMenu* levels = frameMenu->actions()[4]->menu();
     frameMenu->close();
 
     QLineEdit* box = edit("Txt_ang_L");
-    QMenu* menu = openMenuOn(box);
+    QMenu* menu = openMenu(box);
     QVERIFY(menu);
     const QList<QAction*> entries = menu->actions();
-    QVERIFY(entries.size() > 6);
-    // The About group ends the menu; the density levels come before it.
-    const auto last = entries.size() - 3;
-    QVERIFY(entries[last - 3]->isSeparator());
-    QAction* copy = entries[last - 2];
-    QCOMPARE(copy->text(), QStringLiteral("Copy results"));
-    QVERIFY(entries[last - 1]->isSeparator());
+    const qsizetype first = entryTexts(entries).indexOf(QStringLiteral("Copy results"));
+    QVERIFY(first > 1);
+    QVERIFY(entries.size() > first + 4);
+    QVERIFY(entries.at(first - 1)->isSeparator());
+    QCOMPARE(entryTexts(entries.mid(first, 3)),
+             QStringList({QStringLiteral("Copy results"), QStringLiteral("Copy all"),
+                          QStringLiteral("Copy all (decimal comma)")}));
+    QVERIFY(entries.at(first + 3)->isSeparator());
     // The one submenu of the window, so its ticks agree wherever it is opened.
-    QCOMPARE(entries[last]->menu(), levels);
+    QCOMPARE(entries.at(first + 4)->menu(), levels);
+    QAction* copy = entries.at(first);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
 
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QString::fromStdString(resultsSheet(m_shown->form, m_shown->form.FraAngle).value()));
     QCOMPARE(box->text(), QStringLiteral("10"));
+    verifyCopiedSignNear(box->mapToGlobal(box->rect().center()));
   }
 
   void framesWithoutACalculatorKeepNoMenu() {
@@ -155,29 +196,68 @@ class PlanningAidsTest : public ShownWindowTest {
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QString::fromStdString(resultsSheet(m_shown->form, m_shown->form.Frame1).value()));
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(
-        QStringLiteral("Calculate [L] from f and object size\nf [mm]\t8\nW [m]\t2\n")));
+        QStringLiteral("Camera\tnone\nLens\tnone\nCalculate [L] from f and object size\n"
+                       "f [mm]\t8\nW [m]\t2\n")));
     QCOMPARE(keyPresses, 0);
     QCOMPARE(box->text(), QStringLiteral("2"));
     QCOMPARE(box->selectedText(), QStringLiteral("2"));
     QCOMPARE(model.selStart(), 0u);
     QCOMPARE(model.selLength(), 1u);
+    verifyCopiedSignNear(box->mapToGlobal(box->rect().center()));
+    QCOMPARE(QApplication::focusWidget(), box);
   }
 
-  void shortcutOutsideTheCalculatorsCopiesNothing() {
+  void shortcutOutsideTheCalculatorsCopiesEverything_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("camera list") << QStringLiteral("LstCamera");
+    QTest::newRow("lens list") << QStringLiteral("LstLens");
+    QTest::newRow("option button") << QStringLiteral("OptCameraType(0)");
+    QTest::newRow("check box") << QStringLiteral("ChkCameraSelect");
+  }
+
+  void shortcutOutsideTheCalculatorsCopiesEverything() {
+    QFETCH(QString, focus);
+    takeTypicalRoad();
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    widget<QWidget>("LstCamera")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(widget<QWidget>("LstCamera"), Qt::Key_C,
-                    Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    auto* focused = widget<QWidget>(focus.toUtf8().constData());
+    focused->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromStdString(allResultsSheet(m_shown->form, DecimalMark::Point)));
+    verifyCopiedSignNear(focused->mapToGlobal(focused->rect().center()));
   }
 
  private:
-  // The menu a right click on the widget opens.
-  static QMenu* openMenuOn(QWidget* widget) {
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, widget->rect().center(),
-                                 widget->mapToGlobal(widget->rect().center()));
-    QApplication::sendEvent(widget, &rightClick);
+  // The menu a right click at `at` (the middle by default) opens on `target`.
+  static QMenu* openMenu(QWidget* target, std::optional<QPoint> at = std::nullopt) {
+    const QPoint local = at.value_or(target->rect().center());
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
+    QApplication::sendEvent(target, &rightClick);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+
+  static QStringList entryTexts(const QList<QAction*>& entries) {
+    QStringList texts;
+    for (const QAction* entry : entries) texts.append(entry->text());
+    return texts;
+  }
+
+  // "Copied" shows near where the copy was asked for, blocks nothing and goes by itself.
+  void verifyCopiedSignNear(QPoint askedAt) {
+    auto* sign = m_shown->window.findChild<QLabel*>(QStringLiteral("CopiedSign"));
+    QVERIFY(sign);
+    QVERIFY(sign->isVisible());
+    QCOMPARE(sign->text(), QStringLiteral("Copied"));
+    QVERIFY2((sign->geometry().topLeft() - askedAt).manhattanLength() < 60,
+             qPrintable(QStringLiteral("sign at %1,%2, asked at %3,%4")
+                            .arg(sign->x())
+                            .arg(sign->y())
+                            .arg(askedAt.x())
+                            .arg(askedAt.y())));
+    QVERIFY(!sign->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(m_shown->window.isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(!sign->isVisible(), 3000);
   }
 
   // "[x] name" for a ticked entry, "[ ] name" for one that is not; a non-checkable one fails.
@@ -190,8 +270,6 @@ class PlanningAidsTest : public ShownWindowTest {
     }
     return entries;
   }
-
-  void takeTypicalRoad() { QVERIFY(tarvisk::takeTypicalRoad(m_shown->window)); }
 };
 
 }  // namespace tarvisk
