@@ -11,11 +11,11 @@
 #include <string>
 
 #include "BenchCases.h"
-#include "BenchMessageBox.h"
 #include "Calculators.h"
 #include "FrmMain.h"
-#include "PlanningTips.h"
 #include "NumberText.h"
+#include "PlanningTips.h"
+#include "RecordingMessageBox.h"
 
 namespace tarvisk::bench {
 namespace {
@@ -89,7 +89,7 @@ BENCHMARK(BM_ParseStrict);
 // Each iteration is one key: the digit and the backspace take turns, so the box, the calculator
 // and the labels change every time.
 void BM_Keystroke(benchmark::State& state, const KeystrokeCase& keystroke) {
-  BenchMessageBox messages;
+  RecordingMessageBox messages;
   FrmMain form{messages};
   DensityChoice density;
   const PlanningTips tips{form, density};
@@ -100,7 +100,7 @@ void BM_Keystroke(benchmark::State& state, const KeystrokeCase& keystroke) {
   box.typeKey(static_cast<std::int16_t>(keystroke.key));
   const bool typed = box.text() == keystroke.after;
   box.typeKey(TextBox::Backspace);
-  if (!typed || box.text() != keystroke.before || messages.shown != 0) {
+  if (!typed || box.text() != keystroke.before || !messages.shown.empty()) {
     state.SkipWithError("the key does not take the intended path");
     return;
   }
@@ -112,7 +112,7 @@ void BM_Keystroke(benchmark::State& state, const KeystrokeCase& keystroke) {
     box.typeKey(keys[next]);
     next ^= 1;
   }
-  if (messages.shown != 0) state.SkipWithError("a key raised a message");
+  if (!messages.shown.empty()) state.SkipWithError("a key raised a message");
 }
 BENCHMARK_CAPTURE(BM_Keystroke, FraAngle_Txt_ang_L, AngleKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Keystroke, Frame2_TxtWandL_W, FocalLengthKey)->Unit(benchmark::kMicrosecond);
@@ -122,7 +122,7 @@ BENCHMARK_CAPTURE(BM_Keystroke, Fraillumination_Txtillumination_M0, Illumination
 
 // Each iteration selects one camera, the two of the case in turn.
 void BM_CameraHandler(benchmark::State& state, const CameraCase& camera) {
-  BenchMessageBox messages;
+  RecordingMessageBox messages;
   FrmMain form{messages};
   DensityChoice density;
   const PlanningTips tips{form, density};
@@ -147,7 +147,7 @@ void BM_CameraHandler(benchmark::State& state, const CameraCase& camera) {
     form.LstCamera.selectItem(items[next]);
     next ^= 1;
   }
-  if (messages.shown != 0) state.SkipWithError("a selection raised a message");
+  if (!messages.shown.empty()) state.SkipWithError("a selection raised a message");
 }
 BENCHMARK_CAPTURE(BM_CameraHandler, BuiltInLens_KT_D610, BuiltInLensCamera)
     ->Unit(benchmark::kMicrosecond);
@@ -157,7 +157,7 @@ BENCHMARK_CAPTURE(BM_CameraHandler, FixedLens_KT_N510_SameSensorType, FixedLensS
     ->Unit(benchmark::kMicrosecond);
 
 void BM_StartUp(benchmark::State& state) {
-  BenchMessageBox messages;
+  RecordingMessageBox messages;
   for (auto _ : state) {
     FrmMain form{messages};
     DensityChoice density;

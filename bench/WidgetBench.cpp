@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QObject>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -24,35 +23,17 @@
 #include <string_view>
 
 #include "BenchCases.h"
-#include "BenchMessageBox.h"
 #include "Fonts.h"
 #include "FrmMain.h"
-#include "MainWindow.h"
-#include "PlanningTips.h"
+#include "PaintCounter.h"
+#include "RecordedWindow.h"
 
 namespace tarvisk::bench {
 namespace {
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
- public:
-  int painted = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++painted;
-    return QObject::eventFilter(watched, event);
-  }
-};
-
 // The window as the program shows it, with messages answered at once so that nothing can wait
 // on a modal dialog.
-struct ShownWindow {
-  BenchMessageBox messages;
-  FrmMain form{messages};
-  DensityChoice density;
-  PlanningTips tips{form, density};
-  MainWindow window{form, density};
+struct ShownWindow : RecordedWindow {
   bool active = false;
 
   ShownWindow() {
@@ -100,7 +81,7 @@ void BM_WidgetKeystroke(benchmark::State& state, const KeystrokeCase& keystroke,
   QTest::keyClick(edit, Qt::Key_Backspace);
   shown.showPendingChanges();
   if (!typed || edit->text() != toQString(keystroke.before) || paints.painted != 2 ||
-      shown.messages.shown != 0) {
+      !shown.messages.shown.empty()) {
     state.SkipWithError("the key does not take the intended path to the screen");
     return;
   }
@@ -113,7 +94,7 @@ void BM_WidgetKeystroke(benchmark::State& state, const KeystrokeCase& keystroke,
     next ^= 1;
   }
   if (edit->text() != toQString(next == 0 ? keystroke.before : keystroke.after) ||
-      shown.messages.shown != 0) {
+      !shown.messages.shown.empty()) {
     state.SkipWithError("a key went astray");
   }
 }
@@ -171,7 +152,7 @@ void BM_WidgetCameraSelection(benchmark::State& state, const CameraCase& camera)
   if (shown.form.LstCamera.listIndex() != rows[next ^ 1]) {
     state.SkipWithError("a click missed its camera");
   }
-  if (shown.messages.shown != 0) state.SkipWithError("a selection raised a message");
+  if (!shown.messages.shown.empty()) state.SkipWithError("a selection raised a message");
 }
 BENCHMARK_CAPTURE(BM_WidgetCameraSelection, BuiltInLens_KT_D610, BuiltInLensCamera)
     ->Unit(benchmark::kMicrosecond);
@@ -203,7 +184,7 @@ void BM_WidgetLargePaste(benchmark::State& state) {
     return;
   }
   edit->setFocus(Qt::OtherFocusReason);
-  typeInto(shown.form.Txt_ang_L, "10");
+  enter(shown.form.Txt_ang_L, "10");
   QString digits;
   digits.reserve(ClipUnits);
   while (digits.size() < ClipUnits) digits += QStringLiteral("1234567890");
@@ -222,7 +203,7 @@ void BM_WidgetLargePaste(benchmark::State& state) {
     shown.showPendingChanges();
   }
   state.counters["rss_growth_MiB"] = residentMiB() - residentBefore;
-  if (edit->text() != QStringLiteral("1234") || shown.messages.shown != 0) {
+  if (edit->text() != QStringLiteral("1234") || !shown.messages.shown.empty()) {
     state.SkipWithError("the paste does not end as the box's trim says");
   }
 }

@@ -12,7 +12,7 @@
 #include "CompiledPictures.h"
 #include "DiagramPicture.h"
 #include "DiagramView.h"
-#include "WindowFixture.h"
+#include "RecordedWindow.h"
 #include "WindowIcon.h"
 
 namespace tarvisk {

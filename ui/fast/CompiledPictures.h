@@ -1,7 +1,7 @@
 #pragma once
 
-// The pictures the build draws from the SVG files in resources/ (see picture-source/), so that
-// the program reads and parses none of them at run time.
+// The pictures the build draws from the SVG files in ../resources/ (see ../picture-source/), so
+// that the program reads and parses none of them at run time.
 
 #include <cstdint>
 #include <span>
