@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <system_error>
 
+#include "PlanningRounding.h"
+
 namespace tarvisk {
 
 namespace {
@@ -119,13 +121,10 @@ double parseLenient(std::u16string_view text) {
 
 namespace {
 
-// How the digits beyond a pattern's decimals are treated.
-enum class Beyond { RoundHalfAway, Drop };
-
 // The value is judged as the decimal text it reads as, its shortest round-trip text, so that 0.15
-// shows as 0.2 although the double nearest 0.15 lies just below it, and 2.3 cut down stays 2.3.
+// shows as 0.2 although the double nearest 0.15 lies just below it.
 // Callers pass finite values; an infinity or a NaN shows as zero rather than ending the program.
-std::string formatDecimals(double value, Pattern pattern, Beyond beyond) {
+std::string formatDecimals(double value, Pattern pattern) {
   const auto decimals = static_cast<std::size_t>(decimalsOf(pattern));
   if (!std::isfinite(value)) value = 0.0;
 
@@ -144,8 +143,7 @@ std::string formatDecimals(double value, Pattern pattern, Beyond beyond) {
   std::string digits(integerPart);
   digits += fraction.substr(0, decimals);
   digits.append(decimals - std::min(decimals, fraction.size()), '0');
-  if (beyond == Beyond::RoundHalfAway && fraction.size() > decimals && fraction[decimals] >= '5')
-    incrementDigits(digits);
+  if (fraction.size() > decimals && fraction[decimals] >= '5') incrementDigits(digits);
 
   const bool showsZero = digits.find_first_not_of('0') == std::string::npos;
   std::string text = (value < 0 && !showsZero) ? "-" : "";
@@ -158,11 +156,16 @@ std::string formatDecimals(double value, Pattern pattern, Beyond beyond) {
 }  // namespace
 
 std::string formatPattern(double value, Pattern pattern) {
-  return formatDecimals(value, pattern, Beyond::RoundHalfAway);
+  return formatDecimals(value, pattern);
 }
 
+// A value already on a step of the pattern reads as that step's text, so the pattern keeps it.
 std::string formatCutDown(double value, Pattern pattern) {
-  return formatDecimals(value, pattern, Beyond::Drop);
+  return formatDecimals(cutDownTo(value, decimalsOf(pattern)), pattern);
+}
+
+std::string formatRoundUp(double value, Pattern pattern) {
+  return formatDecimals(roundUpTo(value, decimalsOf(pattern)), pattern);
 }
 
 // Callers pass finite values; an infinity or a NaN gives "0" rather than ending the program.

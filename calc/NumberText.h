@@ -28,9 +28,14 @@ enum class Pattern {
 // never carries a sign.
 std::string formatPattern(double value, Pattern pattern);
 
-// As formatPattern, but the decimals beyond the pattern's are dropped, never rounded up, so the
-// text never shows more than the value: a farthest distance of 2.38 m shows as 2.3.
+// As formatPattern, but the value is first cut down to the pattern's decimals (cutDownTo), so the
+// text never shows more than the value: a farthest distance of 2.38 m shows as 2.3, a density
+// of 129.99999999999997 px/m, exactly 130 in decimal, as 130.0. For values not below 0.
 std::string formatCutDown(double value, Pattern pattern);
+
+// As formatPattern, but the value is first rounded up to the pattern's decimals (roundUpTo), so
+// the text never shows less than the value: a focal length of 15.957 mm needed shows as 16.0.
+std::string formatRoundUp(double value, Pattern pattern);
 
 // The value rounded to 15 significant digits in plain decimal notation: no exponent, no trailing
 // zeros, no point for a whole value ("3", "3.7", "102.7").
