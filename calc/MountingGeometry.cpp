@@ -41,6 +41,12 @@ double densityDepthProduct(const Mounting& m) {
 
 }  // namespace
 
+ViewAngles anglesOfView(double sensorWidth, double sensorHeight, double focalLength) {
+  // The angle calculator's angles depend on f alone; its working distance without L serves.
+  const SceneView view = sceneView(SensorFormat{0, sensorWidth, sensorHeight, 0}, focalLength, 2);
+  return {view.angleW, view.angleH};
+}
+
 bool isAnswerable(const Mounting& m) {
   const bool tiltAnswerable = !m.tilt || (std::isfinite(*m.tilt) && *m.tilt >= 0 && *m.tilt <= 90);
   return isPositive(m.sensorWidth) && isPositive(m.sensorHeight) && m.pixels > 0 &&

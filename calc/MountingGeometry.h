@@ -31,8 +31,16 @@ struct ViewEdges {
   std::optional<double> farEdge;
 };
 
+// The horizontal and vertical angles of view as the angle calculator gives them (2 decimals).
+struct ViewAngles {
+  double angleW;
+  double angleH;
+};
+
+ViewAngles anglesOfView(double sensorWidth, double sensorHeight, double focalLength);
+
 struct MountingView {
-  double angleW;  // the angles of view as the angle calculator gives them (2 decimals)
+  double angleW;  // as anglesOfView gives them
   double angleH;
   double verticalView;  // full precision, as the edges use it
   double tilt;

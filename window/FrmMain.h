@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Buttons.h"
 #include "Catalogue.h"
@@ -122,6 +123,9 @@ class FrmMain {
   // every write and nested event inside it, has returned. Whatever follows the window as a whole
   // reads it here, never half-way through an action.
   std::function<void()> Settled;
+  // Windows beside this one that follow its selection (the mounting planner) hear of each settled
+  // action after Settled, in the order they were added. Each lives as long as this window.
+  void addSettledListener(std::function<void()> listener);
 
   // The window's load event.
   void Form_Load();
@@ -184,6 +188,7 @@ class FrmMain {
 
   MessageBox& messages_;
   std::array<EntryField, 11> entryFields_;
+  std::vector<std::function<void()>> settledListeners_;
   int runningHandlers_ = 0;
 };
 
