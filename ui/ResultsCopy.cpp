@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QShortcut>
 
+#include "PlannerLauncher.h"
 #include "QtText.h"
 #include "ResultSheets.h"
 #include "TextBoxEdit.h"
@@ -32,12 +33,14 @@ void ResultsCopy::offerOn(QGroupBox& widget, const Frame& frame) {
 
   // A click on a label or between the controls reaches the frame.
   widget.setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(&widget, &QWidget::customContextMenuRequested, this, [&widget, copyAction](QPoint at) {
-    auto* menu = new QMenu(&widget);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(copyAction);
-    menu->popup(widget.mapToGlobal(at));
-  });
+  connect(&widget, &QWidget::customContextMenuRequested, this,
+          [this, &widget, copyAction](QPoint at) {
+            auto* menu = new QMenu(&widget);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->addAction(copyAction);
+            appendPlanMounting(*menu, m_window);
+            menu->popup(widget.mapToGlobal(at));
+          });
 }
 
 void ResultsCopy::offerInBoxes() {

@@ -247,8 +247,8 @@ void MountingPlanner::showNoResults(const std::optional<double>& angleW,
 
 void MountingPlanner::showLevelRows(const Mounting* mounting, const MountingView* view) {
   const DensityEdition& edition = densityChoice_.edition();
-  LblLevelsHeading.setCaption("Where each level of " + std::string(edition.name) +
-                              " holds at target height");
+  LblLevelsHeading.setCaption("Where each level holds at target height, " +
+                              std::string(edition.name));
   const std::size_t count = edition.levels.size();
   for (std::size_t row = 0; row < LevelRows; ++row) {
     LblLevelName[row].setVisible(row < count);

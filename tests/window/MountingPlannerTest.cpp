@@ -150,7 +150,7 @@ TEST_P(WorkedExampleTest, ShowsEveryFigureAndTheStretchOfEachLevelInBothEditions
   EXPECT_EQ(p.LblLevel.caption(), c.level2015);
   EXPECT_EQ(stretchTexts(), c.stretches2015);
   EXPECT_EQ(p.LblLevelsHeading.caption(),
-            "Where each level of EN 62676-4:2015 holds at target height");
+            "Where each level holds at target height, EN 62676-4:2015");
 }
 
 TEST_P(WorkedExampleTest, ShowsTheAnglesOfViewAsTheAngleCalculatorDoes) {

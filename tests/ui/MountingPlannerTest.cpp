@@ -1,0 +1,206 @@
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+
+#include "Fonts.h"
+#include "MountingPlanner.h"
+#include "PlannerLauncher.h"
+#include "PlannerWindow.h"
+#include "SideView.h"
+#include "WindowFixture.h"
+
+namespace tarvisk {
+
+// The main window with its planner, as the program builds them, message boxes only recorded.
+struct PlannedWindow {
+  RecordingMessageBox messages;
+  FrmMain form{messages};
+  PlanningTips tips{form};
+  DensityChoice densityChoice;
+  MountingPlanner planner{form, densityChoice};
+  MainWindow window{form};
+  PlannerLauncher* launcher = new PlannerLauncher(window, planner, densityChoice);
+};
+
+// The planner on the real widgets: how it opens from the main window, that typing reaches the
+// model and the figures and drawing follow, that the main window's selection is followed, and
+// that no message box ever opens.
+class MountingPlannerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { installFontSubstitutions(); }
+
+  void init() {
+    m_shown = std::make_unique<PlannedWindow>();
+    m_shown->window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
+  }
+
+  void cleanup() { m_shown.reset(); }
+
+  void theShortcutOpensOnePlannerAndAskingAgainRaisesIt() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    QVERIFY(planner->isVisible());
+    QVERIFY(planner->isWindow());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(m_shown->window.isEnabled());
+
+    QTest::keyClick(&m_shown->window, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_shown->launcher->planner(), planner);
+    QCOMPARE(plannerWindows(), 1);
+  }
+
+  void theFramesBoxesAndDiagramOfferPlanMountingLastWithItsShortcut() {
+    const auto lastEntry = [](QWidget* target) -> QAction* {
+      QContextMenuEvent rightClick(QContextMenuEvent::Mouse, target->rect().center(),
+                                   target->mapToGlobal(target->rect().center()));
+      QApplication::sendEvent(target, &rightClick);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu || menu->actions().isEmpty()) return nullptr;
+      const QList<QAction*> entries = menu->actions();
+      QAction* last = entries.back();
+      const bool separated = entries.size() == 1 || entries.at(entries.size() - 2)->isSeparator();
+      menu->close();
+      return separated ? last : nullptr;
+    };
+    for (const char* name : {"Lbl_angle_3(1)", "Txt_L_f", "Image1"}) {
+      auto* target = m_shown->window.findChild<QWidget*>(QString::fromLatin1(name));
+      QVERIFY2(target, name);
+      QAction* plan = lastEntry(target);
+      QVERIFY2(plan, name);
+      QCOMPARE(plan->text(), QStringLiteral("Plan mounting…"));
+      QCOMPARE(plan->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+M")));
+      QVERIFY(plan->isShortcutVisibleInContextMenu());
+    }
+  }
+
+  void typingReachesTheModelAndTheFiguresAndDrawingFollow() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    auto* height = planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight"));
+    auto* nearEdge = planner->findChild<QLabel*>(QStringLiteral("LblNearEdge"));
+    QVERIFY(height && nearEdge);
+    const QString nearBefore = nearEdge->text();
+    const QImage drawingBefore = planner->sideView().grab().toImage();
+
+    height->selectAll();
+    QTest::keyClicks(height, QStringLiteral("6.5.x"));
+    QCOMPARE(m_shown->planner.TxtCameraHeight.text(), "6.5");
+    QCOMPARE(height->text(), QStringLiteral("6.5"));
+    QCOMPARE(nearEdge->text(), QString::fromStdString(m_shown->planner.LblNearEdge.caption()));
+    QVERIFY(nearEdge->text() != nearBefore);
+    QApplication::processEvents();
+    QVERIFY(planner->sideView().grab().toImage() != drawingBefore);
+  }
+
+  void theMainWindowsSelectionIsFollowed() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    auto* chosen = planner->findChild<QRadioButton*>(QStringLiteral("OptCameraSource(0)"));
+    QVERIFY(chosen);
+    QVERIFY(!chosen->isEnabled());
+    QVERIFY(!chosen->toolTip().isEmpty());
+
+    m_shown->form.OptCameraType.click(0);
+    QVERIFY(clickItem(m_shown->window, "LstCamera", "KT-B610"));
+    QVERIFY(clickItem(m_shown->window, "LstLens", "KT-VZ31/8S"));
+    QVERIFY(chosen->isEnabled());
+    QVERIFY(chosen->isChecked());
+    QCOMPARE(planner->findChild<QLabel*>(QStringLiteral("LblChosenCamera"))->text(),
+             QStringLiteral("KT-B610 with KT-VZ31/8S, 1/3type"));
+    auto* pixels = planner->findChild<QLineEdit*>(QStringLiteral("TxtPixels"));
+    QCOMPARE(pixels->text(), QStringLiteral("752"));
+    QVERIFY(!pixels->isEnabled());
+    QCOMPARE(planner->findChild<QLineEdit*>(QStringLiteral("TxtFocalLength"))->text(),
+             QStringLiteral("3.8"));
+  }
+
+  void badInputIsToldInTheStatusLineNeverInAMessageBox() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    auto* height = planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight"));
+    auto* status = planner->findChild<QLabel*>(QStringLiteral("LblStatus"));
+    height->selectAll();
+    QTest::keyClick(height, Qt::Key_Backspace);
+    QCOMPARE(status->text(), QStringLiteral("Type the camera's mounting height"));
+    QCOMPARE(planner->findChild<QLabel*>(QStringLiteral("LblDensity"))->text(),
+             QStringLiteral("–"));
+    QTest::keyClicks(height, QStringLiteral("1.0"));
+    QCOMPARE(status->text(), QStringLiteral("The target is not below the camera"));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(m_shown->messages.shown.empty());
+  }
+
+  void itsDensityLevelsEntriesChangeTheSharedChoice() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    QMenu* plan = planner->findChild<QMenuBar*>()->actions().front()->menu();
+    QVERIFY(plan);
+    QMenu* levels = nullptr;
+    for (QAction* entry : plan->actions()) {
+      if (entry->menu() && entry->text() == QStringLiteral("Density levels"))
+        levels = entry->menu();
+    }
+    QVERIFY(levels);
+    QCOMPARE(levels->actions().size(), 2);
+    levels->actions().at(1)->trigger();
+    QCOMPARE(m_shown->densityChoice.standard(), DensityStandard::En2015);
+    QCOMPARE(planner->findChild<QLabel*>(QStringLiteral("LblLevelName(0)"))->text(),
+             QStringLiteral("Inspect (1000 px/m)"));
+    QVERIFY(planner->findChild<QLabel*>(QStringLiteral("LblLevelName(6)"))->isHidden());
+  }
+
+  void copyPutsTheSheetAndThePictureOnTheClipboard() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    planner->copyResults();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromStdString(m_shown->planner.resultsSheet()));
+    planner->copyPicture();
+    const QImage picture = QGuiApplication::clipboard()->image();
+    QCOMPARE(picture.size(), planner->sideView().size());
+  }
+
+  void closingTheMainWindowClosesThePlanner() {
+    QPointer<PlannerWindow> planner = openWithShortcut();
+    QVERIFY(planner);
+    m_shown->window.close();
+    QApplication::processEvents();
+    QVERIFY(!planner || !planner->isVisible());
+  }
+
+ private:
+  PlannerWindow* openWithShortcut() {
+    QTest::keyClick(&m_shown->window, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    return m_shown->launcher->planner();
+  }
+
+  static int plannerWindows() {
+    int count = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (qobject_cast<PlannerWindow*>(top) && top->isVisible()) ++count;
+    }
+    return count;
+  }
+
+  std::unique_ptr<PlannedWindow> m_shown;
+};
+
+}  // namespace tarvisk
+
+QTEST_MAIN(tarvisk::MountingPlannerTest)
+#include "MountingPlannerTest.moc"
