@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ActionScript.h"
+#include "PlannerScript.h"
 #include "WindowFixture.h"
 
 namespace tarvisk {
@@ -480,6 +486,48 @@ TEST_F(PlannerWindow, TheSideViewHasTheBandsOfTheLevelsReachedAndFitsTheFarEdge)
   for (const DensityBand& band : plan.bands) levels.push_back(band.level->name);
   EXPECT_EQ(levels, (std::vector<std::string_view>{"Characterise", "Perceive", "Discern"}));
   EXPECT_NEAR(plan.extent, 24.914, 1e-3);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Replays of the fuzz target's seed corpus
+
+std::vector<std::uint8_t> readScript(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(PlannerReplayTest, EverySeedKeepsThePlannersInvariantsAsWindowAndAsPlannerScript) {
+  int replayed = 0;
+  for (const auto& file : std::filesystem::directory_iterator(TARVISK_FUZZ_CORPUS)) {
+    SCOPED_TRACE(file.path().filename().string());
+    const std::vector<std::uint8_t> script = readScript(file.path());
+    {
+      RecordingMessageBox messages;
+      FrmMain form{messages};
+      DensityChoice densityChoice;
+      MountingPlanner planner{form, densityChoice};
+      form.Form_Load();
+      EXPECT_FALSE(runActions(form, script).fault);
+      EXPECT_EQ(checkPlannerInvariants(planner), std::nullopt);
+    }
+    RecordingMessageBox messages;
+    FrmMain form{messages};
+    DensityChoice densityChoice;
+    MountingPlanner planner{form, densityChoice};
+    form.Form_Load();
+    EXPECT_EQ(runPlannerActions(planner, form, densityChoice, script).fault, std::nullopt);
+    ++replayed;
+  }
+  EXPECT_GT(replayed, 0);
+}
+
+TEST_F(PlannerWindow, TheWorkedExamplesSeedEndsOnTheTypedTilt) {
+  const std::vector<std::uint8_t> script =
+      readScript(std::filesystem::path(TARVISK_FUZZ_CORPUS) / "planner_worked_examples.bin");
+  const PlannerScriptOutcome outcome = runPlannerActions(*planner, form, densityChoice, script);
+  EXPECT_EQ(outcome.fault, std::nullopt);
+  EXPECT_EQ(planner->LblChosenCamera.caption(), "KT-B610 with KT-VZ31/8S, 1/3type");
+  EXPECT_EQ(planner->LblDensity.caption(), "57.4 px/m, 17.4 px/ft");
 }
 
 }  // namespace
