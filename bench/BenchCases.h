@@ -99,4 +99,13 @@ inline void prepareCameraSelection(FrmMain& form) {
   typeInto(form.Txt_L_W, "2");
 }
 
+// The camera and lens of the typical road, for the planner to follow.
+inline bool prepareTypicalCamera(FrmMain& form) {
+  if (!selectCamera(form, 0, "KT-B610")) return false;
+  const std::optional<int> lens = itemIndex(form.LstLens, "KT-VZ31/8S");
+  if (!lens) return false;
+  form.LstLens.selectItem(*lens);
+  return true;
+}
+
 }  // namespace tarvisk::bench

@@ -1,6 +1,8 @@
 // The window model alone: the calculators' arithmetic, one keystroke in each calculator frame from
-// key press through filter, change and calculator to the result labels, the camera handler, and
-// start-up. Each keystroke and selection case first checks that it takes the intended path.
+// key press through filter, change and calculator to the result labels, the camera handler,
+// start-up, and one keystroke in the mounting planner. The window carries its planning tips and
+// its planner as the program builds them. Each keystroke and selection case first checks that it
+// takes the intended path.
 
 #include <benchmark/benchmark.h>
 
@@ -13,9 +15,11 @@
 #include "BenchCases.h"
 #include "BenchMessageBox.h"
 #include "Calculators.h"
+#include "DensityChoice.h"
 #include "FrmMain.h"
-#include "PlanningTips.h"
+#include "MountingPlanner.h"
 #include "NumberText.h"
+#include "PlanningTips.h"
 
 namespace tarvisk::bench {
 namespace {
@@ -92,6 +96,8 @@ void BM_Keystroke(benchmark::State& state, const KeystrokeCase& keystroke) {
   BenchMessageBox messages;
   FrmMain form{messages};
   const PlanningTips tips{form};
+  DensityChoice densityChoice;
+  const MountingPlanner planner{form, densityChoice};
   form.Form_Load();
   keystroke.prepare(form);
   TextBox& box = form.*keystroke.box;
@@ -124,6 +130,8 @@ void BM_CameraHandler(benchmark::State& state, const CameraCase& camera) {
   BenchMessageBox messages;
   FrmMain form{messages};
   const PlanningTips tips{form};
+  DensityChoice densityChoice;
+  const MountingPlanner planner{form, densityChoice};
   form.Form_Load();
   prepareCameraSelection(form);
   form.OptCameraType.click(camera.cameraType);
@@ -159,11 +167,46 @@ void BM_StartUp(benchmark::State& state) {
   for (auto _ : state) {
     FrmMain form{messages};
     const PlanningTips tips{form};
+    DensityChoice densityChoice;
+    const MountingPlanner planner{form, densityChoice};
     form.Form_Load();
     benchmark::DoNotOptimize(&form);
   }
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
+
+// Each iteration is one key in the planner's camera height, a digit typed after "4.0" and taken
+// back in turn, as the line edit hands over its whole text: every figure, level row and the side
+// view's plan are made again, with the camera and lens of the typical road and a far edge in view.
+void BM_PlannerKeystroke(benchmark::State& state) {
+  BenchMessageBox messages;
+  FrmMain form{messages};
+  const PlanningTips tips{form};
+  DensityChoice densityChoice;
+  MountingPlanner planner{form, densityChoice};
+  form.Form_Load();
+  prepareTypicalCamera(form);
+  planner.TxtFocalLength.setText("8.0");
+  PlannerEntry& box = planner.TxtCameraHeight;
+
+  const std::array<std::string_view, 2> texts{"4.05", "4.0"};
+  const std::string nearBefore = planner.LblNearEdge.caption();
+  box.setText(texts[0]);
+  const bool followed = planner.LblNearEdge.caption() != nearBefore && planner.sideView() &&
+                        planner.sideView()->view.atTarget.farEdge;
+  box.setText(texts[1]);
+  if (!followed || planner.LblChosenCamera.caption().empty() || messages.shown != 0) {
+    state.SkipWithError("the key does not take the intended path");
+    return;
+  }
+
+  std::size_t next = 0;
+  for (auto _ : state) {
+    box.setText(texts[next]);
+    next ^= 1;
+  }
+}
+BENCHMARK(BM_PlannerKeystroke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarvisk::bench

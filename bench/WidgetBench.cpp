@@ -1,6 +1,7 @@
 // The same keystrokes and camera selections as the model benchmarks, through the real widgets
 // under the offscreen platform: a key press event to the line edit, or a mouse click on a list
-// item, then the event loop until every widget the action changed is repainted.
+// item, then the event loop until every widget the action changed is repainted. The last one is a
+// key in the mounting planner's window, with the side view drawn again.
 
 #include <benchmark/benchmark.h>
 
@@ -21,10 +22,15 @@
 
 #include "BenchCases.h"
 #include "BenchMessageBox.h"
+#include "DensityChoice.h"
 #include "Fonts.h"
 #include "FrmMain.h"
 #include "MainWindow.h"
+#include "MountingPlanner.h"
+#include "PlannerLauncher.h"
+#include "PlannerWindow.h"
 #include "PlanningTips.h"
+#include "SideView.h"
 
 namespace tarvisk::bench {
 namespace {
@@ -47,7 +53,10 @@ struct ShownWindow {
   BenchMessageBox messages;
   FrmMain form{messages};
   PlanningTips tips{form};
+  DensityChoice densityChoice;
+  MountingPlanner planner{form, densityChoice};
   MainWindow window{form};
+  PlannerLauncher* launcher = new PlannerLauncher(window, planner, densityChoice);
   bool active = false;
 
   ShownWindow() {
@@ -175,6 +184,53 @@ BENCHMARK_CAPTURE(BM_WidgetCameraSelection, FixedLens_KT_N510, FixedLensCamera)
 BENCHMARK_CAPTURE(BM_WidgetCameraSelection, FixedLens_KT_N510_SameSensorType,
                   FixedLensSameSensorCamera)
     ->Unit(benchmark::kMicrosecond);
+
+// Each iteration is one key in the planner's camera height, a digit after "4.0" and a backspace in
+// turn, then the event loop until the figures and the side view are repainted.
+void BM_PlannerKeystrokeAndRepaint(benchmark::State& state) {
+  ShownWindow shown;
+  prepareTypicalCamera(shown.form);
+  shown.launcher->open();
+  PlannerWindow* planner = shown.launcher->planner();
+  auto* edit =
+      planner ? planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight")) : nullptr;
+  auto* focalLength =
+      planner ? planner->findChild<QLineEdit*>(QStringLiteral("TxtFocalLength")) : nullptr;
+  if (!edit || !focalLength || !QTest::qWaitForWindowExposed(planner)) {
+    state.SkipWithError("the planner does not open");
+    return;
+  }
+  focalLength->setText(QStringLiteral("8.0"));
+  shown.planner.TxtFocalLength.setText("8.0");
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->end(false);
+  shown.showPendingChanges();
+
+  PaintCounter paints;
+  planner->sideView().installEventFilter(&paints);
+  QTest::keyClick(edit, Qt::Key_5);
+  shown.showPendingChanges();
+  const bool typed = shown.planner.TxtCameraHeight.text() == "4.05" && paints.painted == 1;
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  shown.showPendingChanges();
+  if (!typed || shown.planner.TxtCameraHeight.text() != "4.0" || paints.painted != 2 ||
+      !shown.planner.sideView()) {
+    state.SkipWithError("the key does not take the intended path to the side view");
+    return;
+  }
+
+  const std::array<Qt::Key, 2> keys{Qt::Key_5, Qt::Key_Backspace};
+  std::size_t next = 0;
+  for (auto _ : state) {
+    QTest::keyClick(edit, keys[next]);
+    shown.showPendingChanges();
+    next ^= 1;
+  }
+  if (paints.painted < 2 + static_cast<int>(state.iterations())) {
+    state.SkipWithError("a key left the side view unpainted");
+  }
+}
+BENCHMARK(BM_PlannerKeystrokeAndRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarvisk::bench

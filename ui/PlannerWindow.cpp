@@ -147,7 +147,8 @@ QLineEdit* PlannerWindow::edit(PlannerEntry& entry) {
 QLabel* PlannerWindow::shown(const Label& label) {
   auto* widget = new QLabel(this);
   widget->setObjectName(toQString(label.name()));
-  widget->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Plain text needs no document: "Copy results" is how the figures leave the window.
+  widget->setTextFormat(Qt::PlainText);
   m_shown.push_back({&label, widget});
   return widget;
 }
