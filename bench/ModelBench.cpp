@@ -1,8 +1,8 @@
 // The window model alone: the calculators' arithmetic, one keystroke in each calculator frame from
 // key press through filter, change and calculator to the result labels, the camera handler,
-// start-up, and one keystroke in the mounting planner. The window carries its planning tips and
-// its planner as the program builds them. Each keystroke and selection case first checks that it
-// takes the intended path.
+// start-up, and one keystroke in the open mounting planner. The window carries its planning tips
+// and its planner, closed, as the program builds them. Each keystroke and selection case first
+// checks that it takes the intended path.
 
 #include <benchmark/benchmark.h>
 
@@ -185,6 +185,7 @@ void BM_PlannerKeystroke(benchmark::State& state) {
   DensityChoice densityChoice;
   MountingPlanner planner{form, densityChoice};
   form.Form_Load();
+  planner.start();
   prepareTypicalCamera(form);
   planner.TxtFocalLength.setText("8.0");
   PlannerEntry& box = planner.TxtCameraHeight;

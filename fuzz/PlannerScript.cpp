@@ -11,7 +11,7 @@ namespace tarvisk {
 
 namespace {
 
-constexpr std::size_t OpcodeCount = 8;
+constexpr std::size_t OpcodeCount = 9;
 
 // Hands out the script's bytes in order; every read after the end fails.
 class Bytes {
@@ -95,7 +95,7 @@ bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoic
       described = "open the planner afresh";
       planner.start();
       return true;
-    default: {
+    case 7: {
       const auto n = in.next();
       const auto script = n ? in.take(*n) : std::nullopt;
       if (!script) return false;
@@ -103,6 +103,10 @@ bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoic
       for (const Action& action : decodeActions(*script)) applyAction(form, action);
       return true;
     }
+    default:
+      described = "close the planner";
+      planner.stop();
+      return true;
   }
 }
 

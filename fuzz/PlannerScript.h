@@ -15,6 +15,7 @@
 //    5  choose the density edition           edition (modulo 2)
 //    6  open the planner afresh
 //    7  act in the main window               n, n bytes of the window's action script
+//    8  close the planner
 
 #include <cstdint>
 #include <optional>

@@ -57,7 +57,10 @@ struct PlannedWindow {
   const tarvisk::PlanningTips tips{form};
   tarvisk::DensityChoice densityChoice;
   tarvisk::MountingPlanner planner{form, densityChoice};
-  PlannedWindow() { form.Form_Load(); }
+  PlannedWindow() {
+    form.Form_Load();
+    planner.start();
+  }
 };
 
 void fail(const char* what, const std::string& fault) {

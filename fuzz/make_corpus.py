@@ -164,6 +164,8 @@ PLANNER_SESSIONS = {
         *planner_put("TxtCameraHeight", "100"), *planner_backspace("TxtCameraHeight"),
         *planner_put("TxtTargetDistance", "9999999"), *[6],
         *in_main_window([*click_option(2), *click_item(CAMERA_LIST, 0), *toggle_check_box()]),
+        *[8], *in_main_window([*toggle_check_box(), *click_option(1), *click_item(CAMERA_LIST, 3)]),
+        *[6],
     ],
 }
 

@@ -73,6 +73,7 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
 
 PlannerWindow::~PlannerWindow() {
   m_planner.Changed = nullptr;
+  m_planner.stop();
 }
 
 QWidget* PlannerWindow::buildInputs() {

@@ -94,12 +94,16 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
     showCamera();
   };
   OptAim.Click = [this](std::int16_t Index) { chooseAim(static_cast<Aim>(Index)); };
-  form_.addSettledListener([this] { followSelection(); });
-  densityChoice_.addListener([this] { recalculate(); });
-  start();
+  form_.addSettledListener([this] {
+    if (following_) followSelection();
+  });
+  densityChoice_.addListener([this] {
+    if (following_) recalculate();
+  });
 }
 
 void MountingPlanner::start() {
+  following_ = true;
   Update update(*this);
   TxtSensorWidth.setText(StartingSensorWidth);
   TxtSensorHeight.setText(StartingSensorHeight);

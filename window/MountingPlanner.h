@@ -3,13 +3,14 @@
 // The mounting planner: a second window, beside FrmMain, for a camera hung above the ground and
 // tilted down onto a target.
 //
-// How the pieces meet: the planner lives as long as the main window. It follows FrmMain's
-// selection once each of its actions has settled (never half-way through one) and the program's
-// one DensityChoice. A person's edit reaches a PlannerEntry or an option group; every change of an
-// input recalculates all figures, the level rows, the status line and the side view, and then
-// raises Changed once. Writes of the planner's own boxes (the chosen camera's sensor, a new focal
-// length) nest inside an update that recalculates once at its end. The planner shows no message
-// box: whatever cannot be answered is told in LblStatus.
+// How the pieces meet: the planner lives as long as the main window. While it is open it follows
+// FrmMain's selection once each of its actions has settled (never half-way through one) and the
+// program's one DensityChoice; closed, it costs the main window nothing. A person's edit reaches a
+// PlannerEntry or an option group; every change of an input recalculates all figures, the level
+// rows, the status line and the side view, and then raises Changed once. Writes of the planner's
+// own boxes (the chosen camera's sensor, a new focal length) nest inside an update that
+// recalculates once at its end. The planner shows no message box: whatever cannot be answered is
+// told in LblStatus.
 
 #include <array>
 #include <functional>
@@ -60,8 +61,10 @@ class MountingPlanner {
   std::function<void()> Changed;
 
   // The planner opens afresh: every input takes its starting value, the camera and focal length
-  // from the main window's selection.
+  // from the main window's selection, and it follows that selection from now on.
   void start();
+  // The planner closes: it follows nothing until it opens again.
+  void stop() { following_ = false; }
 
   OptionGroup<2> OptCameraSource{{
       OptionButton("OptCameraSource(0)", "Camera chosen in the window"),
@@ -110,7 +113,7 @@ class MountingPlanner {
   const std::string& chosenCameraToolTip() const { return chosenCameraToolTip_; }
   const std::array<FigureLine, 15>& figures() const { return figures_; }
   // Every line edit, in the order the window offers them.
-  const std::array<PlannerEntry*, 8>& entries() { return entries_; }
+  const std::array<PlannerEntry*, 8>& entries() const { return entries_; }
   // What the side view draws; none while the inputs give no results.
   const std::optional<SideViewPlan>& sideView() const { return sideView_; }
   const DensityChoice& densityChoice() const { return densityChoice_; }
@@ -140,6 +143,7 @@ class MountingPlanner {
   std::array<FigureLine, 15> figures_;
   std::array<PlannerEntry*, 8> entries_;
   int updating_ = 0;
+  bool following_ = false;
 };
 
 }  // namespace tarvisk

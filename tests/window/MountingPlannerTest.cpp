@@ -27,6 +27,7 @@ struct PlannerWindow : LoadedWindow {
   void SetUp() override {
     LoadedWindow::SetUp();
     planner.emplace(form, densityChoice);
+    planner->start();
   }
 
   // The camera of the worked examples: a 1/3-type sensor, 752 px across, behind a 3.8 to 8.0 mm
@@ -406,6 +407,19 @@ TEST_F(PlannerWindow, AnOwnCameraStaysOwnWhileOnlyTheLensChanges) {
   EXPECT_EQ(planner->TxtFocalLength.text(), "3.8");
 }
 
+TEST_F(PlannerWindow, AClosedPlannerFollowsNothingUntilItOpensAgain) {
+  planner->stop();
+  int changes = 0;
+  planner->Changed = [&] { ++changes; };
+  chooseTypicalCamera();
+  densityChoice.choose(DensityStandard::En2015);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(planner->LblChosenCamera.caption(), "");
+  planner->start();
+  EXPECT_EQ(planner->LblChosenCamera.caption(), "KT-B610 with KT-VZ31/8S, 1/3type");
+  EXPECT_EQ(planner->LblLevelName[0].caption(), "Inspect (1000 px/m)");
+}
+
 TEST_F(PlannerWindow, TypingInTheMainWindowLeavesThePlannersFocalLength) {
   chooseTypicalCamera();
   planner->TxtFocalLength.setText("6");
@@ -507,6 +521,7 @@ TEST(PlannerReplayTest, EverySeedKeepsThePlannersInvariantsAsWindowAndAsPlannerS
       DensityChoice densityChoice;
       MountingPlanner planner{form, densityChoice};
       form.Form_Load();
+      planner.start();
       EXPECT_FALSE(runActions(form, script).fault);
       EXPECT_EQ(checkPlannerInvariants(planner), std::nullopt);
     }
@@ -515,6 +530,7 @@ TEST(PlannerReplayTest, EverySeedKeepsThePlannersInvariantsAsWindowAndAsPlannerS
     DensityChoice densityChoice;
     MountingPlanner planner{form, densityChoice};
     form.Form_Load();
+    planner.start();
     EXPECT_EQ(runPlannerActions(planner, form, densityChoice, script).fault, std::nullopt);
     ++replayed;
   }
