@@ -89,8 +89,13 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
       entries_{&TxtSensorWidth,  &TxtSensorHeight, &TxtPixels,         &TxtFocalLength,
                &TxtCameraHeight, &TxtTargetHeight, &TxtTargetDistance, &TxtTilt} {
   for (PlannerEntry* entry : entries_) entry->Change = [this] { recalculate(); };
-  OptCameraSource.Click = [this](std::int16_t) {
+  OptCameraSource.Click = [this](std::int16_t Index) {
     Update update(*this);
+    // The chosen camera's option is greyed out while the window has none.
+    if (Index == ChosenCamera && !selection_.camera) {
+      OptCameraSource.click(OwnCamera);
+      return;
+    }
     showCamera();
   };
   OptAim.Click = [this](std::int16_t Index) { chooseAim(static_cast<Aim>(Index)); };

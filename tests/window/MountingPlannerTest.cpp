@@ -367,6 +367,10 @@ TEST_F(PlannerWindow, WithNoCameraChosenOnlyAnOwnCameraIsOffered) {
   EXPECT_EQ(planner->LblStatus.caption(), "");
   // 1920 px × 4 mm ÷ 4.8 mm over a depth of √(6² + 2.4²) = 6.46 m.
   EXPECT_EQ(planner->LblDensity.caption(), "247.5 px/m, 75.4 px/ft");
+
+  planner->OptCameraSource.click(MountingPlanner::ChosenCamera);
+  EXPECT_TRUE(planner->OptCameraSource[MountingPlanner::OwnCamera].value());
+  EXPECT_TRUE(planner->TxtSensorWidth.enabled());
 }
 
 TEST_F(PlannerWindow, FollowsEveryLaterSelectionInTheMainWindow) {
@@ -510,28 +514,31 @@ std::vector<std::uint8_t> readScript(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A loaded window with its planner open, as the fuzz target builds them.
+struct OpenPlanner {
+  RecordingMessageBox messages;
+  FrmMain form{messages};
+  DensityChoice densityChoice;
+  MountingPlanner planner{form, densityChoice};
+  OpenPlanner() {
+    form.Form_Load();
+    planner.start();
+  }
+};
+
 TEST(PlannerReplayTest, EverySeedKeepsThePlannersInvariantsAsWindowAndAsPlannerScript) {
   int replayed = 0;
   for (const auto& file : std::filesystem::directory_iterator(TARVISK_FUZZ_CORPUS)) {
     SCOPED_TRACE(file.path().filename().string());
     const std::vector<std::uint8_t> script = readScript(file.path());
-    {
-      RecordingMessageBox messages;
-      FrmMain form{messages};
-      DensityChoice densityChoice;
-      MountingPlanner planner{form, densityChoice};
-      form.Form_Load();
-      planner.start();
-      EXPECT_FALSE(runActions(form, script).fault);
-      EXPECT_EQ(checkPlannerInvariants(planner), std::nullopt);
-    }
-    RecordingMessageBox messages;
-    FrmMain form{messages};
-    DensityChoice densityChoice;
-    MountingPlanner planner{form, densityChoice};
-    form.Form_Load();
-    planner.start();
-    EXPECT_EQ(runPlannerActions(planner, form, densityChoice, script).fault, std::nullopt);
+    OpenPlanner asWindowScript;
+    EXPECT_FALSE(runActions(asWindowScript.form, script).fault);
+    EXPECT_EQ(checkPlannerInvariants(asWindowScript.planner), std::nullopt);
+    OpenPlanner asPlannerScript;
+    EXPECT_EQ(runPlannerActions(asPlannerScript.planner, asPlannerScript.form,
+                                asPlannerScript.densityChoice, script)
+                  .fault,
+              std::nullopt);
     ++replayed;
   }
   EXPECT_GT(replayed, 0);
