@@ -1,13 +1,15 @@
 #include <QApplication>
-#include <QString>
 
+#include "ApplicationIdentity.h"
 #include "Fonts.h"
+#include "PlatformStart.h"
 #include "TarviskWindow.h"
 
 int main(int argc, char* argv[]) {
+  tarvisk::PlatformStart platform;
   QApplication application(argc, argv);
-  // Lets a desktop match the window to its menu entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvisk.Tarvisk"));
+  platform.opened();
+  tarvisk::setApplicationIdentity();
   tarvisk::installFontSubstitutions();
 
   tarvisk::TarviskWindow tarvisk;

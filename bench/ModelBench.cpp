@@ -95,9 +95,9 @@ BENCHMARK(BM_ParseStrict);
 void BM_Keystroke(benchmark::State& state, const KeystrokeCase& keystroke) {
   BenchMessageBox messages;
   FrmMain form{messages};
-  const PlanningTips tips{form};
-  DensityChoice densityChoice;
-  const MountingPlanner planner{form, densityChoice};
+  DensityChoice density;
+  const PlanningTips tips{form, density};
+  const MountingPlanner planner{form, density};
   form.Form_Load();
   keystroke.prepare(form);
   TextBox& box = form.*keystroke.box;
@@ -129,9 +129,9 @@ BENCHMARK_CAPTURE(BM_Keystroke, Fraillumination_Txtillumination_M0, Illumination
 void BM_CameraHandler(benchmark::State& state, const CameraCase& camera) {
   BenchMessageBox messages;
   FrmMain form{messages};
-  const PlanningTips tips{form};
-  DensityChoice densityChoice;
-  const MountingPlanner planner{form, densityChoice};
+  DensityChoice density;
+  const PlanningTips tips{form, density};
+  const MountingPlanner planner{form, density};
   form.Form_Load();
   prepareCameraSelection(form);
   form.OptCameraType.click(camera.cameraType);
@@ -166,9 +166,9 @@ void BM_StartUp(benchmark::State& state) {
   BenchMessageBox messages;
   for (auto _ : state) {
     FrmMain form{messages};
-    const PlanningTips tips{form};
-    DensityChoice densityChoice;
-    const MountingPlanner planner{form, densityChoice};
+    DensityChoice density;
+    const PlanningTips tips{form, density};
+    const MountingPlanner planner{form, density};
     form.Form_Load();
     benchmark::DoNotOptimize(&form);
   }
@@ -181,9 +181,9 @@ BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
 void BM_PlannerKeystroke(benchmark::State& state) {
   BenchMessageBox messages;
   FrmMain form{messages};
-  const PlanningTips tips{form};
-  DensityChoice densityChoice;
-  MountingPlanner planner{form, densityChoice};
+  DensityChoice density;
+  const PlanningTips tips{form, density};
+  MountingPlanner planner{form, density};
   form.Form_Load();
   planner.start();
   prepareTypicalCamera(form);

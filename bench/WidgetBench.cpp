@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,8 +16,11 @@
 #include <QTest>
 #include <QWidget>
 
+#include <unistd.h>
+
 #include <array>
 #include <cstddef>
+#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -52,11 +56,11 @@ class PaintCounter : public QObject {
 struct ShownWindow {
   BenchMessageBox messages;
   FrmMain form{messages};
-  PlanningTips tips{form};
-  DensityChoice densityChoice;
-  MountingPlanner planner{form, densityChoice};
-  MainWindow window{form};
-  PlannerLauncher* launcher = new PlannerLauncher(window, planner, densityChoice);
+  DensityChoice density;
+  PlanningTips tips{form, density};
+  MountingPlanner planner{form, density};
+  MainWindow window{form, density, &planner};
+  PlannerLauncher* launcher = window.plannerLauncher();
   bool active = false;
 
   ShownWindow() {
@@ -184,6 +188,53 @@ BENCHMARK_CAPTURE(BM_WidgetCameraSelection, FixedLens_KT_N510, FixedLensCamera)
 BENCHMARK_CAPTURE(BM_WidgetCameraSelection, FixedLens_KT_N510_SameSensorType,
                   FixedLensSameSensorCamera)
     ->Unit(benchmark::kMicrosecond);
+
+// The resident memory of this process in MiB, as the kernel counts it.
+double residentMiB() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0;
+  long resident = 0;
+  statm >> size >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
+// 32 MB of digits on the clipboard, pasted with Ctrl+V into the emptied Txt_ang_f, then the event
+// loop until the box and the angle rows are repainted. Emptying the box is not timed. The counter
+// is how far resident memory moved from before the first paste to after the last.
+void BM_WidgetLargePaste(benchmark::State& state) {
+  constexpr qsizetype ClipUnits = 32 * 1000 * 1000;
+  ShownWindow shown;
+  TextBox& box = shown.form.Txt_ang_f;
+  auto* edit = shown.widget<QLineEdit>(box.name());
+  if (!shown.active || !edit) {
+    state.SkipWithError("the box is missing");
+    return;
+  }
+  edit->setFocus(Qt::OtherFocusReason);
+  typeInto(shown.form.Txt_ang_L, "10");
+  QString digits;
+  digits.reserve(ClipUnits);
+  while (digits.size() < ClipUnits) digits += QStringLiteral("1234567890");
+  QGuiApplication::clipboard()->setText(digits);
+  digits.clear();
+  digits.squeeze();
+  shown.showPendingChanges();
+
+  const double residentBefore = residentMiB();
+  for (auto _ : state) {
+    state.PauseTiming();
+    box.setText(std::string_view());
+    shown.showPendingChanges();
+    state.ResumeTiming();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    shown.showPendingChanges();
+  }
+  state.counters["rss_growth_MiB"] = residentMiB() - residentBefore;
+  if (edit->text() != QStringLiteral("1234") || shown.messages.shown != 0) {
+    state.SkipWithError("the paste does not end as the box's trim says");
+  }
+}
+BENCHMARK(BM_WidgetLargePaste)->Unit(benchmark::kMillisecond);
 
 // Each iteration is one key in the planner's camera height, a digit after "4.0" and a backspace in
 // turn, then the event loop until the figures and the side view are repainted.

@@ -33,17 +33,24 @@ done
 "$bin/tarvisk_measure_startup" "$runs" "$bin/tarvisk_first_paint" "$bin/tarvisk_empty_window" \
   >"$results/startup.txt"
 
-# Median of each benchmark in µs, "error" where it could not take its intended path.
+# Median of each benchmark in µs, "error" where it could not take its intended path; the median
+# of its memory counter, where it has one, as NAME/rss_growth_MiB.
 medians() {
   awk '
-    /"name":/ { name = $2; gsub(/[",]/, "", name); error = 0 }
+    /"name":/ { name = $2; gsub(/[",]/, "", name); error = 0; rss = "" }
     /"error_occurred": true/ { error = 1 }
     /"real_time":/ { time = $2; gsub(/,/, "", time) }
-    /"time_unit":/ {
-      unit = $2; gsub(/[",]/, "", unit)
+    /"rss_growth_MiB":/ { rss = $2; gsub(/,/, "", rss) }
+    /"time_unit":/ { unit = $2; gsub(/[",]/, "", unit); pending = 1 }
+    # The counters follow the time unit; the entry ends with its brace.
+    /^ *},?$/ && pending {
+      pending = 0
       scale = unit == "ns" ? 0.001 : unit == "ms" ? 1000 : unit == "s" ? 1e6 : 1
       if (error) { print name, "error"; next }
-      if (name ~ /_median$/) { sub(/_median$/, "", name); printf "%s %.3f\n", name, time * scale }
+      if (name ~ /_median$/) {
+        sub(/_median$/, "", name); printf "%s %.3f\n", name, time * scale
+        if (rss != "") printf "%s/rss_growth_MiB %s\n", name, rss
+      }
     }' "$1"
 }
 medians "$results/model.json" >"$results/model.txt"
@@ -87,6 +94,14 @@ awk -v runs="$runs" '
           "fixed-lens selection KT-N510, widgets, after a 1/4-type camera")
     timed("BM_WidgetCameraSelection/FixedLens_KT_N510_SameSensorType", 300,
           "fixed-lens selection KT-N510, widgets, after a 1/3-type camera")
+    paste = us["BM_WidgetLargePaste"]
+    if (paste == "" || paste == "error") row("paste of 32 MB into Txt_ang_f, widgets", "error", "< 100 ms", "no")
+    else row("paste of 32 MB into Txt_ang_f, widgets", sprintf("%.2f ms", paste / 1000), "< 100 ms",
+             verdict(paste / 1000 < 100))
+    pasteRss = us["BM_WidgetLargePaste/rss_growth_MiB"]
+    if (pasteRss != "")
+      row("resident memory after those pastes", sprintf("%+.2f MiB", pasteRss),
+          "within 5 MB (4.8 MiB)", verdict(pasteRss <= 5e6 / 1048576 && pasteRss >= -5e6 / 1048576))
     row("built-in-lens selection KT-D610, widgets", sprintf("%.2f µs", us["BM_WidgetCameraSelection/BuiltInLens_KT_D610"]), "", "")
     row("camera handler KT-N510, model", sprintf("%.2f µs", us["BM_CameraHandler/FixedLens_KT_N510"]), "", "")
     row("camera handler KT-D610, model", sprintf("%.2f µs", us["BM_CameraHandler/BuiltInLens_KT_D610"]), "", "")

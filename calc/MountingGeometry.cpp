@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "Calculators.h"
+#include "PixelDensity.h"
 
 namespace tarvisk {
 
@@ -76,10 +77,7 @@ MountingView mountingView(const Mounting& m) {
   v.slantDistance = std::hypot(m.targetDistance, drop);
   v.depth = m.targetDistance * std::cos(t) + drop * std::sin(t);
   v.widthCovered = v.depth * m.sensorWidth / m.focalLength;
-  if (v.depth > 0) {
-    const double density = densityDepthProduct(m) / v.depth;
-    if (std::isfinite(density)) v.density = density;
-  }
+  v.density = densityAt(m.sensorWidth, m.pixels, m.focalLength, v.depth);
   v.targetInView = m.tilt ? v.lookDown <= lower && v.lookDown >= upper : true;
   return v;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PlanningRounding.h"
+
 namespace tarvisk {
 
 namespace {
@@ -34,6 +36,23 @@ const DensityLevel* nextLevel(const DensityEdition& edition, const DensityLevel*
   return next == edition.levels.data() + edition.levels.size() ? nullptr : next;
 }
 
+std::optional<double> densityAt(double sensorWidth, int pixels, double focalLength,
+                                double distance) {
+  if (!isPositive(sensorWidth) || pixels <= 0 || !isPositive(focalLength) || !isPositive(distance))
+    return std::nullopt;
+  const double density = pixels * focalLength / (sensorWidth * distance);
+  if (!std::isfinite(density)) return std::nullopt;
+  return density;
+}
+
+std::optional<double> focalLengthNeeded(double sensorWidth, int pixels, double distance,
+                                        const DensityLevel& level) {
+  if (!isPositive(sensorWidth) || pixels <= 0 || !isPositive(distance)) return std::nullopt;
+  const double focalLength = level.pixelsPerMetre * sensorWidth * distance / pixels;
+  if (!std::isfinite(focalLength)) return std::nullopt;
+  return focalLength;
+}
+
 std::optional<double> farthestDistance(double sensorWidth, int pixels, double focalLength,
                                        const DensityLevel& level) {
   if (!isPositive(sensorWidth) || pixels <= 0 || !isPositive(focalLength)) return std::nullopt;
@@ -41,6 +60,10 @@ std::optional<double> farthestDistance(double sensorWidth, int pixels, double fo
   const double distance = focalLength * pixels / (sensorWidth * level.pixelsPerMetre);
   if (!std::isfinite(distance)) return std::nullopt;
   return distance;
+}
+
+double pixelsAcross(double density, double width) {
+  return cutDownToWhole(density * width);
 }
 
 }  // namespace tarvisk

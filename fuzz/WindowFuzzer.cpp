@@ -54,9 +54,9 @@ namespace {
 struct PlannedWindow {
   AnsweringMessageBox messages;
   tarvisk::FrmMain form{messages};
-  const tarvisk::PlanningTips tips{form};
-  tarvisk::DensityChoice densityChoice;
-  tarvisk::MountingPlanner planner{form, densityChoice};
+  tarvisk::DensityChoice density;
+  const tarvisk::PlanningTips tips{form, density};
+  tarvisk::MountingPlanner planner{form, density};
   PlannedWindow() {
     form.Form_Load();
     planner.start();
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   PlannedWindow window;
   const tarvisk::PlannerScriptOutcome outcome =
-      tarvisk::runPlannerActions(window.planner, window.form, window.densityChoice, script);
+      tarvisk::runPlannerActions(window.planner, window.form, window.density, script);
   totals.actions += outcome.actionsRun;
   if (outcome.fault) fail("planner", *outcome.fault);
   return 0;

@@ -1,9 +1,14 @@
 #include "WindowInvariants.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
+
+#include "DensityEditions.h"
 
 namespace tarvisk {
 
@@ -67,8 +72,36 @@ std::optional<std::string> reachTipFault(const FrmMain& form) {
   if (tip.empty()) return std::nullopt;
   const std::string fault = "LBL_Focallength has the tip \"" + tip + "\"";
   if (form.LstCamera.text().empty() || form.strFMin.empty()) return fault + " with no range";
-  if (std::count(tip.begin(), tip.end(), '\n') != 5) return fault + ", not one line a level";
+  const std::string_view firstLine = std::string_view(tip).substr(0, tip.find('\n'));
+  const auto edition =
+      std::find_if(DensityStandards.begin(), DensityStandards.end(),
+                   [&](DensityStandard s) { return densityEdition(s).name == firstLine; });
+  if (edition == DensityStandards.end()) return fault + ", not first naming an edition";
+  const auto lines = static_cast<std::size_t>(std::count(tip.begin(), tip.end(), '\n'));
+  if (lines != densityEdition(*edition).levels.size()) return fault + ", not one line a level";
   if (hasNonNumber(tip)) return fault;
+  return std::nullopt;
+}
+
+// A focal-length or distance cell's tip sits on the chosen camera's row alone, while the cell is
+// enabled and shows a figure above 0, and judges that figure by an edition it names.
+std::optional<std::string> objectTipFault(const FrmMain& form, const LabelArray<2>& row,
+                                          std::int16_t SensorType) {
+  const Label& cell = row[1];
+  if (row[0].toolTip().empty() && cell.toolTip().empty()) return std::nullopt;
+  const std::string fault = cell.name() + " has the tip \"" + cell.toolTip() + "\"";
+  if (!row[0].toolTip().empty()) return fault + ", and its caption one too";
+  const CameraSpec* camera = findCamera(form.LstCamera.text());
+  if (!camera) return fault + " with no camera chosen";
+  if (camera->SensorType != SensorType) return fault + ", not on the camera's row";
+  if (!cell.enabled()) return fault + " while disabled";
+  if (cell.caption() == "0" || cell.caption() == "0.0") return fault + " over no figure";
+  const bool namesEdition =
+      std::any_of(DensityStandards.begin(), DensityStandards.end(), [&](DensityStandard s) {
+        return cell.toolTip().find(densityEdition(s).name) != std::string::npos;
+      });
+  if (!namesEdition) return fault + ", naming no edition";
+  if (hasNonNumber(cell.toolTip())) return fault;
   return std::nullopt;
 }
 
@@ -92,6 +125,19 @@ std::optional<std::string> checkInvariants(const FrmMain& form) {
   for (const LabelArray<2>* row : {&form.lbl_f_2, &form.lbl_f_3, &form.lbl_f_4, &form.lbl_f_5,
                                    &form.lbl_L_2, &form.Lbl_L3, &form.lbl_L_4, &form.lbl_L_5}) {
     if (auto fault = rowFault(*row)) return fault;
+  }
+  const std::array<std::pair<const LabelArray<2>*, std::int16_t>, 8> objectRows{{
+      {&form.lbl_f_2, 2},
+      {&form.lbl_f_3, 3},
+      {&form.lbl_f_4, 4},
+      {&form.lbl_f_5, 5},
+      {&form.lbl_L_2, 2},
+      {&form.Lbl_L3, 3},
+      {&form.lbl_L_4, 4},
+      {&form.lbl_L_5, 5},
+  }};
+  for (const auto& [row, SensorType] : objectRows) {
+    if (auto fault = objectTipFault(form, *row, SensorType)) return fault;
   }
   const std::string& m1 = form.lblillumination_M1.caption();
   if (!m1.empty() && m1 != "NULL" && !isFixedPoint(m1, 4)) {

@@ -20,12 +20,16 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building the program needs.
-BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-gothic)
+# What building the program and its Debian package needs: CPack's DEB generator runs `file` on
+# what it packs and dpkg-shlibdeps (dpkg-dev) to find the libraries the package depends on.
+BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-gothic
+                file dpkg-dev)
 
-# What the test suites need on top.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
-               clang-14 libclang-rt-14-dev)
+# What the test suites need on top: the window's class is read with xprop under Xvfb; the manual
+# page is checked with groff and man; Qt's private headers let the accessibility test switch on
+# the platform's accessibility, which only a screen reader's bridge does otherwise.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream lintian groff-base man-db
+               xvfb xauth x11-utils clang-14 libclang-rt-14-dev qt6-base-private-dev)
 
 jobs() {
   nproc 2>/dev/null || echo 2

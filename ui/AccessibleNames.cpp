@@ -48,6 +48,13 @@ constexpr std::array<SpokenName, 18> NamedByCaptions{{
 constexpr std::array<std::string_view, 6> AngleHeadings{"Label4(9)", "Label4(8)", "Label4(7)",
                                                         "Label4(6)", "Label4(5)", "Label4(4)"};
 constexpr std::string_view FocalHeading = "Label4(14)";
+
+// The diagram tells what the boxes' letters mean and how the scene follows from them.
+constexpr std::string_view DiagramName = "Diagram of W, H, L and f";
+constexpr std::string_view DiagramDescription =
+    "A camera at the lower left looks at an object W wide and H high at the distance L; f is the "
+    "focal length. For 1/4-type sensors W = 3.6 / f x L and H = 2.7 / f x L, for 1/3-type "
+    "W = 4.8 / f x L and H = 3.6 / f x L, for 1/2-type W = 6.4 / f x L and H = 4.8 / f x L.";
 constexpr std::string_view DistanceHeading = "Label4(11)";
 
 QWidget* child(QWidget& window, std::string_view name) {
@@ -95,6 +102,10 @@ void setAccessibleNames(QWidget& window, const FrmMain& form) {
   }
   for (const LabelArray<2>* row : {&form.lbl_L_2, &form.Lbl_L3, &form.lbl_L_4, &form.lbl_L_5}) {
     nameRow<2>(window, *row, {DistanceHeading});
+  }
+  if (QWidget* diagram = child(window, "Image1")) {
+    diagram->setAccessibleName(toQString(DiagramName));
+    diagram->setAccessibleDescription(toQString(DiagramDescription));
   }
 }
 

@@ -3,10 +3,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "BoundLabel.h"
 #include "QtText.h"
 
 namespace tarvisk {
@@ -23,9 +23,9 @@ void showControl(QWidget& widget, const Control& control, Aspect aspect) {
 
 }  // namespace
 
-void showLabel(QLabel& widget, const Label& label, Aspect aspect) {
+void showLabel(BoundLabel& widget, const Label& label, Aspect aspect) {
   switch (aspect) {
-    case Aspect::Caption: widget.setText(captionText(label.caption())); break;
+    case Aspect::Caption: widget.showText(captionText(label.caption())); break;
     case Aspect::ToolTip:
       widget.setToolTip(toQString(label.toolTip()));
       widget.setAccessibleDescription(toQString(label.toolTip()));

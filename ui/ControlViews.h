@@ -10,12 +10,13 @@
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
-class QLabel;
 class QRadioButton;
 
 namespace tarvisk {
 
-void showLabel(QLabel& widget, const Label& label, Aspect aspect);
+class BoundLabel;
+
+void showLabel(BoundLabel& widget, const Label& label, Aspect aspect);
 void showFrame(QGroupBox& widget, const Frame& frame, Aspect aspect);
 // An option is unselected from the program by lifting the group's exclusiveness for a moment;
 // an exclusive group never lets its checked button go.

@@ -2,26 +2,36 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QMenu>
 
 #include "QtText.h"
 
 namespace tarvisk {
 
-QMenu* densityLevelsMenu(DensityChoice& choice, QWidget* parent) {
-  auto* menu = new QMenu(QString::fromUtf8(DensityLevelsCommand), parent);
-  auto* editions = new QActionGroup(menu);
+DensityLevelsMenu::DensityLevelsMenu(DensityChoice& choice, QWidget* parent)
+    : QMenu(toQString(DensityLevelsMenuCaption), parent),
+      m_choice(choice),
+      m_listener(choice.addListener([this] { showChoice(); })) {
+  setObjectName(QStringLiteral("DensityLevels"));
+  auto* editions = new QActionGroup(this);
+  editions->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
   for (const DensityStandard standard : DensityStandards) {
-    QAction* entry = menu->addAction(toQString(densityEdition(standard).name));
+    QAction* entry = addAction(toQString(densityEdition(standard).name));
     entry->setCheckable(true);
     editions->addAction(entry);
-    QObject::connect(entry, &QAction::triggered, menu,
-                     [&choice, standard] { choice.choose(standard); });
-    QObject::connect(menu, &QMenu::aboutToShow, entry, [&choice, entry, standard] {
-      entry->setChecked(choice.standard() == standard);
-    });
+    connect(entry, &QAction::triggered, this, [this, standard] { m_choice.choose(standard); });
+    m_entries.emplace_back(standard, entry);
   }
-  return menu;
+  showChoice();
+}
+
+DensityLevelsMenu::~DensityLevelsMenu() {
+  m_choice.removeListener(m_listener);
+}
+
+void DensityLevelsMenu::showChoice() {
+  for (const auto& [standard, entry] : m_entries) {
+    entry->setChecked(standard == m_choice.standard());
+  }
 }
 
 }  // namespace tarvisk

@@ -1,17 +1,34 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include <QMenu>
+
 #include "DensityChoice.h"
 
-class QMenu;
-class QWidget;
+class QAction;
 
 namespace tarvisk {
 
-inline constexpr const char* DensityLevelsCommand = "Density levels";
+// The submenu "Density levels": one checkable entry an edition, the edition chosen ticked.
+// Choosing an entry chooses its edition for the whole program; the ticks follow the choice
+// wherever it is made.
+class DensityLevelsMenu : public QMenu {
+  Q_OBJECT
 
-// The "Density levels" submenu: one checkable entry per edition, the newest first, bound to the
-// program's one choice. Its marks are set as it opens, so it holds no listener on the choice
-// and may go before it.
-QMenu* densityLevelsMenu(DensityChoice& choice, QWidget* parent);
+ public:
+  DensityLevelsMenu(DensityChoice& choice, QWidget* parent);
+  DensityLevelsMenu(const DensityLevelsMenu&) = delete;
+  DensityLevelsMenu& operator=(const DensityLevelsMenu&) = delete;
+  ~DensityLevelsMenu() override;
+
+ private:
+  void showChoice();
+
+  DensityChoice& m_choice;
+  DensityChoice::ListenerId m_listener;
+  std::vector<std::pair<DensityStandard, QAction*>> m_entries;
+};
 
 }  // namespace tarvisk

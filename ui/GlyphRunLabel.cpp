@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStyleOption>
+#include <QTransform>
 
 namespace tarvisk {
 
@@ -75,7 +76,42 @@ void GlyphRunLabel::paintEvent(QPaintEvent* event) {
   run.setRawFont(m_rawFont);
   run.setGlyphIndexes(glyphs);
   run.setPositions(positions);
-  painter.drawGlyphRun(contentsRect().topLeft(), run);
+  painter.drawGlyphRun(onWholeDevicePixel(painter, contentsRect().topLeft()), run);
+}
+
+// At a fractional scale the box's edge may fall inside a device pixel. The run then moves, by
+// less than one and toward the inside, to start (or, aligned right, end) on a whole one, as at
+// whole scales: its glyphs stay crisp, and a value never runs into the grid line beside it.
+QPointF GlyphRunLabel::onWholeDevicePixel(const QPainter& painter, QPointF origin) const {
+  const QTransform& toDevice = painter.deviceTransform();
+  if (toDevice.type() > QTransform::TxScale) return origin;
+  const bool fromRight = alignment() & Qt::AlignRight;
+  const qreal edge =
+      toDevice.map(origin).x() + (fromRight ? contentsRect().width() : 0) * toDevice.m11();
+  constexpr qreal Tolerance = 1e-6;
+  const qreal whole = fromRight ? std::floor(edge + Tolerance) : std::ceil(edge - Tolerance);
+  if (std::abs(whole - edge) < Tolerance) return origin;
+  return {origin.x() + (whole - edge) / toDevice.m11(), origin.y()};
+}
+
+std::optional<qreal> GlyphRunLabel::runWidth() {
+  if (!m_fontLoaded) loadFont();
+  if (!m_placesByAdvance) return std::nullopt;
+  qreal widest = 0;
+  qreal line = 0;
+  for (const QChar unit : text()) {
+    const char16_t character = unit.unicode();
+    if (character == u'\n') {
+      line = 0;
+      continue;
+    }
+    if (character < FirstCharacter || character > LastCharacter) return std::nullopt;
+    const Glyph& found = glyph(character);
+    if (!found.found) return std::nullopt;
+    line += found.advance;
+    widest = std::max(widest, line);
+  }
+  return widest;
 }
 
 // Lines from the top of the box, each starting at its left edge or ending at its right edge.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include <QLabel>
 #include <QList>
@@ -9,6 +10,7 @@
 #include <QRawFont>
 
 class QEvent;
+class QPainter;
 class QPaintEvent;
 
 namespace tarvisk {
@@ -28,6 +30,9 @@ class GlyphRunLabel : public QLabel {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // The width of the text's widest line, from the glyphs the label keeps; empty where the label
+  // does not place the text's glyphs itself.
+  std::optional<qreal> runWidth();
 
  private:
   struct Glyph {
@@ -44,6 +49,7 @@ class GlyphRunLabel : public QLabel {
   void loadFont();
   const Glyph& glyph(char16_t character);
   bool layOut(QList<quint32>& glyphs, QList<QPointF>& positions);
+  QPointF onWholeDevicePixel(const QPainter& painter, QPointF origin) const;
 
   bool m_fontLoaded = false;
   bool m_placesByAdvance = false;

@@ -23,6 +23,12 @@ QString typedCharacters(const QKeyEvent& event) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return code(CarriageReturnCode);
     case Qt::Key_Escape: return code(EscapeCode);
+    // The keypad's decimal key means the decimal point, whatever character the layout gives it
+    // (a comma on a German keyboard).
+    case Qt::Key_Comma:
+    case Qt::Key_Period:
+      if (event.modifiers() & Qt::KeypadModifier) return code(u'.');
+      break;
     default: break;
   }
   // Qt numbers the keys without a character from Key_Escape on. A composed character may come

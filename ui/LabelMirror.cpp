@@ -1,15 +1,15 @@
 #include "LabelMirror.h"
 
-#include <QLabel>
 #include <QMetaObject>
 
+#include "BoundLabel.h"
 #include "ControlViews.h"
 
 namespace tarvisk {
 
 LabelMirror::LabelMirror(QObject* parent) : QObject(parent) {}
 
-Control::Observer LabelMirror::bind(QLabel& widget, const Label& label) {
+Control::Observer LabelMirror::bind(BoundLabel& widget, const Label& label) {
   const std::size_t index = m_bound.size();
   m_bound.push_back({&widget, &label, false});
   return [this, index](Aspect aspect) {

@@ -8,9 +8,9 @@
 #include "Control.h"
 #include "Label.h"
 
-class QLabel;
-
 namespace tarvisk {
+
+class BoundLabel;
 
 // Shows the labels' captions and enabled states once the action that changed them has run to its
 // end. A handler may write a label several times in one action (reset, then the new value; all
@@ -24,13 +24,13 @@ class LabelMirror : public QObject {
   explicit LabelMirror(QObject* parent);
 
   // The observer that binds `widget` to `label`.
-  Control::Observer bind(QLabel& widget, const Label& label);
+  Control::Observer bind(BoundLabel& widget, const Label& label);
   // Brings every widget whose label changed up to date now.
   void showChanged();
 
  private:
   struct Bound {
-    QLabel* widget;
+    BoundLabel* widget;
     const Label* label;
     bool changed;
   };

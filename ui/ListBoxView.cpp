@@ -1,16 +1,35 @@
 #include "ListBoxView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
+#include <QEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "ListItemDelegate.h"
 #include "QtText.h"
 
 namespace tarvisk {
+
+namespace {
+
+// The least length from `length` on whose part `inset` pixels short of its end ends on a whole
+// device pixel; scales in steps of a quarter need at most three more.
+int wholeDeviceLength(int length, int inset, qreal scale) {
+  for (int grown = length; grown < length + 4; ++grown) {
+    const qreal end = (grown - inset) * scale;
+    if (std::abs(end - std::round(end)) < 1e-6) return grown;
+  }
+  return length;
+}
+
+}  // namespace
 
 ListBoxView::ListBoxView(ListBox& list, QWidget* parent) : QListWidget(parent), m_list(list) {
   setSortingEnabled(false);
@@ -36,6 +55,25 @@ void ListBoxView::showModel(Aspect aspect) {
   }
 }
 
+void ListBoxView::keepInsideOnWholePixels() {
+  m_designedSize = size();
+  fitToPixelGrid();
+}
+
+void ListBoxView::changeEvent(QEvent* event) {
+  QListWidget::changeEvent(event);
+  // Moved to a screen of another scale.
+  if (event->type() == QEvent::ScreenChangeInternal) fitToPixelGrid();
+}
+
+void ListBoxView::fitToPixelGrid() {
+  if (m_designedSize.isEmpty()) return;
+  const qreal scale = devicePixelRatioF();
+  const int inset = frameWidth();
+  resize(wholeDeviceLength(m_designedSize.width(), inset, scale),
+         wholeDeviceLength(m_designedSize.height(), inset, scale));
+}
+
 void ListBoxView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const QModelIndex item = indexAt(event->position().toPoint());
@@ -53,6 +91,23 @@ void ListBoxView::focusInEvent(QFocusEvent* event) {
   const QSignalBlocker blocker(this);
   QListWidget::focusInEvent(event);
   showSelection();
+  if (count() == 0) viewport()->update();
+}
+
+void ListBoxView::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  if (count() == 0) viewport()->update();
+}
+
+void ListBoxView::paintEvent(QPaintEvent* event) {
+  QListWidget::paintEvent(event);
+  if (count() != 0 || !hasFocus()) return;
+  QPainter painter(viewport());
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  focus.rect = viewport()->rect();
+  focus.backgroundColor = palette().color(viewport()->backgroundRole());
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 // The widget changes only what differs from what it shows: a list filled item by item gets each

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QStyle>
 
 #include "Fonts.h"
 
@@ -21,6 +22,24 @@ void setBackground(QWidget& widget, QPalette::ColorRole role, QRgb colour) {
   widget.setPalette(palette);
 }
 
+// A fixed background keeps its text legible under any colour scheme: black text, greyed and
+// selected as the style's own light colours show it.
+void fixTextColours(QWidget& widget, QPalette::ColorRole text) {
+  const QPalette light = widget.style()->standardPalette();
+  QPalette palette = widget.palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, text, Qt::black);
+  }
+  palette.setColor(QPalette::Disabled, text, light.color(QPalette::Disabled, text));
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+      palette.setColor(group, role, light.color(group, role));
+    }
+  }
+  widget.setPalette(palette);
+}
+
 void styleLabel(QLabel& label, Look look) {
   label.setTextFormat(Qt::PlainText);
   label.setAutoFillBackground(true);
@@ -32,6 +51,7 @@ void styleLabel(QLabel& label, Look look) {
       break;
     case Look::Result:
       setBackground(label, QPalette::Window, ResultBackground);
+      fixTextColours(label, QPalette::WindowText);
       label.setFrameStyle(QFrame::Box | QFrame::Plain);
       label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       break;
@@ -43,6 +63,7 @@ void styleLabel(QLabel& label, Look look) {
 
 void styleEntry(QLineEdit& edit) {
   setBackground(edit, QPalette::Base, EntryBackground);
+  fixTextColours(edit, QPalette::Text);
   edit.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // The rounded border leaves the box's corners to the frame behind it. Filled with the same
   // window colour, the box is opaque, and redrawing it after a key no longer redraws its frame.

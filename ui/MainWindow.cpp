@@ -12,15 +12,20 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "AccessibleInterfaces.h"
 #include "AccessibleNames.h"
+#include "BoundLabel.h"
 #include "ControlViews.h"
+#include "DensityLevelsMenu.h"
 #include "DiagramView.h"
 #include "EntryPanelStyle.h"
 #include "Fonts.h"
 #include "GlyphRunLabel.h"
+#include "HelpAndAbout.h"
 #include "LabelMirror.h"
 #include "ListBoxView.h"
 #include "Look.h"
+#include "PlannerLauncher.h"
 #include "QtText.h"
 #include "ResultsCopy.h"
 #include "SvgIconEngine.h"
@@ -63,11 +68,14 @@ W* MainWindow::placed(std::string_view name, Args&... args) {
   return widget;
 }
 
-MainWindow::MainWindow(FrmMain& form, QWidget* parent)
+MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* planner,
+                       QWidget* parent)
     : QWidget(parent, FixedWindowFlags),
       m_form(form),
       m_labels(new LabelMirror(this)),
-      m_resultsCopy(new ResultsCopy(form, *this)) {
+      m_resultsCopy(new ResultsCopy(form, *this)),
+      m_helpAndAbout(new HelpAndAbout(*this)) {
+  installAccessibleInterfaces();
   setObjectName(toQString(containerName(Container::Window)));
   setWindowTitle(toQString(WindowCaption));
   setWindowIcon(QIcon(new SvgIconEngine(QStringLiteral(":/icon.svg"))));
@@ -75,6 +83,12 @@ MainWindow::MainWindow(FrmMain& form, QWidget* parent)
   setFont(windowFont());
   setFixedSize(clientSize());
   m_containers[static_cast<std::size_t>(Container::Window)] = this;
+  m_resultsCopy->addMenuGroup({(new DensityLevelsMenu(density, this))->menuAction()});
+  if (planner) {
+    m_plannerLauncher = new PlannerLauncher(*this, *planner, density);
+    m_resultsCopy->addMenuGroup({&m_plannerLauncher->planAction()});
+  }
+  m_resultsCopy->addMenuGroup({&m_helpAndAbout->aboutAction()});
 
   buildFrames();
   buildStaticCaptions();
@@ -125,7 +139,7 @@ void MainWindow::buildStaticCaptions() {
 
 void MainWindow::buildLabels() {
   const auto bind = [this](Label& label) {
-    observe(label, m_labels->bind(*placed<GlyphRunLabel>(label.name()), label));
+    observe(label, m_labels->bind(*placed<BoundLabel>(label.name()), label));
   };
   bind(m_form.lblillumination_M1);
   for (LabelArray<7>* row :
@@ -174,6 +188,7 @@ void MainWindow::buildSelectionControls() {
 
   for (ListBox* list : {&m_form.LstCamera, &m_form.LstLens}) {
     auto* view = placed<ListBoxView>(list->name(), *list);
+    view->keepInsideOnWholePixels();
     observe(*list, [view](Aspect aspect) { view->showModel(aspect); });
   }
 
@@ -188,7 +203,8 @@ void MainWindow::buildSelectionControls() {
 }
 
 void MainWindow::buildDiagram() {
-  placed<DiagramView>("Image1");
+  auto* diagram = placed<DiagramView>("Image1");
+  if (m_plannerLauncher) m_plannerLauncher->offerOn(*diagram);
 }
 
 void MainWindow::buildRuleLines() {

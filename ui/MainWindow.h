@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "Control.h"
+#include "DensityChoice.h"
 #include "FrmMain.h"
 #include "WindowLayout.h"
 
@@ -15,7 +16,10 @@ class QButtonGroup;
 
 namespace tarvisk {
 
+class HelpAndAbout;
 class LabelMirror;
+class MountingPlanner;
+class PlannerLauncher;
 class ResultsCopy;
 
 // The window FrmMain on the screen. It builds one widget per model control, named like it and
@@ -28,10 +32,16 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit MainWindow(FrmMain& form, QWidget* parent = nullptr);
+  // The frames' menus offer `density` as the choice of density levels and, given a planner, the
+  // mounting planner.
+  MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* planner = nullptr,
+             QWidget* parent = nullptr);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
   ~MainWindow() override;
+
+  // What opens the mounting planner; null for a window built without one.
+  PlannerLauncher* plannerLauncher() const { return m_plannerLauncher; }
 
  private:
   void buildFrames();
@@ -54,6 +64,8 @@ class MainWindow : public QWidget {
   FrmMain& m_form;
   LabelMirror* m_labels;
   ResultsCopy* m_resultsCopy;
+  HelpAndAbout* m_helpAndAbout;
+  PlannerLauncher* m_plannerLauncher = nullptr;
   std::array<QWidget*, 8> m_containers{};
   QButtonGroup* m_cameraTypes = nullptr;
   std::vector<Control*> m_observed;

@@ -7,39 +7,34 @@
 
 #include "PlannerWindow.h"
 #include "QtText.h"
-#include "TextBoxEdit.h"
 
 namespace tarvisk {
-
-namespace {
-
-const QString PlanActionName = QStringLiteral("PlanMounting");
-
-}  // namespace
 
 PlannerLauncher::PlannerLauncher(QWidget& mainWindow, MountingPlanner& planner,
                                  DensityChoice& densityChoice)
     : QObject(&mainWindow),
       m_mainWindow(mainWindow),
       m_planner(planner),
-      m_densityChoice(densityChoice) {
-  auto* plan = new QAction(toQString(PlanMountingCommand), &mainWindow);
-  plan->setObjectName(PlanActionName);
-  plan->setShortcut(shortcut());
-  plan->setShortcutContext(Qt::WindowShortcut);
-  plan->setShortcutVisibleInContextMenu(true);
-  connect(plan, &QAction::triggered, this, &PlannerLauncher::open);
+      m_densityChoice(densityChoice),
+      m_plan(new QAction(toQString(PlanMountingCommand), &mainWindow)) {
+  m_plan->setObjectName(QStringLiteral("PlanMounting"));
+  m_plan->setShortcut(shortcut());
+  m_plan->setShortcutContext(Qt::WindowShortcut);
+  m_plan->setShortcutVisibleInContextMenu(true);
+  connect(m_plan, &QAction::triggered, this, &PlannerLauncher::open);
   // Added to the window, the shortcut works wherever the focus is in it.
-  mainWindow.addAction(plan);
-
-  auto* separator = new QAction(&mainWindow);
-  separator->setSeparator(true);
-  for (TextBoxEdit* box : mainWindow.findChildren<TextBoxEdit*>()) {
-    box->addMenuAction(separator);
-    box->addMenuAction(plan);
-  }
-  offerOnDiagram(*plan);
+  mainWindow.addAction(m_plan);
   mainWindow.installEventFilter(this);
+}
+
+void PlannerLauncher::offerOn(QWidget& widget) {
+  widget.setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(&widget, &QWidget::customContextMenuRequested, this, [this, &widget](QPoint at) {
+    auto* menu = new QMenu(&widget);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(m_plan);
+    menu->popup(widget.mapToGlobal(at));
+  });
 }
 
 void PlannerLauncher::open() {
@@ -55,25 +50,6 @@ void PlannerLauncher::open() {
 bool PlannerLauncher::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &m_mainWindow && event->type() == QEvent::Close && m_shown) m_shown->close();
   return false;
-}
-
-void PlannerLauncher::offerOnDiagram(QAction& plan) {
-  auto* diagram = m_mainWindow.findChild<QWidget*>(QStringLiteral("Image1"));
-  if (!diagram) return;
-  diagram->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(diagram, &QWidget::customContextMenuRequested, this, [diagram, &plan](QPoint at) {
-    auto* menu = new QMenu(diagram);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(&plan);
-    menu->popup(diagram->mapToGlobal(at));
-  });
-}
-
-void appendPlanMounting(QMenu& menu, const QWidget& mainWindow) {
-  auto* plan = mainWindow.findChild<QAction*>(PlanActionName, Qt::FindDirectChildrenOnly);
-  if (!plan) return;
-  menu.addSeparator();
-  menu.addAction(plan);
 }
 
 }  // namespace tarvisk

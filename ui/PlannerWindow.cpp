@@ -177,7 +177,7 @@ QMenu* PlannerWindow::buildMenu(QWidget* parent) {
   menu->addAction(toQString(CopyResultsCommand), this, &PlannerWindow::copyResults);
   menu->addAction(QString::fromUtf8(CopyPictureCommand), this, &PlannerWindow::copyPicture);
   menu->addSeparator();
-  menu->addMenu(densityLevelsMenu(m_densityChoice, menu));
+  menu->addMenu(new DensityLevelsMenu(m_densityChoice, menu));
   return menu;
 }
 

@@ -18,17 +18,16 @@ class TarviskWindow {
   MainWindow& window() { return m_window; }
   FrmMain& form() { return m_form; }
   MountingPlanner& planner() { return m_planner; }
-  PlannerLauncher& plannerLauncher() { return *m_plannerLauncher; }
+  PlannerLauncher& plannerLauncher() { return *m_window.plannerLauncher(); }
 
  private:
   QtMessageBox m_messages;
   FrmMain m_form{m_messages};
-  PlanningTips m_tips{m_form};
-  DensityChoice m_densityChoice;
-  MountingPlanner m_planner{m_form, m_densityChoice};
-  MainWindow m_window{m_form};
-  // Owned by the window, so the planner window goes with it.
-  PlannerLauncher* m_plannerLauncher = new PlannerLauncher(m_window, m_planner, m_densityChoice);
+  // One choice of density levels for the whole program, built before all that judges by it.
+  DensityChoice m_density;
+  PlanningTips m_tips{m_form, m_density};
+  MountingPlanner m_planner{m_form, m_density};
+  MainWindow m_window{m_form, m_density, &m_planner};
 };
 
 }  // namespace tarvisk

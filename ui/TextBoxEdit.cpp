@@ -7,13 +7,17 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStringView>
 #include <QTimer>
 
 #include "KeyCodes.h"
@@ -22,7 +26,7 @@
 namespace tarvisk {
 
 TextBoxEdit::TextBoxEdit(TextBox& box, QWidget* parent) : QLineEdit(parent), m_box(box) {
-  // The box cuts a long paste itself; the widget must hand it over whole.
+  // The box decides how long its text may be; showing it must never cut it.
   setMaxLength(std::numeric_limits<int>::max());
   connect(this, &QLineEdit::textEdited, this, &TextBoxEdit::sendEdit);
   connect(this, &QLineEdit::selectionChanged, this, &TextBoxEdit::sendSelection);
@@ -50,6 +54,10 @@ void TextBoxEdit::addMenuAction(QAction* action) {
 void TextBoxEdit::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Paste)) {
     pasteClipboard();
+  } else if (event->matches(QKeySequence::Undo)) {
+    m_box.undo();
+  } else if (event->matches(QKeySequence::Redo)) {
+    m_box.redo();
   } else if (event->matches(QKeySequence::Delete)) {
     m_box.pressDelete();
   } else if (const QString typed = typedCharacters(*event); !typed.isEmpty()) {
@@ -86,10 +94,16 @@ void TextBoxEdit::focusInEvent(QFocusEvent* event) {
 
 void TextBoxEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
-  // The menu's Paste inserts the clipboard by itself; the box must paste it instead.
+  // The menu's Paste, Undo and Redo would act on the line edit alone; the box must do them.
   for (QAction* action : menu->actions()) {
     if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
       connect(action, &QAction::triggered, this, &TextBoxEdit::pasteClipboard);
+    } else if (disconnect(action, SIGNAL(triggered()), this, SLOT(undo()))) {
+      action->setEnabled(m_box.canUndo());
+      connect(action, &QAction::triggered, this, [this] { m_box.undo(); });
+    } else if (disconnect(action, SIGNAL(triggered()), this, SLOT(redo()))) {
+      action->setEnabled(m_box.canRedo());
+      connect(action, &QAction::triggered, this, [this] { m_box.redo(); });
     }
   }
   if (!m_menuActions.isEmpty()) {
@@ -100,12 +114,47 @@ void TextBoxEdit::contextMenuEvent(QContextMenuEvent* event) {
   menu->popup(event->globalPos());
 }
 
+// A middle click pastes the X selection; it goes to the box like any other paste.
+void TextBoxEdit::mouseReleaseEvent(QMouseEvent* event) {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  if (event->button() != Qt::MiddleButton || !clipboard->supportsSelection() || isReadOnly()) {
+    QLineEdit::mouseReleaseEvent(event);
+    return;
+  }
+  deselect();
+  pasteText(clipboard->text(QClipboard::Selection));
+}
+
+// The line edit inserts a drop itself, where it falls; only the part the box takes is handed to
+// it, so that a huge drop costs no more than a short one.
+void TextBoxEdit::dropEvent(QDropEvent* event) {
+  const QString dropped = event->mimeData()->text();
+  if (static_cast<std::size_t>(dropped.size()) <= m_box.pasteLimit()) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  QMimeData kept;
+  kept.setText(dropped.left(static_cast<qsizetype>(m_box.pasteLimit())));
+  QDropEvent cut(event->position(), event->possibleActions(), &kept, event->buttons(),
+                 event->modifiers(), event->type());
+  cut.setDropAction(event->dropAction());
+  QLineEdit::dropEvent(&cut);
+  event->setDropAction(cut.dropAction());
+  event->setAccepted(cut.isAccepted());
+}
+
 void TextBoxEdit::typeCharacters(const QString& units) {
   for (const QChar unit : units) m_box.typeKey(std::bit_cast<std::int16_t>(unit.unicode()));
 }
 
 void TextBoxEdit::pasteClipboard() {
-  m_box.paste(QGuiApplication::clipboard()->text().toStdU16String());
+  pasteText(QGuiApplication::clipboard()->text());
+}
+
+// The box takes a view of the clip and copies only the part it keeps.
+void TextBoxEdit::pasteText(const QString& clip) {
+  const QStringView units(clip);
+  m_box.paste(std::u16string_view(units.utf16(), static_cast<std::size_t>(units.size())));
 }
 
 void TextBoxEdit::sendEdit() {
@@ -118,13 +167,11 @@ void TextBoxEdit::sendSelection() {
   m_box.setSelection(static_cast<std::size_t>(start), static_cast<std::size_t>(length));
 }
 
-// Replacing the whole text through insert() keeps the line edit's undo history, which
-// setText() would wipe.
+// setText() keeps no undo record and empties the line edit's history, which the box replaces.
 void TextBoxEdit::showText() {
   const QString shown = toQString(m_box.text());
   if (text() == shown) return;
-  selectAll();
-  insert(shown);
+  setText(shown);
 }
 
 // A selection already shown is left alone, so that the caret stays at the end the user

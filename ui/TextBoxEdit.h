@@ -8,16 +8,19 @@
 
 class QAction;
 class QContextMenuEvent;
+class QDropEvent;
 class QFocusEvent;
 class QInputMethodEvent;
 class QKeyEvent;
+class QMouseEvent;
 
 namespace tarvisk {
 
-// The widget of one input box. A typed or committed character goes to the box's key-press path,
-// Delete and paste to their own model actions; every other edit the line edit makes by itself
-// (cut, undo, a drop) reaches the box afterwards as a change without a key press. The widget
-// then shows what the box holds.
+// The widget of one input box. A typed or committed character goes to the box's key-press path;
+// Delete, paste, undo and redo go to their own model actions; every other edit the line edit
+// makes by itself (cut, a drop) reaches the box afterwards as a change without a key press. The
+// widget then shows what the box holds. The box keeps the undo history: the line edit's own,
+// which keeps a record per character, is never used and is emptied by every text shown.
 class TextBoxEdit : public QLineEdit {
   Q_OBJECT
 
@@ -34,10 +37,13 @@ class TextBoxEdit : public QLineEdit {
   void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void typeCharacters(const QString& units);
   void pasteClipboard();
+  void pasteText(const QString& clip);
   void sendEdit();
   void sendSelection();
   void showText();

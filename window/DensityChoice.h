@@ -1,17 +1,24 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "DensityEditions.h"
 
 namespace tarvisk {
 
+// The menu that offers the choice, one checkable entry an edition, named as the edition is.
+inline constexpr std::string_view DensityLevelsMenuCaption = "Density levels";
+
 // Which edition's density levels every tip and the mounting planner judge by. One choice serves
 // the whole program while it runs; it starts at the newest edition and is never saved.
 class DensityChoice {
  public:
   using Listener = std::function<void()>;
+  using ListenerId = std::size_t;
 
   DensityChoice() = default;
   DensityChoice(const DensityChoice&) = delete;
@@ -20,13 +27,17 @@ class DensityChoice {
   DensityStandard standard() const { return standard_; }
   const DensityEdition& edition() const { return densityEdition(standard_); }
 
-  // Listeners run in the order they were added, only when the choice really changes.
+  // Listeners run in the order they were added, only when the choice really changes; a listener
+  // adds or removes none.
   void choose(DensityStandard standard);
-  void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+  ListenerId addListener(Listener listener);
+  // For a listener whose owner goes before the choice does.
+  void removeListener(ListenerId id);
 
  private:
   DensityStandard standard_ = DensityStandard::Iec2025;
-  std::vector<Listener> listeners_;
+  std::vector<std::pair<ListenerId, Listener>> listeners_;
+  ListenerId nextListenerId_ = 0;
 };
 
 }  // namespace tarvisk

@@ -25,6 +25,10 @@ FrmMain::FrmMain(MessageBox& messages)
       }} {
   for (Label* hidden : {&Lblfmax, &Lblfmin, &LblPic_a, &LblPic_b, &LblPic_ab})
     hidden->setVisible(false);
+  // The trim cuts whatever a paste brings beyond the first units, so a paste keeps only those:
+  // the box ends as with the whole text, and a huge clipboard costs no more than a short one.
+  for (const EntryField& field : entryFields_)
+    field.box->setPasteLimit(static_cast<std::size_t>(field.trimLimit) + 1);
   wireEvents();
 }
 

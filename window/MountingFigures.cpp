@@ -2,13 +2,10 @@
 
 #include "NumberText.h"
 #include "PixelDensity.h"
-#include "PlanningRounding.h"
 
 namespace tarvisk {
 
 namespace {
-
-constexpr double MetresPerFoot = 0.3048;
 
 std::string cutDownMetres(double metres) {
   return formatCutDown(metres, Pattern::OneDecimal);
@@ -44,7 +41,7 @@ std::string farEdgeText(const ViewEdges& edges) {
 std::string densityText(const std::optional<double>& density) {
   if (!density) return std::string(NoFigure);
   return formatCutDown(*density, Pattern::OneDecimal) + " px/m, " +
-         formatCutDown(*density * MetresPerFoot, Pattern::OneDecimal) + " px/ft";
+         formatCutDown(pixelsPerFoot(*density), Pattern::OneDecimal) + " px/ft";
 }
 
 std::string levelText(const DensityEdition& edition, const std::optional<double>& density) {
@@ -55,7 +52,7 @@ std::string levelText(const DensityEdition& edition, const std::optional<double>
 
 std::string pixelsOnText(const std::optional<double>& density, double width) {
   if (!density) return std::string(NoFigure);
-  return std::to_string(static_cast<long long>(cutDownToWhole(*density * width))) + " px";
+  return std::to_string(static_cast<long long>(pixelsAcross(*density, width))) + " px";
 }
 
 std::string levelHeading(const DensityLevel& level) {

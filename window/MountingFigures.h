@@ -16,11 +16,6 @@ namespace tarvisk {
 // Shown in place of a figure that the inputs do not give.
 inline constexpr std::string_view NoFigure = "–";
 
-// The widths a planner counts pixels on, in metres.
-inline constexpr double FaceWidth = 0.16;
-inline constexpr double EuPlateWidth = 0.52;
-inline constexpr double UsPlateWidth = 0.305;
-
 // As the angle calculator shows them: "33.4° × 25.4°".
 std::string anglesText(double angleW, double angleH);
 std::string angleText(double degrees);

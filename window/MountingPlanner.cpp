@@ -102,9 +102,13 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
   form_.addSettledListener([this] {
     if (following_) followSelection();
   });
-  densityChoice_.addListener([this] {
+  densityListener_ = densityChoice_.addListener([this] {
     if (following_) recalculate();
   });
+}
+
+MountingPlanner::~MountingPlanner() {
+  densityChoice_.removeListener(densityListener_);
 }
 
 void MountingPlanner::start() {

@@ -56,6 +56,7 @@ class MountingPlanner {
   MountingPlanner(FrmMain& form, DensityChoice& densityChoice);
   MountingPlanner(const MountingPlanner&) = delete;
   MountingPlanner& operator=(const MountingPlanner&) = delete;
+  ~MountingPlanner();
 
   // Raised once after every recalculation.
   std::function<void()> Changed;
@@ -142,6 +143,7 @@ class MountingPlanner {
   std::optional<SideViewPlan> sideView_;
   std::array<FigureLine, 15> figures_;
   std::array<PlannerEntry*, 8> entries_;
+  DensityChoice::ListenerId densityListener_;
   int updating_ = 0;
   bool following_ = false;
 };

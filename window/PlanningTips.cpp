@@ -8,37 +8,11 @@
 #include "Calculators.h"
 #include "CatalogueText.h"
 #include "NumberText.h"
-#include "PixelDensity.h"
+#include "PlanningTipTexts.h"
 
 namespace tarvisk {
 
 namespace {
-
-// "752 px over 12.6 m: 59.5 px/m, Detect (Observe needs 62.5)". The density is cut down, not
-// rounded, so that it never reads as reaching a level it misses.
-std::string sceneWidthTip(int pixels, double sceneWidth) {
-  const std::optional<double> density = pixelDensity(pixels, sceneWidth);
-  if (!density) return {};
-  const DensityLevel* reached = levelReached(En2015Edition, *density);
-  std::string tip = std::to_string(pixels) + " px over " +
-                    formatPattern(sceneWidth, Pattern::OneDecimal) +
-                    " m: " + formatCutDown(*density, Pattern::OneDecimal) + " px/m, ";
-  tip += reached ? reached->name : "no level";
-  if (const DensityLevel* next = nextLevel(En2015Edition, reached)) {
-    tip.append(" (").append(next->name).append(" needs ").append(next->pixelsPerMetreText);
-    tip += ')';
-  }
-  return tip;
-}
-
-// "up to 2.3 m at 3.8 mm": the distance cut down, so that the level holds at the distance shown.
-std::string reachAt(const SensorFormat& format, int pixels, std::string_view focalText,
-                    const DensityLevel& level) {
-  const std::optional<double> distance =
-      farthestDistance(format.Width, pixels, parseLenient(focalText), level);
-  if (!distance) return {};
-  return formatCutDown(*distance, Pattern::OneDecimal) + " m at " + std::string(focalText) + " mm";
-}
 
 const SensorFormat* formatOf(std::int16_t SensorType) {
   const auto found =
@@ -47,21 +21,30 @@ const SensorFormat* formatOf(std::int16_t SensorType) {
   return found == SensorFormats.end() ? nullptr : &*found;
 }
 
+// A figure of a box that the calculator reads; none for a text it cannot read.
+std::optional<double> typedFigure(const std::u16string& text) {
+  if (text.empty()) return std::nullopt;
+  return parseStrict(text);
+}
+
 }  // namespace
 
-PlanningTips::PlanningTips(FrmMain& form) : form_(form) {
+PlanningTips::PlanningTips(FrmMain& form, DensityChoice& density)
+    : form_(form), density_(density), densityListener_(density.addListener([this] { refresh(); })) {
   form_.Settled = [this] { refresh(); };
   refresh();
 }
 
 PlanningTips::~PlanningTips() {
   form_.Settled = nullptr;
+  density_.removeListener(densityListener_);
 }
 
 void PlanningTips::refresh() {
   const CameraSpec* camera = findCamera(form_.LstCamera.text());
+  const DensityStandard standard = density_.standard();
 
-  WidthInputs widths{camera, form_.Txt_ang_f.text(), form_.Txt_ang_L.text(), {}};
+  WidthInputs widths{camera, standard, form_.Txt_ang_f.text(), form_.Txt_ang_L.text(), {}};
   for (std::size_t r = 0; r < SensorFormats.size(); ++r) {
     const Label& widthCell = (*form_.angleRowOf(SensorFormats[r].SensorType))[1];
     widths.showsWidth[r] = widthCell.enabled() && parseLenient(widthCell.caption()) > 0;
@@ -71,13 +54,39 @@ void PlanningTips::refresh() {
     shownWidths_ = std::move(widths);
   }
 
+  ObjectInputs focalLength =
+      objectInputs(camera, form_.TxtWandL_W, form_.TxtWandL_L, &FrmMain::focalRowOf);
+  if (focalLength != shownFocalLength_) {
+    showObjectTip(focalLength, &FrmMain::focalRowOf, &focalLengthTip);
+    shownFocalLength_ = std::move(focalLength);
+  }
+  ObjectInputs distance =
+      objectInputs(camera, form_.Txt_L_W, form_.Txt_L_f, &FrmMain::distanceRowOf);
+  if (distance != shownDistance_) {
+    showObjectTip(distance, &FrmMain::distanceRowOf, &distanceTip);
+    shownDistance_ = std::move(distance);
+  }
+
   // A range that does not belong to the camera gives no list, whatever it is.
   ReachInputs reach;
-  if (camera && rangeBelongsTo(*camera)) reach = {camera, form_.strFMin, form_.strFMax};
+  if (camera && rangeBelongsTo(*camera)) reach = {camera, standard, form_.strFMin, form_.strFMax};
   if (reach != shownReach_) {
     showReachTip(reach);
     shownReach_ = std::move(reach);
   }
+}
+
+PlanningTips::ObjectInputs PlanningTips::objectInputs(const CameraSpec* camera,
+                                                      const TextBox& objectWidth,
+                                                      const TextBox& typed,
+                                                      ResultRowOf rowOf) const {
+  if (!camera) return {};
+  ObjectInputs inputs{camera, density_.standard(), objectWidth.text(), typed.text(), {}, false};
+  if (const LabelArray<2>* row = (form_.*rowOf)(camera->SensorType)) {
+    inputs.shown = (*row)[1].caption();
+    inputs.shownEnabled = (*row)[1].enabled();
+  }
+  return inputs;
 }
 
 void PlanningTips::showSceneWidthTips(const WidthInputs& inputs) {
@@ -88,36 +97,34 @@ void PlanningTips::showSceneWidthTips(const WidthInputs& inputs) {
     std::string tip;
     // The cell shows a width only when both boxes read above 0; it is then this very width.
     if (inputs.camera && inputs.showsWidth[r] && f && L && *f > 0 && *L > 0) {
-      tip = sceneWidthTip(inputs.camera->PixelsA, sceneView(format, *f, *L).sizeW);
+      tip = sceneWidthTip(densityEdition(inputs.standard), inputs.camera->PixelsA,
+                          sceneView(format, *f, *L).sizeW);
     }
     (*form_.angleRowOf(format.SensorType))[1].setToolTip(std::move(tip));
   }
 }
 
+// The tip sits on the camera's row alone. The shown figure is judged as it reads: it is the
+// focal length a planner sets, or the distance a planner marks out.
+void PlanningTips::showObjectTip(const ObjectInputs& inputs, ResultRowOf rowOf, ObjectTip tipFor) {
+  const std::optional<double> W = typedFigure(inputs.objectWidth);
+  const std::optional<double> typed = typedFigure(inputs.typed);
+  for (const SensorFormat& format : SensorFormats) {
+    std::string tip;
+    if (inputs.camera && inputs.camera->SensorType == format.SensorType && inputs.shownEnabled &&
+        W && typed) {
+      tip = tipFor(densityEdition(inputs.standard), inputs.camera->PixelsA, format.Width, *W,
+                   parseLenient(inputs.shown), *typed);
+    }
+    (*(form_.*rowOf)(format.SensorType))[1].setToolTip(std::move(tip));
+  }
+}
+
 void PlanningTips::showReachTip(const ReachInputs& inputs) {
   std::string tip;
-  const SensorFormat* format = inputs.camera ? formatOf(inputs.camera->SensorType) : nullptr;
-  if (format) {
-    const int pixels = inputs.camera->PixelsA;
-    const std::string_view shortest = trimBlanks(inputs.strFMin);
-    const std::string_view longest = trimBlanks(inputs.strFMax);
-    // A lens of one focal length carries "-" as its longest, or the same value at both ends.
-    const bool oneFocalLength = longest == "-" || parseLenient(longest) == parseLenient(shortest);
-    for (const DensityLevel& level : En2015Edition.levels) {
-      const std::string atShortest = reachAt(*format, pixels, shortest, level);
-      if (atShortest.empty()) {
-        tip.clear();
-        break;
-      }
-      if (!tip.empty()) tip += '\n';
-      tip.append(level.name).append(" ").append(level.pixelsPerMetreText).append(" px/m: up to ");
-      tip += atShortest;
-      if (oneFocalLength) continue;
-      if (const std::string atLongest = reachAt(*format, pixels, longest, level);
-          !atLongest.empty()) {
-        tip += ", " + atLongest;
-      }
-    }
+  if (const SensorFormat* format = inputs.camera ? formatOf(inputs.camera->SensorType) : nullptr) {
+    tip = reachTip(densityEdition(inputs.standard), *format, inputs.camera->PixelsA,
+                   trimBlanks(inputs.strFMin), trimBlanks(inputs.strFMax));
   }
   form_.LBL_Focallength.setToolTip(std::move(tip));
 }

@@ -1,8 +1,16 @@
 #include "ResultSheets.h"
 
+#include <array>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "CalculatorCaptions.h"
+#include "Calculators.h"
+#include "CatalogueText.h"
+#include "NumberText.h"
+#include "PixelDensity.h"
+#include "SpecHeadings.h"
 
 namespace tarvisk {
 
@@ -58,23 +66,76 @@ std::string cellOf(std::u16string_view text) {
   return cell;
 }
 
-void appendLine(std::string& sheet, std::initializer_list<std::string_view> cells) {
-  bool first = true;
-  for (std::string_view cell : cells) {
-    if (!first) sheet += '\t';
-    sheet += cell;
-    first = false;
+// A sheet as its lines of cells; cells are joined by tabs and lines end in a line break only when
+// the sheet is written out, so that the decimal mark can change in number cells alone.
+using Line = std::vector<std::string>;
+using Sheet = std::vector<Line>;
+
+constexpr std::string_view None = "none";
+constexpr std::string_view BuiltInLens = "built-in";
+constexpr std::string_view CameraCaption = "Camera";
+constexpr std::string_view LensCaption = "Lens";
+constexpr std::string_view DensityCaption = "px/m";
+
+// "12.6", "-0.5", "3.": a number as the window writes one, and nothing else (not "1/3", "F1.4").
+bool isDecimalNumber(std::string_view cell) {
+  if (!cell.empty() && cell.front() == '-') cell.remove_prefix(1);
+  bool digit = false;
+  int points = 0;
+  for (char c : cell) {
+    if (c == '.') {
+      ++points;
+    } else if (c >= '0' && c <= '9') {
+      digit = true;
+    } else {
+      return false;
+    }
   }
-  sheet += '\n';
+  return digit && points == 1;
+}
+
+std::string textOf(const Sheet& sheet, DecimalMark mark) {
+  std::string text;
+  for (const Line& line : sheet) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (i > 0) text += '\t';
+      const std::size_t start = text.size();
+      text += line[i];
+      if (mark == DecimalMark::Comma && isDecimalNumber(line[i])) {
+        text[start + line[i].find('.')] = ',';
+      }
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+// A greyed-out label's value is no result: its cell stays empty.
+std::string valueCell(const Label& label) {
+  return label.enabled() ? label.caption() : std::string();
 }
 
 template <std::size_t N>
-void appendRow(std::string& sheet, const LabelArray<N>& row) {
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    if (i > 0) sheet += '\t';
-    sheet += row[i].caption();
-  }
-  sheet += '\n';
+Line rowLine(const LabelArray<N>& row) {
+  Line line{row[0].caption()};
+  for (std::size_t i = 1; i < N; ++i) line.push_back(valueCell(row[i]));
+  return line;
+}
+
+std::string orNone(std::string text) {
+  return text.empty() ? std::string(None) : text;
+}
+
+// The lens list stays empty for a camera with a lens of its own.
+std::string chosenLens(const FrmMain& form) {
+  if (std::string lens = form.LstLens.text(); !lens.empty()) return lens;
+  const CameraSpec* camera = findCamera(form.LstCamera.text());
+  return std::string(camera && camera->FMin != "0" ? BuiltInLens : None);
+}
+
+void appendSelection(Sheet& sheet, const FrmMain& form) {
+  sheet.push_back({std::string(CameraCaption), orNone(form.LstCamera.text())});
+  sheet.push_back({std::string(LensCaption), chosenLens(form)});
 }
 
 struct Input {
@@ -82,66 +143,172 @@ struct Input {
   const TextBox& box;
 };
 
-// The frame's caption, a line an input, the header row, then the rows from the top of the window
-// down: 1/5 type first.
-template <std::size_t N>
-std::string tableSheet(const Frame& frame, std::initializer_list<Input> inputs,
-                       std::initializer_list<std::string_view> header,
-                       std::initializer_list<const LabelArray<N>*> rows) {
-  std::string sheet;
-  appendLine(sheet, {frame.caption()});
-  for (const Input& input : inputs) appendLine(sheet, {input.caption, cellOf(input.box.text())});
-  appendLine(sheet, header);
-  for (const LabelArray<N>* row : rows) appendRow(sheet, *row);
+// The chosen camera, its frame's caption, a line an input, then the header row.
+Sheet sheetStart(const FrmMain& form, const Frame& frame, std::initializer_list<Input> inputs,
+                 std::initializer_list<std::string_view> header) {
+  Sheet sheet;
+  appendSelection(sheet, form);
+  sheet.push_back({frame.caption()});
+  for (const Input& input : inputs) {
+    sheet.push_back({std::string(input.caption), cellOf(input.box.text())});
+  }
+  sheet.emplace_back(header.begin(), header.end());
   return sheet;
 }
 
-std::string angleSheet(const FrmMain& form) {
-  return tableSheet<7>(
-      form.FraAngle,
+// The density is cut down, as the scene width's tooltip gives it, so that it never reads as
+// reaching a level it misses. Only the chosen camera's row has one, and only where the row shows
+// a width, which it does when both boxes read above 0.
+std::string densityCell(const FrmMain& form, const LabelArray<7>& row, const SensorFormat& format) {
+  const CameraSpec* camera = findCamera(form.LstCamera.text());
+  if (!camera || camera->SensorType != format.SensorType) return {};
+  if (!row[1].enabled() || parseLenient(row[1].caption()) <= 0) return {};
+  const std::optional<double> f = parseStrict(form.Txt_ang_f.text());
+  const std::optional<double> L = parseStrict(form.Txt_ang_L.text());
+  if (!f || !L || *f <= 0 || *L <= 0) return {};
+  const std::optional<double> density =
+      pixelDensity(camera->PixelsA, sceneView(format, *f, *L).sizeW);
+  return density ? formatCutDown(*density, Pattern::OneDecimal) : std::string();
+}
+
+// Rows from the top of the window down: 1/5 type first.
+Sheet angleSheet(const FrmMain& form) {
+  Sheet sheet = sheetStart(
+      form, form.FraAngle,
       {{caption::FocalLengthBox, form.Txt_ang_f}, {caption::DistanceBox, form.Txt_ang_L}},
       {caption::SensorType, caption::SceneWidth, caption::SceneHeight, caption::SceneDiagonal,
-       caption::AngleWidth, caption::AngleHeight, caption::AngleDiagonal},
-      {&form.Lbl_angle_5, &form.Lbl_angle_4, &form.Lbl_angle_3, &form.Lbl_angle_2});
+       caption::AngleWidth, caption::AngleHeight, caption::AngleDiagonal, DensityCaption});
+  const std::pair<const LabelArray<7>*, const SensorFormat*> rows[] = {
+      {&form.Lbl_angle_5, &SensorFormats[3]},
+      {&form.Lbl_angle_4, &SensorFormats[2]},
+      {&form.Lbl_angle_3, &SensorFormats[1]},
+      {&form.Lbl_angle_2, &SensorFormats[0]},
+  };
+  for (const auto& [row, format] : rows) {
+    sheet.push_back(rowLine(*row));
+    sheet.back().push_back(densityCell(form, *row, *format));
+  }
+  return sheet;
 }
 
-std::string focalLengthSheet(const FrmMain& form) {
-  return tableSheet<2>(form.Frame2,
-                       {{caption::WidthBox, form.TxtWandL_W},
-                        {caption::HeightBox, form.TxtWandL_H},
-                        {caption::DistanceBox, form.TxtWandL_L}},
-                       {caption::SensorType, caption::FocalLength},
-                       {&form.lbl_f_5, &form.lbl_f_4, &form.lbl_f_3, &form.lbl_f_2});
+// A calculator with one result a sensor type: three boxes, then the rows 1/5 type first.
+Sheet oneResultSheet(const FrmMain& form, const Frame& frame, std::initializer_list<Input> inputs,
+                     std::string_view result,
+                     std::initializer_list<const LabelArray<2>*> rowsDownwards) {
+  Sheet sheet = sheetStart(form, frame, inputs, {caption::SensorType, result});
+  for (const LabelArray<2>* row : rowsDownwards) sheet.push_back(rowLine(*row));
+  return sheet;
 }
 
-std::string distanceSheet(const FrmMain& form) {
-  return tableSheet<2>(form.Frame1,
-                       {{caption::FocalLengthBox, form.Txt_L_f},
-                        {caption::WidthBox, form.Txt_L_W},
-                        {caption::HeightBox, form.Txt_L_H}},
-                       {caption::SensorType, caption::Distance},
-                       {&form.lbl_L_5, &form.lbl_L_4, &form.Lbl_L3, &form.lbl_L_2});
+Sheet focalLengthSheet(const FrmMain& form) {
+  return oneResultSheet(form, form.Frame2,
+                        {{caption::WidthBox, form.TxtWandL_W},
+                         {caption::HeightBox, form.TxtWandL_H},
+                         {caption::DistanceBox, form.TxtWandL_L}},
+                        caption::FocalLength,
+                        {&form.lbl_f_5, &form.lbl_f_4, &form.lbl_f_3, &form.lbl_f_2});
+}
+
+Sheet distanceSheet(const FrmMain& form) {
+  return oneResultSheet(form, form.Frame1,
+                        {{caption::FocalLengthBox, form.Txt_L_f},
+                         {caption::WidthBox, form.Txt_L_W},
+                         {caption::HeightBox, form.Txt_L_H}},
+                        caption::Distance,
+                        {&form.lbl_L_5, &form.lbl_L_4, &form.Lbl_L3, &form.lbl_L_2});
 }
 
 // "0.5 Lux at F 1.2" over "= 0.0005 Lux at F 1.4", in the columns the window sets them in.
-std::string illuminationSheet(const FrmMain& form) {
-  std::string sheet;
-  appendLine(sheet, {form.Fraillumination.caption()});
-  appendLine(sheet, {"", cellOf(form.Txtillumination_M0.text()), caption::LuxAtF,
-                     cellOf(form.Txt_F0.text())});
-  appendLine(sheet, {caption::EqualsSign, form.lblillumination_M1.caption(), caption::LuxAtF,
-                     cellOf(form.Txt_F1.text())});
+Sheet illuminationSheet(const FrmMain& form) {
+  Sheet sheet;
+  appendSelection(sheet, form);
+  sheet.push_back({form.Fraillumination.caption()});
+  sheet.push_back({"", cellOf(form.Txtillumination_M0.text()), std::string(caption::LuxAtF),
+                   cellOf(form.Txt_F0.text())});
+  sheet.push_back({std::string(caption::EqualsSign), valueCell(form.lblillumination_M1),
+                   std::string(caption::LuxAtF), cellOf(form.Txt_F1.text())});
   return sheet;
 }
 
-}  // namespace
+struct SpecFigure {
+  Label FrmMain::*label;
+  std::string_view heading;
+};
 
-std::optional<std::string> resultsSheet(const FrmMain& form, const Frame& frame) {
+// The panel's figures that the window shows, from the top down.
+constexpr std::array<SpecFigure, 6> ShownSpecFigures{{
+    {&FrmMain::Lblccd, HeadingSensorType},
+    {&FrmMain::LBLMinillumination, HeadingMinIllumination},
+    {&FrmMain::LBLSensUp, HeadingSensUp},
+    {&FrmMain::LBL_Focallength, HeadingFocalLength},
+    {&FrmMain::LBL_ApertureRatio, HeadingApertureRatio},
+    {&FrmMain::LBL_minobj, HeadingMinObjDistance},
+}};
+
+std::string_view chosenCameraType(const FrmMain& form) {
+  for (std::size_t i = 0; i < form.OptCameraType.size(); ++i) {
+    if (form.OptCameraType[i].value()) return form.OptCameraType[i].caption();
+  }
+  return None;
+}
+
+// "Min illum       :0.6lux(Color)" gives "Min illum" and "0.6lux(Color)"; a figure on two lines
+// goes on two rows, the second under the first's value.
+void appendFigure(Sheet& sheet, const Label& label, std::string_view heading) {
+  std::string_view value = label.caption();
+  if (value.starts_with(heading)) value.remove_prefix(heading.size());
+  heading.remove_suffix(1);
+  std::string name(trimBlanks(heading));
+  for (std::size_t end; (end = value.find("\r\n")) != std::string_view::npos;) {
+    sheet.push_back({name, std::string(trimBlanks(value.substr(0, end)))});
+    value.remove_prefix(end + 2);
+    name.clear();
+  }
+  sheet.push_back({name, std::string(trimBlanks(value))});
+}
+
+Sheet specificationSheet(const FrmMain& form) {
+  Sheet sheet{{form.FraCameraSlect.caption()},
+              {form.FraCameraType.caption(), std::string(chosenCameraType(form))}};
+  appendSelection(sheet, form);
+  for (const SpecFigure& figure : ShownSpecFigures) {
+    appendFigure(sheet, form.*figure.label, figure.heading);
+  }
+  return sheet;
+}
+
+std::optional<Sheet> calculatorSheet(const FrmMain& form, const Frame& frame) {
   if (&frame == &form.FraAngle) return angleSheet(form);
   if (&frame == &form.Frame2) return focalLengthSheet(form);
   if (&frame == &form.Frame1) return distanceSheet(form);
   if (&frame == &form.Fraillumination) return illuminationSheet(form);
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> resultsSheet(const FrmMain& form, const Frame& frame) {
+  if (const std::optional<Sheet> sheet = calculatorSheet(form, frame)) {
+    return textOf(*sheet, DecimalMark::Point);
+  }
+  return std::nullopt;
+}
+
+std::string allResultsSheet(const FrmMain& form, DecimalMark mark) {
+  Sheet all = specificationSheet(form);
+  for (const Sheet& sheet :
+       {angleSheet(form), focalLengthSheet(form), distanceSheet(form), illuminationSheet(form)}) {
+    all.emplace_back();
+    all.insert(all.end(), sheet.begin(), sheet.end());
+  }
+  return textOf(all, mark);
+}
+
+std::string copyKeySheet(const FrmMain& form, const Frame* focused) {
+  if (focused) {
+    if (std::optional<std::string> sheet = resultsSheet(form, *focused)) return *std::move(sheet);
+  }
+  return allResultsSheet(form, DecimalMark::Point);
 }
 
 bool holdsCalculator(const FrmMain& form, const Frame& frame) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder and checks its control data: the libraries
-# found by shlibdeps, the font package, the section, and the files it carries.
+# Builds the Debian package from the build folder and checks its control data (the libraries
+# found by shlibdeps, the font package, the section), the files it carries, and that lintian finds
+# no error and no warning in it.
 set -euo pipefail
 build_dir=$1
 out=$(mktemp -d)
@@ -9,12 +10,25 @@ trap 'rm -rf "$out"' EXIT
 cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
 deb=$(ls "$out"/tarvisk_*.deb)
 
+# Without dpkg-shlibdeps the package would depend on the fonts alone and could not start.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6svg6 libstdc++6 fonts-ipafont-gothic; do
-  grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
+depended=$(tr ',|' '\n' <<<"$depends" | awk '{print $1}')
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6 fonts-ipafont-gothic; do
+  grep -qx "$needed" <<<"$depended" || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
 [ "$(dpkg-deb -f "$deb" Section)" = science ] || { echo "wrong section"; exit 1; }
 contents=$(dpkg-deb -c "$deb")
-grep -q './usr/bin/tarvisk$' <<<"$contents" || { echo "no program in the package"; exit 1; }
-grep -q 'applications/org.tarvisk.Tarvisk.desktop$' <<<"$contents" || { echo "no desktop entry"; exit 1; }
-echo "package $(basename "$deb") depends on: $depends"
+for file in usr/bin/tarvisk usr/share/applications/org.tarvisk.Tarvisk.desktop \
+            usr/share/doc/tarvisk/copyright usr/share/doc/tarvisk/changelog.gz \
+            usr/share/man/man1/tarvisk.1.gz; do
+  grep -q "\./$file\$" <<<"$contents" || { echo "not in the package: $file"; exit 1; }
+done
+
+# Only the tags count: run as root, lintian also prints a line about its privileges.
+lintian_out=$(lintian --pedantic --fail-on none "$deb" 2>&1) ||
+  { echo "lintian did not run: $lintian_out"; exit 1; }
+if grep -E '^[EW]: ' <<<"$lintian_out"; then
+  echo "lintian finds errors or warnings in $(basename "$deb")"
+  exit 1
+fi
+echo "package $(basename "$deb") depends on: $depends; lintian: no error, no warning"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary DESTDIR, checks that every desktop file lands where a
-# desktop looks for it, and starts the installed program under the offscreen platform: it must
-# still be up after two seconds.
+# Installs the build into a temporary DESTDIR, checks that every desktop file, the manual page,
+# the copyright and the changelog land where they are looked for, and starts the installed program
+# under the offscreen platform: it must still be up after two seconds.
 set -euo pipefail
 build_dir=$1
 app_id=org.tarvisk.Tarvisk
@@ -22,6 +22,9 @@ expected=(
   "$share/applications/$app_id.desktop"
   "$share/metainfo/$app_id.metainfo.xml"
   "$share/icons/hicolor/scalable/apps/$app_id.svg"
+  "$share/man/man1/tarvisk.1.gz"
+  "$share/doc/tarvisk/copyright"
+  "$share/doc/tarvisk/changelog.gz"
 )
 for size in 32 48 64 128 256; do
   expected+=("$share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -30,6 +33,8 @@ for file in "${expected[@]}"; do
   [ -s "$file" ] || { echo "not installed: ${file#"$dest"}"; exit 1; }
 done
 file "$share/icons/hicolor/48x48/apps/$app_id.png" | grep -q '48 x 48' || { echo "48 px icon has the wrong size"; exit 1; }
+# man finds the installed page by the program's name.
+MANPATH="$share/man" man -w tarvisk >/dev/null || { echo "man does not find the installed page"; exit 1; }
 
 desktop-file-validate "$share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml"

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "NumberText.h"
+#include "PlanningRounding.h"
 
 namespace tarvisk {
 namespace {
@@ -19,6 +22,7 @@ std::string_view nameOf(const DensityLevel* level) {
 
 struct LevelCase {
   std::string name;
+  DensityStandard standard;
   double density;
   std::string_view reached;
   std::string_view next;
@@ -28,27 +32,42 @@ class LevelReachedTest : public testing::TestWithParam<LevelCase> {};
 
 TEST_P(LevelReachedTest, GivesTheHighestLevelAtOrBelowTheDensityAndTheOneAfter) {
   const LevelCase& c = GetParam();
-  const DensityLevel* reached = levelReached(En2015Edition, c.density);
+  const DensityEdition& edition = densityEdition(c.standard);
+  const DensityLevel* reached = levelReached(edition, c.density);
   EXPECT_EQ(nameOf(reached), c.reached);
-  EXPECT_EQ(nameOf(nextLevel(En2015Edition, reached)), c.next);
+  EXPECT_EQ(nameOf(nextLevel(edition, reached)), c.next);
 }
+
+constexpr DensityStandard En2015 = DensityStandard::En2015;
+constexpr DensityStandard Iec2025 = DensityStandard::Iec2025;
+const double Infinity = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, LevelReachedTest,
-    testing::Values(LevelCase{"Zero", 0, "none", "Monitor"},
-                    LevelCase{"JustBelowMonitor", 12.49, "none", "Monitor"},
-                    LevelCase{"ExactlyMonitor", 12.5, "Monitor", "Detect"},
-                    LevelCase{"JustBelowDetect", 24.99, "Monitor", "Detect"},
-                    LevelCase{"ExactlyDetect", 25, "Detect", "Observe"},
-                    LevelCase{"TypicalRoad", 59.53, "Detect", "Observe"},
-                    LevelCase{"ExactlyObserve", 62.5, "Observe", "Recognise"},
-                    LevelCase{"ExactlyRecognise", 125, "Recognise", "Identify"},
-                    LevelCase{"JustBelowIdentify", 249.999, "Recognise", "Identify"},
-                    LevelCase{"ExactlyIdentify", 250, "Identify", "Inspect"},
-                    LevelCase{"ExactlyInspect", 1000, "Inspect", "none"},
-                    LevelCase{"FarAboveInspect", 1e300, "Inspect", "none"},
-                    LevelCase{"Infinite", std::numeric_limits<double>::infinity(), "Inspect",
-                              "none"}),
+    testing::Values(LevelCase{"Zero", En2015, 0, "none", "Monitor"},
+                    LevelCase{"JustBelowMonitor", En2015, 12.49, "none", "Monitor"},
+                    LevelCase{"ExactlyMonitor", En2015, 12.5, "Monitor", "Detect"},
+                    LevelCase{"JustBelowDetect", En2015, 24.99, "Monitor", "Detect"},
+                    LevelCase{"ExactlyDetect", En2015, 25, "Detect", "Observe"},
+                    LevelCase{"TypicalRoad", En2015, 59.53, "Detect", "Observe"},
+                    LevelCase{"ExactlyObserve", En2015, 62.5, "Observe", "Recognise"},
+                    LevelCase{"ExactlyRecognise", En2015, 125, "Recognise", "Identify"},
+                    LevelCase{"JustBelowIdentify", En2015, 249.999, "Recognise", "Identify"},
+                    LevelCase{"ExactlyIdentify", En2015, 250, "Identify", "Inspect"},
+                    LevelCase{"ExactlyInspect", En2015, 1000, "Inspect", "none"},
+                    LevelCase{"FarAboveInspect", En2015, 1e300, "Inspect", "none"},
+                    LevelCase{"Infinite", En2015, Infinity, "Inspect", "none"},
+                    // Monitor in the older edition is below every level of the newer.
+                    LevelCase{"MonitorBelowOverview", Iec2025, 12.5, "none", "Overview"},
+                    LevelCase{"JustBelowOverview", Iec2025, 19.99, "none", "Overview"},
+                    LevelCase{"ExactlyOverview", Iec2025, 20, "Overview", "Outline"},
+                    LevelCase{"TypicalRoadNewest", Iec2025, 59.53, "Outline", "Discern"},
+                    LevelCase{"ExactlyDiscern", Iec2025, 80, "Discern", "Perceive"},
+                    LevelCase{"ExactlyPerceive", Iec2025, 125, "Perceive", "Characterise"},
+                    LevelCase{"ExactlyValidate", Iec2025, 500, "Validate", "Scrutinise"},
+                    LevelCase{"InspectBelowScrutinise", Iec2025, 1000, "Validate", "Scrutinise"},
+                    LevelCase{"ExactlyScrutinise", Iec2025, 1500, "Scrutinise", "none"},
+                    LevelCase{"InfiniteNewest", Iec2025, Infinity, "Scrutinise", "none"}),
     [](const testing::TestParamInfo<LevelCase>& row) { return row.param.name; });
 
 TEST(PixelDensityTest, DividesThePixelsByTheUnroundedWidth) {
@@ -121,6 +140,58 @@ TEST(FarthestDistanceTest, GivesNoneForAnInputNotAboveZero) {
   EXPECT_FALSE(farthestDistance(4.8, 0, 3.8, detect));
   EXPECT_FALSE(farthestDistance(4.8, 752, 0, detect));
   EXPECT_FALSE(farthestDistance(4.8, -752, 3.8, detect));
+}
+
+// The worked figures of KT-B610: 752 px across a 1/3-type sensor 4.8 mm wide.
+TEST(ObjectDensityTest, IsThePixelsOverThePictureWidthAtTheDistance) {
+  // 752 × 12 / (4.8 × 10) = 188 exactly.
+  EXPECT_EQ(densityAt(4.8, 752, 12, 10), 188.0);
+  // 752 × 8 / (4.8 × 6.6) = 189.89.
+  EXPECT_EQ(formatCutDown(densityAt(4.8, 752, 8, 6.6).value(), Pattern::OneDecimal), "189.8");
+  for (const auto& [w, f, L] : {std::tuple{0.0, 12.0, 10.0}, std::tuple{4.8, 0.0, 10.0},
+                                std::tuple{4.8, 12.0, 0.0}, std::tuple{4.8, 12.0, -1.0}}) {
+    EXPECT_FALSE(densityAt(w, 752, f, L)) << w << " " << f << " " << L;
+  }
+  EXPECT_FALSE(densityAt(4.8, 0, 12, 10));
+}
+
+TEST(FocalLengthNeededTest, RoundedUpGivesTheLevelAndAShorterOneMissesIt) {
+  struct Case {
+    double distance;
+    std::size_t level;
+    const char* shown;
+  };
+  // 250 × 4.8 × 10 / 752 = 15.96; 80 × 4.8 × 4.7 / 752 = 2.4, whose double is 2.4000000000000004;
+  // 20 × 4.8 × 29.7 / 752 = 3.79.
+  for (const Case& c : {Case{10, 4, "16.0"}, Case{4.7, 2, "2.4"}, Case{29.7, 0, "3.8"}}) {
+    const DensityLevel& level = Iec2025Levels[c.level];
+    SCOPED_TRACE(level.name);
+    const std::optional<double> needed = focalLengthNeeded(4.8, 752, c.distance, level);
+    ASSERT_TRUE(needed);
+    const std::string shown = formatRoundUp(*needed, Pattern::OneDecimal);
+    EXPECT_EQ(shown, c.shown);
+    const double f = parseStrict(shown).value();
+    EXPECT_GE(cutDownToTenth(densityAt(4.8, 752, f, c.distance).value()), level.pixelsPerMetre);
+    EXPECT_LT(densityAt(4.8, 752, f - 0.1, c.distance).value(), level.pixelsPerMetre);
+  }
+  EXPECT_FALSE(focalLengthNeeded(4.8, 752, 0, Iec2025Levels[0]));
+  EXPECT_FALSE(focalLengthNeeded(0, 752, 10, Iec2025Levels[0]));
+  EXPECT_FALSE(focalLengthNeeded(4.8, 0, 10, Iec2025Levels[0]));
+}
+
+TEST(PixelsAcrossTest, CountsWholePixelsOfTheExactDensity) {
+  // The typical road: 59.53 px/m gives a face 9.52 px, an EU plate 30.96, a US plate 18.16, and
+  // 18.15 px/ft.
+  const double density = pixelDensity(752, 4.8 * 10 / 3.8).value();
+  EXPECT_EQ(pixelsAcross(density, FaceWidth), 9);
+  EXPECT_EQ(pixelsAcross(density, EuPlateWidth), 30);
+  EXPECT_EQ(pixelsAcross(density, UsPlateWidth), 18);
+  EXPECT_EQ(formatCutDown(pixelsPerFoot(density), Pattern::OneDecimal), "18.1");
+  // 125 px/m over 0.16 m is 20 px exactly; 0.52 m gives 65, 0.305 m 38.125.
+  EXPECT_EQ(pixelsAcross(125, FaceWidth), 20);
+  EXPECT_EQ(pixelsAcross(125, EuPlateWidth), 65);
+  EXPECT_EQ(pixelsAcross(125, UsPlateWidth), 38);
+  EXPECT_EQ(pixelsAcross(0, FaceWidth), 0);
 }
 
 struct CutDownCase {

@@ -29,6 +29,17 @@ class KeyCodesTest : public QObject {
         << "A";
     QTest::newRow("point") << int(Qt::Key_Period) << none << "."
                            << ".";
+    QTest::newRow("comma stays a comma") << int(Qt::Key_Comma) << none << ","
+                                         << ",";
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    QTest::newRow("keypad decimal key as a German layout sends it")
+        << int(Qt::Key_Comma) << keypad << ","
+        << ".";
+    QTest::newRow("keypad decimal key as a US layout sends it")
+        << int(Qt::Key_Period) << keypad << "."
+        << ".";
+    QTest::newRow("keypad decimal key whatever character it carries")
+        << int(Qt::Key_Period) << keypad << QStringLiteral("٫") << ".";
     QTest::newRow("space") << int(Qt::Key_Space) << none << " "
                            << " ";
     QTest::newRow("composed character without a key") << 0 << none << "é"

@@ -26,11 +26,11 @@ namespace tarvisk {
 struct PlannedWindow {
   RecordingMessageBox messages;
   FrmMain form{messages};
-  PlanningTips tips{form};
   DensityChoice densityChoice;
+  PlanningTips tips{form, densityChoice};
   MountingPlanner planner{form, densityChoice};
-  MainWindow window{form};
-  PlannerLauncher* launcher = new PlannerLauncher(window, planner, densityChoice);
+  MainWindow window{form, densityChoice, &planner};
+  PlannerLauncher* launcher = window.plannerLauncher();
 };
 
 // The planner on the real widgets: how it opens from the main window, that typing reaches the
@@ -63,28 +63,39 @@ class MountingPlannerTest : public QObject {
     QCOMPARE(plannerWindows(), 1);
   }
 
-  void theFramesBoxesAndDiagramOfferPlanMountingLastWithItsShortcut() {
-    const auto lastEntry = [](QWidget* target) -> QAction* {
+  // In a frame's or a box's menu, between the density levels and "About Tarvisk", each group
+  // behind its separator; the diagram's menu holds the command alone.
+  void theFramesBoxesAndDiagramOfferPlanMountingWithItsShortcut() {
+    const auto entriesOf = [](QWidget* target) {
       QContextMenuEvent rightClick(QContextMenuEvent::Mouse, target->rect().center(),
                                    target->mapToGlobal(target->rect().center()));
       QApplication::sendEvent(target, &rightClick);
+      QStringList entries;
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!menu || menu->actions().isEmpty()) return nullptr;
-      const QList<QAction*> entries = menu->actions();
-      QAction* last = entries.back();
-      const bool separated = entries.size() == 1 || entries.at(entries.size() - 2)->isSeparator();
+      if (!menu) return entries;
+      for (QAction* entry : menu->actions()) {
+        entries << (entry->isSeparator() ? QStringLiteral("|") : entry->text());
+      }
       menu->close();
-      return separated ? last : nullptr;
+      return entries;
     };
-    for (const char* name : {"Lbl_angle_3(1)", "Txt_L_f", "Image1"}) {
+    const QStringList laterGroups{QStringLiteral("|"), QStringLiteral("Density levels"),
+                                  QStringLiteral("|"), QStringLiteral("Plan mounting…"),
+                                  QStringLiteral("|"), QStringLiteral("About Tarvisk")};
+    for (const char* name : {"Lbl_angle_3(1)", "Txt_L_f"}) {
       auto* target = m_shown->window.findChild<QWidget*>(QString::fromLatin1(name));
       QVERIFY2(target, name);
-      QAction* plan = lastEntry(target);
-      QVERIFY2(plan, name);
-      QCOMPARE(plan->text(), QStringLiteral("Plan mounting…"));
-      QCOMPARE(plan->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+M")));
-      QVERIFY(plan->isShortcutVisibleInContextMenu());
+      const QStringList entries = entriesOf(target);
+      QVERIFY2(entries.size() > laterGroups.size(), name);
+      QCOMPARE(entries.mid(entries.size() - laterGroups.size()), laterGroups);
     }
+    QCOMPARE(entriesOf(m_shown->window.findChild<QWidget*>(QStringLiteral("Image1"))),
+             QStringList{QStringLiteral("Plan mounting…")});
+
+    auto* plan = m_shown->window.findChild<QAction*>(QStringLiteral("PlanMounting"));
+    QVERIFY(plan);
+    QCOMPARE(plan->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+M")));
+    QVERIFY(plan->isShortcutVisibleInContextMenu());
   }
 
   void typingReachesTheModelAndTheFiguresAndDrawingFollow() {

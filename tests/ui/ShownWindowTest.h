@@ -25,6 +25,8 @@ class ShownWindowTest : public QObject {
     return widgetNamed<W>(m_shown->window, name);
   }
   QLineEdit* edit(const char* name) const { return widget<QLineEdit>(name); }
+  // The box cameras, "KT-B610", "KT-VZ31/8S", then 10 typed as the angle calculator's distance.
+  void takeTypicalRoad();
 
   std::unique_ptr<RecordedWindow> m_shown;
 };

@@ -17,8 +17,9 @@ namespace tarvisk {
 struct RecordedWindow {
   RecordingMessageBox messages;
   FrmMain form{messages};
-  PlanningTips tips{form};
-  MainWindow window{form};
+  DensityChoice density;
+  PlanningTips tips{form, density};
+  MainWindow window{form, density};
 };
 
 // Finds a widget of the window by its control's name.

@@ -32,7 +32,8 @@ std::vector<std::uint8_t> readScript(const fs::path& path) {
 struct Replay {
   RecordingMessageBox messages;
   FrmMain form{messages};
-  PlanningTips tips{form};
+  DensityChoice density;
+  PlanningTips tips{form, density};
   ScriptOutcome outcome;
 
   explicit Replay(const std::vector<std::uint8_t>& script) {

@@ -1,0 +1,48 @@
+#include "HelpAndAbout.h"
+
+#include <QAction>
+#include <QShortcut>
+#include <QWidget>
+
+#include "AboutDialog.h"
+#include "HelpWindow.h"
+#include "ProgramInfo.h"
+#include "QtText.h"
+
+namespace tarvisk {
+
+namespace {
+
+void bringToFront(QWidget& window) {
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+}  // namespace
+
+HelpAndAbout::HelpAndAbout(QWidget& window)
+    : QObject(&window), m_window(window), m_about(new QAction(toQString(AboutCommand), this)) {
+  auto* helpShortcut = new QShortcut(helpKey(), &window);
+  helpShortcut->setContext(Qt::WindowShortcut);
+  connect(helpShortcut, &QShortcut::activated, this, &HelpAndAbout::showHelp);
+  connect(m_about, &QAction::triggered, this, &HelpAndAbout::showAbout);
+}
+
+void HelpAndAbout::showHelp() {
+  if (!m_help) {
+    m_help = new HelpWindow(&m_window);
+    m_help->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  bringToFront(*m_help);
+}
+
+void HelpAndAbout::showAbout() {
+  if (!m_aboutDialog) {
+    m_aboutDialog = new AboutDialog(&m_window);
+    m_aboutDialog->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  bringToFront(*m_aboutDialog);
+}
+
+}  // namespace tarvisk
