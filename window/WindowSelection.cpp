@@ -13,6 +13,13 @@ const SensorFormat* sensorFormatOf(std::int16_t SensorType) {
   return found == SensorFormats.end() ? nullptr : &*found;
 }
 
+bool rangeBelongsTo(const FrmMain& form, const CameraSpec& camera) {
+  if (form.strFMin.empty() || form.strFMax.empty()) return false;
+  // A camera without a built-in lens keeps the range of the selection before it until a lens is
+  // chosen for it; the lens list is emptied with every camera chosen.
+  return camera.FMin != "0" || findLens(form.LstLens.text()) != nullptr;
+}
+
 WindowSelection windowSelection(const FrmMain& form) {
   WindowSelection selection;
   const CameraSpec* camera = findCamera(form.LstCamera.text());
@@ -20,11 +27,8 @@ WindowSelection windowSelection(const FrmMain& form) {
   if (!format) return selection;
   selection.camera = camera;
   selection.format = format;
-  const bool builtIn = camera->FMin != "0";
-  if (!builtIn) selection.lens = findLens(form.LstLens.text());
-  // A camera without a built-in lens keeps the range of the selection before it until a lens is
-  // chosen for it.
-  if ((builtIn || selection.lens) && !form.strFMin.empty() && !form.strFMax.empty()) {
+  if (camera->FMin == "0") selection.lens = findLens(form.LstLens.text());
+  if (rangeBelongsTo(form, *camera)) {
     selection.fMin = trimBlanks(form.strFMin);
     selection.fMax = trimBlanks(form.strFMax);
   }

@@ -24,6 +24,10 @@ WindowSelection windowSelection(const FrmMain& form);
 // "KT-B610 with KT-VZ31/8S, 1/3type", "KT-D200, built-in lens, 1/3type"; empty with no camera.
 std::string selectionText(const WindowSelection& selection);
 
+// Whether strFMin and strFMax came from this camera's built-in lens or a lens chosen for it,
+// rather than from an earlier selection.
+bool rangeBelongsTo(const FrmMain& form, const CameraSpec& camera);
+
 // The sensor format of a 1/n type; null for a type not in SensorFormats.
 const SensorFormat* sensorFormatOf(std::int16_t SensorType);
 
