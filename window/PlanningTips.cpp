@@ -1,6 +1,5 @@
 #include "PlanningTips.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
