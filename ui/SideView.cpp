@@ -37,9 +37,10 @@ QColor levelColour(const DensityEdition& edition, const DensityLevel* level) {
 }
 
 // The point where a ray leaving the camera `degrees` below the horizontal meets the ground, or
-// leaves the drawing at `extent`.
+// leaves the drawing at `extent`. A ray past straight down meets the ground behind the pole.
 QPointF rayEnd(double cameraHeight, double degrees, double extent) {
   const double slope = std::tan(degrees * std::numbers::pi / 180);
+  if (degrees >= 90) return {cameraHeight / slope, 0};
   if (slope > 0 && cameraHeight / slope <= extent) return {cameraHeight / slope, 0};
   return {extent, cameraHeight - extent * slope};
 }
@@ -79,8 +80,9 @@ void SideView::drawPlan(QPainter& painter, const SideViewPlan& plan) const {
   const MountingView& v = plan.view;
   const double across = width() - LeftMargin - RightMargin;
   const double up = height() - TopMargin - BottomMargin;
-  const double pixelsPerMetre =
-      std::max(1e-6, std::min(across / plan.extent, up / (m.cameraHeight * 1.15)));
+  if (across <= 0 || up <= 0) return;
+  // Above 0 and finite, since the extent and the camera height are: the ticks stay few.
+  const double pixelsPerMetre = std::min(across / plan.extent, up / (m.cameraHeight * 1.15));
   const Scale scale{QPointF(LeftMargin, height() - BottomMargin), pixelsPerMetre};
   const QColor ink = palette().color(QPalette::Text);
   const QColor view = palette().color(QPalette::Highlight);

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include <QAction>
 #include <QApplication>
@@ -172,6 +174,28 @@ class MountingPlannerTest : public QObject {
     QCOMPARE(planner->findChild<QLabel*>(QStringLiteral("LblLevelName(0)"))->text(),
              QStringLiteral("Inspect (1000 px/m)"));
     QVERIFY(planner->findChild<QLabel*>(QStringLiteral("LblLevelName(6)"))->isHidden());
+  }
+
+  // Straight down, level, a far edge a thousand kilometres away; a tiny and a large view: each
+  // paints and returns.
+  void theSideViewDrawsExtremePlansAtAnySize() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    MountingPlanner& model = m_shown->planner;
+    model.OptAim.click(MountingPlanner::TypedTilt);
+    const double halfView = model.sideView()->view.verticalView / 2;
+    // The top of the view a ten-thousandth of a degree below the horizon.
+    const std::string justBelowTheHorizon =
+        QString::number(std::ceil(halfView * 1e4) / 1e4, 'f', 4).toStdString();
+    for (const std::string& tilt : {std::string("90"), std::string("0"), justBelowTheHorizon}) {
+      QVERIFY(model.TxtTilt.setText(tilt));
+      QVERIFY2(model.sideView(), tilt.c_str());
+      QVERIFY(tilt != justBelowTheHorizon || model.sideView()->extent > 1e5);
+      for (const QSize size : {QSize(1, 1), QSize(60, 40), QSize(1600, 900)}) {
+        planner->sideView().resize(size);
+        QVERIFY(!planner->sideView().grab().isNull());
+      }
+    }
   }
 
   void copyPutsTheSheetAndThePictureOnTheClipboard() {
