@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -50,10 +51,18 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
   setWindowTitle(toQString(PlannerTitle));
   setAttribute(Qt::WA_DeleteOnClose);
 
-  auto* columns = new QHBoxLayout;
+  // The figures beside the side view, the split movable: the drawing grows with the window.
+  auto* figures = new QWidget(this);
+  auto* columns = new QHBoxLayout(figures);
+  columns->setContentsMargins(0, 0, 0, 0);
   columns->addWidget(buildInputs(), 0, Qt::AlignTop);
   columns->addWidget(buildFigures(), 0, Qt::AlignTop);
-  columns->addWidget(m_sideView, 1);
+  auto* split = new QSplitter(this);
+  split->setChildrenCollapsible(false);
+  split->addWidget(figures);
+  split->addWidget(m_sideView);
+  split->setStretchFactor(1, 1);
+  split->setSizes({figures->sizeHint().width(), m_sideView->sizeHint().width()});
 
   auto* status = shown(m_planner.LblStatus);
   status->setWordWrap(true);
@@ -63,12 +72,12 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
   auto* menuBar = new QMenuBar(this);
   menuBar->addMenu(buildMenu(menuBar))->setText(QStringLiteral("&Plan"));
   layout->setMenuBar(menuBar);
-  layout->addLayout(columns, 1);
+  layout->addWidget(split, 1);
   layout->addWidget(status);
 
   m_planner.Changed = [this] { showModel(); };
   showModel();
-  resize(1280, 540);
+  resize(1440, 540);
 }
 
 PlannerWindow::~PlannerWindow() {
@@ -136,7 +145,7 @@ QLineEdit* PlannerWindow::edit(PlannerEntry& entry) {
   widget->setObjectName(toQString(entry.name()));
   widget->setMaxLength(static_cast<int>(PlannerEntry::MaxLength));
   // Room for the longest text it takes, so the side view gets the width the window gains.
-  widget->setMaximumWidth(widget->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
+  widget->setFixedWidth(widget->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
   widget->setValidator(new EntryValidator(entry, widget));
   widget->setText(toQString(entry.text()));
   connect(widget, &QLineEdit::textEdited, this,

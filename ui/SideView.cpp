@@ -92,10 +92,13 @@ void SideView::drawPlan(QPainter& painter, const SideViewPlan& plan) const {
   QColor blind = palette().color(QPalette::Mid);
   blind.setAlpha(110);
   const QPointF lowerEnd = rayEnd(m.cameraHeight, v.tilt + v.verticalView / 2, plan.extent);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(blind);
-  painter.drawPolygon(QPolygonF{scale.at(0, 0), camera, scale.at(lowerEnd.x(), lowerEnd.y())});
+  if (lowerEnd.x() > 0) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(blind);
+    painter.drawPolygon(QPolygonF{scale.at(0, 0), camera, scale.at(lowerEnd.x(), lowerEnd.y())});
+  }
 
+  painter.setPen(Qt::NoPen);
   for (const DensityBand& band : plan.bands) {
     const QPointF from = scale.at(band.from, m.targetHeight);
     const QPointF to = scale.at(std::min(band.to, plan.extent), m.targetHeight);
@@ -115,6 +118,10 @@ void SideView::drawPlan(QPainter& painter, const SideViewPlan& plan) const {
     painter.drawLine(tick, tick + QPointF(0, 4));
     const QString text = QString::number(x) + (x == 0 ? QString() : QStringLiteral(" m"));
     const double textWidth = metrics.horizontalAdvance(text);
+    // Centred under its tick; a label that would run off the right edge is left out.
+    const double left = x == 0 ? tick.x() : tick.x() - textWidth / 2;
+    if (left + textWidth > width()) continue;
+    painter.drawText(QPointF(left, tick.y() + 4 + metrics.ascent()), text);
     painter.drawText(
         QPointF(tick.x() - (x == 0 ? 0 : textWidth / 2), tick.y() + 4 + metrics.ascent()), text);
   }
