@@ -3,13 +3,12 @@
 // The keystrokes and camera selections that both the model and the widget benchmarks measure,
 // each with the window state that makes it do the whole of its work.
 
-#include <algorithm>
-#include <cstdint>
-#include <optional>
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 #include "FrmMain.h"
+#include "Roads.h"
+#include "Typing.h"
 
 namespace tarvisk::bench {
 
@@ -22,50 +21,30 @@ struct KeystrokeCase {
   std::u16string_view after;
 };
 
-inline void typeInto(TextBox& box, std::string_view keys) {
-  box.receiveFocus();
-  for (const char key : keys) box.typeKey(static_cast<std::int16_t>(key));
-}
-
-inline std::optional<int> itemIndex(const ListBox& list, std::string_view item) {
-  const auto found = std::find(list.items().begin(), list.items().end(), item);
-  if (found == list.items().end()) return std::nullopt;
-  return static_cast<int>(found - list.items().begin());
-}
-
-// Selects `model` from the list of camera type `cameraType` as a person would.
-inline bool selectCamera(FrmMain& form, std::size_t cameraType, std::string_view model) {
-  form.OptCameraType.click(cameraType);
-  const std::optional<int> index = itemIndex(form.LstCamera, model);
-  if (!index) return false;
-  form.LstCamera.selectItem(*index);
-  return true;
-}
-
 // f set, so every digit of L recalculates all four rows.
 inline void prepareAngle(FrmMain& form) {
-  typeInto(form.Txt_ang_f, "8");
-  typeInto(form.Txt_ang_L, "1");
+  enter(form.Txt_ang_f, "8");
+  enter(form.Txt_ang_L, "1");
 }
 
 // L set and W typed last, so every digit of W also writes H at 4:3.
 inline void prepareFocalLength(FrmMain& form) {
-  typeInto(form.TxtWandL_L, "10");
-  typeInto(form.TxtWandL_W, "2");
+  enter(form.TxtWandL_L, "10");
+  enter(form.TxtWandL_W, "2");
 }
 
 // A camera's focal range in force, so every key of f is checked against it.
 inline void prepareDistance(FrmMain& form) {
-  selectCamera(form, 1, "KT-D610");
-  typeInto(form.Txt_L_W, "2");
-  typeInto(form.Txt_L_f, "4.");
+  chooseCamera(form, 1, "KT-D610");
+  enter(form.Txt_L_W, "2");
+  enter(form.Txt_L_f, "4.");
 }
 
 // Both F-numbers set, so every digit of the illumination converts it.
 inline void prepareIllumination(FrmMain& form) {
-  typeInto(form.Txt_F0, "1.4");
-  typeInto(form.Txt_F1, "2");
-  typeInto(form.Txtillumination_M0, "1");
+  enter(form.Txt_F0, "1.4");
+  enter(form.Txt_F1, "2");
+  enter(form.Txtillumination_M0, "1");
 }
 
 inline constexpr KeystrokeCase AngleKey{&FrmMain::Txt_ang_L, prepareAngle, '5', u"1", u"15"};
@@ -95,17 +74,8 @@ inline constexpr CameraCase FixedLensSameSensorCamera{0, "KT-N510", "KT-N410", 0
 
 // Inputs in the calculators that the selection's writes of f recalculate.
 inline void prepareCameraSelection(FrmMain& form) {
-  typeInto(form.Txt_ang_L, "10");
-  typeInto(form.Txt_L_W, "2");
-}
-
-// The camera and lens of the typical road, for the planner to follow.
-inline bool prepareTypicalCamera(FrmMain& form) {
-  if (!selectCamera(form, 0, "KT-B610")) return false;
-  const std::optional<int> lens = itemIndex(form.LstLens, "KT-VZ31/8S");
-  if (!lens) return false;
-  form.LstLens.selectItem(*lens);
-  return true;
+  enter(form.Txt_ang_L, "10");
+  enter(form.Txt_L_W, "2");
 }
 
 }  // namespace tarvisk::bench

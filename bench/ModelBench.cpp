@@ -13,13 +13,13 @@
 #include <string>
 
 #include "BenchCases.h"
-#include "BenchMessageBox.h"
 #include "Calculators.h"
 #include "DensityChoice.h"
 #include "FrmMain.h"
 #include "MountingPlanner.h"
 #include "NumberText.h"
 #include "PlanningTips.h"
+#include "RecordingMessageBox.h"
 
 namespace tarvisk::bench {
 namespace {
@@ -93,7 +93,7 @@ BENCHMARK(BM_ParseStrict);
 // Each iteration is one key: the digit and the backspace take turns, so the box, the calculator
 // and the labels change every time.
 void BM_Keystroke(benchmark::State& state, const KeystrokeCase& keystroke) {
-  BenchMessageBox messages;
+  RecordingMessageBox messages;
   FrmMain form{messages};
   DensityChoice density;
   const PlanningTips tips{form, density};
@@ -105,7 +105,7 @@ void BM_Keystroke(benchmark::State& state, const KeystrokeCase& keystroke) {
   box.typeKey(static_cast<std::int16_t>(keystroke.key));
   const bool typed = box.text() == keystroke.after;
   box.typeKey(TextBox::Backspace);
-  if (!typed || box.text() != keystroke.before || messages.shown != 0) {
+  if (!typed || box.text() != keystroke.before || !messages.shown.empty()) {
     state.SkipWithError("the key does not take the intended path");
     return;
   }
@@ -117,7 +117,7 @@ void BM_Keystroke(benchmark::State& state, const KeystrokeCase& keystroke) {
     box.typeKey(keys[next]);
     next ^= 1;
   }
-  if (messages.shown != 0) state.SkipWithError("a key raised a message");
+  if (!messages.shown.empty()) state.SkipWithError("a key raised a message");
 }
 BENCHMARK_CAPTURE(BM_Keystroke, FraAngle_Txt_ang_L, AngleKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Keystroke, Frame2_TxtWandL_W, FocalLengthKey)->Unit(benchmark::kMicrosecond);
@@ -127,7 +127,7 @@ BENCHMARK_CAPTURE(BM_Keystroke, Fraillumination_Txtillumination_M0, Illumination
 
 // Each iteration selects one camera, the two of the case in turn.
 void BM_CameraHandler(benchmark::State& state, const CameraCase& camera) {
-  BenchMessageBox messages;
+  RecordingMessageBox messages;
   FrmMain form{messages};
   DensityChoice density;
   const PlanningTips tips{form, density};
@@ -153,7 +153,7 @@ void BM_CameraHandler(benchmark::State& state, const CameraCase& camera) {
     form.LstCamera.selectItem(items[next]);
     next ^= 1;
   }
-  if (messages.shown != 0) state.SkipWithError("a selection raised a message");
+  if (!messages.shown.empty()) state.SkipWithError("a selection raised a message");
 }
 BENCHMARK_CAPTURE(BM_CameraHandler, BuiltInLens_KT_D610, BuiltInLensCamera)
     ->Unit(benchmark::kMicrosecond);
@@ -163,7 +163,7 @@ BENCHMARK_CAPTURE(BM_CameraHandler, FixedLens_KT_N510_SameSensorType, FixedLensS
     ->Unit(benchmark::kMicrosecond);
 
 void BM_StartUp(benchmark::State& state) {
-  BenchMessageBox messages;
+  RecordingMessageBox messages;
   for (auto _ : state) {
     FrmMain form{messages};
     DensityChoice density;
@@ -179,14 +179,14 @@ BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
 // back in turn, as the line edit hands over its whole text: every figure, level row and the side
 // view's plan are made again, with the camera and lens of the typical road and a far edge in view.
 void BM_PlannerKeystroke(benchmark::State& state) {
-  BenchMessageBox messages;
+  RecordingMessageBox messages;
   FrmMain form{messages};
   DensityChoice density;
   const PlanningTips tips{form, density};
   MountingPlanner planner{form, density};
   form.Form_Load();
   planner.start();
-  prepareTypicalCamera(form);
+  chooseTypicalCamera(form);
   planner.TxtFocalLength.setText("8.0");
   PlannerEntry& box = planner.TxtCameraHeight;
 
@@ -196,7 +196,7 @@ void BM_PlannerKeystroke(benchmark::State& state) {
   const bool followed = planner.LblNearEdge.caption() != nearBefore && planner.sideView() &&
                         planner.sideView()->view.atTarget.farEdge;
   box.setText(texts[1]);
-  if (!followed || planner.LblChosenCamera.caption().empty() || messages.shown != 0) {
+  if (!followed || planner.LblChosenCamera.caption().empty() || !messages.shown.empty()) {
     state.SkipWithError("the key does not take the intended path");
     return;
   }

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QObject>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -25,42 +24,20 @@
 #include <string_view>
 
 #include "BenchCases.h"
-#include "BenchMessageBox.h"
-#include "DensityChoice.h"
 #include "Fonts.h"
 #include "FrmMain.h"
-#include "MainWindow.h"
-#include "MountingPlanner.h"
+#include "PaintCounter.h"
 #include "PlannerLauncher.h"
 #include "PlannerWindow.h"
-#include "PlanningTips.h"
 #include "SideView.h"
+#include "RecordedWindow.h"
 
 namespace tarvisk::bench {
 namespace {
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
- public:
-  int painted = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++painted;
-    return QObject::eventFilter(watched, event);
-  }
-};
-
 // The window as the program shows it, with messages answered at once so that nothing can wait
 // on a modal dialog.
-struct ShownWindow {
-  BenchMessageBox messages;
-  FrmMain form{messages};
-  DensityChoice density;
-  PlanningTips tips{form, density};
-  MountingPlanner planner{form, density};
-  MainWindow window{form, density, &planner};
-  PlannerLauncher* launcher = window.plannerLauncher();
+struct ShownWindow : RecordedWindow {
   bool active = false;
 
   ShownWindow() {
@@ -108,7 +85,7 @@ void BM_WidgetKeystroke(benchmark::State& state, const KeystrokeCase& keystroke,
   QTest::keyClick(edit, Qt::Key_Backspace);
   shown.showPendingChanges();
   if (!typed || edit->text() != toQString(keystroke.before) || paints.painted != 2 ||
-      shown.messages.shown != 0) {
+      !shown.messages.shown.empty()) {
     state.SkipWithError("the key does not take the intended path to the screen");
     return;
   }
@@ -121,7 +98,7 @@ void BM_WidgetKeystroke(benchmark::State& state, const KeystrokeCase& keystroke,
     next ^= 1;
   }
   if (edit->text() != toQString(next == 0 ? keystroke.before : keystroke.after) ||
-      shown.messages.shown != 0) {
+      !shown.messages.shown.empty()) {
     state.SkipWithError("a key went astray");
   }
 }
@@ -179,7 +156,7 @@ void BM_WidgetCameraSelection(benchmark::State& state, const CameraCase& camera)
   if (shown.form.LstCamera.listIndex() != rows[next ^ 1]) {
     state.SkipWithError("a click missed its camera");
   }
-  if (shown.messages.shown != 0) state.SkipWithError("a selection raised a message");
+  if (!shown.messages.shown.empty()) state.SkipWithError("a selection raised a message");
 }
 BENCHMARK_CAPTURE(BM_WidgetCameraSelection, BuiltInLens_KT_D610, BuiltInLensCamera)
     ->Unit(benchmark::kMicrosecond);
@@ -211,7 +188,7 @@ void BM_WidgetLargePaste(benchmark::State& state) {
     return;
   }
   edit->setFocus(Qt::OtherFocusReason);
-  typeInto(shown.form.Txt_ang_L, "10");
+  enter(shown.form.Txt_ang_L, "10");
   QString digits;
   digits.reserve(ClipUnits);
   while (digits.size() < ClipUnits) digits += QStringLiteral("1234567890");
@@ -230,7 +207,7 @@ void BM_WidgetLargePaste(benchmark::State& state) {
     shown.showPendingChanges();
   }
   state.counters["rss_growth_MiB"] = residentMiB() - residentBefore;
-  if (edit->text() != QStringLiteral("1234") || shown.messages.shown != 0) {
+  if (edit->text() != QStringLiteral("1234") || !shown.messages.shown.empty()) {
     state.SkipWithError("the paste does not end as the box's trim says");
   }
 }
@@ -239,10 +216,12 @@ BENCHMARK(BM_WidgetLargePaste)->Unit(benchmark::kMillisecond);
 // Each iteration is one key in the planner's camera height, a digit after "4.0" and a backspace in
 // turn, then the event loop until the figures and the side view are repainted.
 void BM_PlannerKeystrokeAndRepaint(benchmark::State& state) {
-  ShownWindow shown;
-  prepareTypicalCamera(shown.form);
-  shown.launcher->open();
-  PlannerWindow* planner = shown.launcher->planner();
+  PlannedWindow shown;
+  shown.window.show();
+  chooseTypicalCamera(shown.form);
+  PlannerLauncher& launcher = *shown.window.plannerLauncher();
+  launcher.open();
+  PlannerWindow* planner = launcher.planner();
   auto* edit =
       planner ? planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight")) : nullptr;
   auto* focalLength =
@@ -255,15 +234,15 @@ void BM_PlannerKeystrokeAndRepaint(benchmark::State& state) {
   shown.planner.TxtFocalLength.setText("8.0");
   edit->setFocus(Qt::OtherFocusReason);
   edit->end(false);
-  shown.showPendingChanges();
+  ShownWindow::showPendingChanges();
 
   PaintCounter paints;
   planner->sideView().installEventFilter(&paints);
   QTest::keyClick(edit, Qt::Key_5);
-  shown.showPendingChanges();
+  ShownWindow::showPendingChanges();
   const bool typed = shown.planner.TxtCameraHeight.text() == "4.05" && paints.painted == 1;
   QTest::keyClick(edit, Qt::Key_Backspace);
-  shown.showPendingChanges();
+  ShownWindow::showPendingChanges();
   if (!typed || shown.planner.TxtCameraHeight.text() != "4.0" || paints.painted != 2 ||
       !shown.planner.sideView()) {
     state.SkipWithError("the key does not take the intended path to the side view");
@@ -274,7 +253,7 @@ void BM_PlannerKeystrokeAndRepaint(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     QTest::keyClick(edit, keys[next]);
-    shown.showPendingChanges();
+    ShownWindow::showPendingChanges();
     next ^= 1;
   }
   if (paints.painted < 2 + static_cast<int>(state.iterations())) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Rounding.h"
+
 namespace tarvisk {
 
 namespace {

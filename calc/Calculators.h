@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Rounding.h"
+#include "SensorFormats.h"
 
 namespace tarvisk {
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <system_error>
 
+#include "CodeUnits.h"
 #include "PlanningRounding.h"
 
 namespace tarvisk {
@@ -16,11 +17,6 @@ namespace {
 // A double has at most 309 digits before the point; a longer run of significant digits cannot be
 // a finite value.
 constexpr std::size_t MaxIntegerDigits = 309;
-
-template <typename Char>
-bool isDigit(Char c) {
-  return c >= Char('0') && c <= Char('9');
-}
 
 // Length of the longest leading part of the text that is a number: digits with at most one
 // point and at least one digit. 0 when the text does not begin with a number.
@@ -208,6 +204,12 @@ std::string numberText(double value) {
   text += '.';
   text.append(digits, integerDigits);
   return text;
+}
+
+std::string integerText(int value) {
+  std::array<char, 12> digits{};
+  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  return std::string(digits.data(), error == std::errc() ? end : digits.data());
 }
 
 }  // namespace tarvisk

@@ -37,6 +37,9 @@ std::string formatCutDown(double value, Pattern pattern);
 // the text never shows less than the value: a focal length of 15.957 mm needed shows as 16.0.
 std::string formatRoundUp(double value, Pattern pattern);
 
+// A whole number in decimal digits, with a minus sign when it is negative ("3", "-2").
+std::string integerText(int value);
+
 // The value rounded to 15 significant digits in plain decimal notation: no exponent, no trailing
 // zeros, no point for a whole value ("3", "3.7", "102.7").
 std::string numberText(double value);

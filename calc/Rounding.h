@@ -1,28 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 namespace tarvisk {
 
 // Cuts value to `digits` decimals and moves one step away from zero only when the cut-off part is
-// at least 0.95 of a step. The bias of 0.05 (not 0.5) is meant: every result on the window relies on it.
+// at least 0.95 of a step. The bias of 0.05 (not 0.5) is meant: every result on the window relies
+// on it.
 double RoundTo(double value, std::int16_t digits);
-
-struct SensorFormat {
-  std::int16_t SensorType;
-  double Width;
-  double Height;
-  double Diagonal;
-};
-
-// The four 1/n-type formats in the order the calculators visit them. All twelve sizes are fixed
-// constants: the 1/5-type height 2.0 and diagonal 3.375 are meant, not derived from the width.
-inline constexpr std::array<SensorFormat, 4> SensorFormats{{
-    {2, 6.4, 4.8, 8.0},
-    {3, 4.8, 3.6, 6.0},
-    {4, 3.6, 2.7, 4.5},
-    {5, 2.7, 2.0, 3.375},
-}};
 
 }  // namespace tarvisk

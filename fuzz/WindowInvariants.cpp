@@ -1,22 +1,18 @@
 #include "WindowInvariants.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
-#include <utility>
 
+#include "CodeUnits.h"
 #include "DensityEditions.h"
+#include "SensorFormats.h"
 
 namespace tarvisk {
 
 namespace {
-
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Digits, a point and exactly `decimals` digits: what the display patterns write.
 bool isFixedPoint(std::string_view text, std::size_t decimals) {
@@ -116,28 +112,20 @@ std::optional<std::string> checkInvariants(const FrmMain& form) {
              std::to_string(kept) + " it keeps";
     }
   }
-  for (const LabelArray<7>* row :
-       {&form.Lbl_angle_2, &form.Lbl_angle_3, &form.Lbl_angle_4, &form.Lbl_angle_5}) {
+  for (const LabelArray<7>* row : form.angleRows()) {
     if (auto fault = rowFault(*row)) return fault;
     if (auto fault = widthTipFault(form, *row)) return fault;
   }
   if (auto fault = reachTipFault(form)) return fault;
-  for (const LabelArray<2>* row : {&form.lbl_f_2, &form.lbl_f_3, &form.lbl_f_4, &form.lbl_f_5,
-                                   &form.lbl_L_2, &form.Lbl_L3, &form.lbl_L_4, &form.lbl_L_5}) {
-    if (auto fault = rowFault(*row)) return fault;
+  for (const auto rows : {form.focalRows(), form.distanceRows()}) {
+    for (const LabelArray<2>* row : rows) {
+      if (auto fault = rowFault(*row)) return fault;
+    }
   }
-  const std::array<std::pair<const LabelArray<2>*, std::int16_t>, 8> objectRows{{
-      {&form.lbl_f_2, 2},
-      {&form.lbl_f_3, 3},
-      {&form.lbl_f_4, 4},
-      {&form.lbl_f_5, 5},
-      {&form.lbl_L_2, 2},
-      {&form.Lbl_L3, 3},
-      {&form.lbl_L_4, 4},
-      {&form.lbl_L_5, 5},
-  }};
-  for (const auto& [row, SensorType] : objectRows) {
-    if (auto fault = objectTipFault(form, *row, SensorType)) return fault;
+  for (const auto rows : {form.focalRows(), form.distanceRows()}) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      if (auto fault = objectTipFault(form, *rows[r], SensorFormats[r].SensorType)) return fault;
+    }
   }
   const std::string& m1 = form.lblillumination_M1.caption();
   if (!m1.empty() && m1 != "NULL" && !isFixedPoint(m1, 4)) {

@@ -31,6 +31,7 @@ BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream lintian groff-base man-db
                xvfb xauth x11-utils clang-14 libclang-rt-14-dev qt6-base-private-dev)
 
-jobs() {
-  nproc 2>/dev/null || echo 2
+# How many compile and test jobs to run at once: TARVISK_JOBS if set, else one a processor.
+build_jobs() {
+  echo "${TARVISK_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 }

@@ -1,28 +1,29 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine for Tarvisk, builds it and runs every test suite.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$repo"
 source tools/packages.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 echo "== Release build: every suite"
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTARVISK_BUILD_TESTS=ON
-cmake --build build/release -j "$(jobs)"
-ctest --test-dir build/release --output-on-failure -j "$(jobs)"
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTARVISK_BUILD_TESTS=ON -DTARVISK_WERROR=ON
+cmake --build build/release -j "$(build_jobs)"
+ctest --test-dir build/release --output-on-failure -j "$(build_jobs)"
 
-echo "== Sanitizer build: the headless suites under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build/asan -DTARVISK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DTARVISK_BUILD_UI=OFF
-cmake --build build/asan -j "$(jobs)"
+echo "== Sanitizer build: the headless and widget suites under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build/asan -DTARVISK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DTARVISK_WERROR=ON
+cmake --build build/asan -j "$(build_jobs)"
 # Any finding aborts the test that hit it, with its stack, so that no test can pass over one.
 ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
 UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build/asan -L core --output-on-failure -j "$(jobs)"
+  ctest --test-dir build/asan -L "core|ui" --output-on-failure -j "$(build_jobs)"
 
 echo "== Fuzz build: a minute of libFuzzer on the window model"
 CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -DTARVISK_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTARVISK_BUILD_TESTS=OFF -DTARVISK_BUILD_UI=OFF
-cmake --build build/fuzz -j "$(jobs)"
+  -DTARVISK_BUILD_TESTS=OFF -DTARVISK_BUILD_UI=OFF -DTARVISK_WERROR=ON
+cmake --build build/fuzz -j "$(build_jobs)"
 # New inputs go to a scratch corpus that starts from the seeds; the seed corpus is only read. A
 # crash or broken invariant ends the run with a non-zero status and leaves its input in findings/.
 fuzz_scratch="$(mktemp -d)"

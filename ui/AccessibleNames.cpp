@@ -93,16 +93,9 @@ void nameRow(QWidget& window, const LabelArray<N>& row,
 void setAccessibleNames(QWidget& window, const FrmMain& form) {
   for (const SpokenName& spoken : NamedByCaptions)
     nameFrom(window, spoken.control, spoken.captions);
-  for (const LabelArray<7>* row :
-       {&form.Lbl_angle_2, &form.Lbl_angle_3, &form.Lbl_angle_4, &form.Lbl_angle_5}) {
-    nameRow(window, *row, AngleHeadings);
-  }
-  for (const LabelArray<2>* row : {&form.lbl_f_2, &form.lbl_f_3, &form.lbl_f_4, &form.lbl_f_5}) {
-    nameRow<2>(window, *row, {FocalHeading});
-  }
-  for (const LabelArray<2>* row : {&form.lbl_L_2, &form.Lbl_L3, &form.lbl_L_4, &form.lbl_L_5}) {
-    nameRow<2>(window, *row, {DistanceHeading});
-  }
+  for (const LabelArray<7>* row : form.angleRows()) nameRow(window, *row, AngleHeadings);
+  for (const LabelArray<2>* row : form.focalRows()) nameRow<2>(window, *row, {FocalHeading});
+  for (const LabelArray<2>* row : form.distanceRows()) nameRow<2>(window, *row, {DistanceHeading});
   if (QWidget* diagram = child(window, "Image1")) {
     diagram->setAccessibleName(toQString(DiagramName));
     diagram->setAccessibleDescription(toQString(DiagramDescription));

@@ -2,11 +2,12 @@
 
 #include <QChar>
 
+#include "TextBox.h"
+
 namespace tarvisk {
 
 namespace {
 
-constexpr char16_t BackspaceCode = 8;
 constexpr char16_t CarriageReturnCode = 13;
 constexpr char16_t EscapeCode = 27;
 
@@ -19,7 +20,7 @@ QString code(char16_t unit) {
 QString typedCharacters(const QKeyEvent& event) {
   if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
   switch (event.key()) {
-    case Qt::Key_Backspace: return code(BackspaceCode);
+    case Qt::Key_Backspace: return code(TextBox::Backspace);
     case Qt::Key_Return:
     case Qt::Key_Enter: return code(CarriageReturnCode);
     case Qt::Key_Escape: return code(EscapeCode);

@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <QButtonGroup>
@@ -38,22 +37,6 @@ namespace {
 constexpr Qt::WindowFlags FixedWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-// Every frame with the container it makes, containers before what they hold.
-constexpr std::array<std::pair<Container, Frame FrmMain::*>, 7> FrameControls{{
-    {Container::Fraillumination, &FrmMain::Fraillumination},
-    {Container::Frame2, &FrmMain::Frame2},
-    {Container::FraAngle, &FrmMain::FraAngle},
-    {Container::Frame1, &FrmMain::Frame1},
-    {Container::FraCameraSlect, &FrmMain::FraCameraSlect},
-    {Container::FraCameraType, &FrmMain::FraCameraType},
-    {Container::FraLens, &FrmMain::FraLens},
-}};
-
-constexpr std::array<Aspect, 9> EveryAspect{
-    Aspect::Text,  Aspect::Selection, Aspect::Caption, Aspect::Enabled, Aspect::Visible,
-    Aspect::Items, Aspect::ListIndex, Aspect::Checked, Aspect::ToolTip,
-};
-
 }  // namespace
 
 template <typename W, typename... Args>
@@ -82,7 +65,7 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
   // Set here, not inherited from the application, whose default a platform theme may change.
   setFont(windowFont());
   setFixedSize(clientSize());
-  m_containers[static_cast<std::size_t>(Container::Window)] = this;
+  m_containers.emplace_back(containerName(Container::Window), this);
   m_resultsCopy->addMenuGroup({(new DensityLevelsMenu(density, this))->menuAction()});
   if (planner) {
     m_plannerLauncher = new PlannerLauncher(*this, *planner, density);
@@ -111,12 +94,13 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildFrames() {
-  for (const auto& [kind, member] : FrameControls) {
-    Frame& frame = m_form.*member;
+  // A frame makes the container named like it; the model lists containers before what they hold.
+  for (Frame* listed : m_form.frames()) {
+    Frame& frame = *listed;
     auto* box = placed<QGroupBox>(frame.name());
     observe(frame, [box, &frame](Aspect aspect) { showFrame(*box, frame, aspect); });
     m_resultsCopy->offerOn(*box, frame);
-    m_containers[static_cast<std::size_t>(kind)] = box;
+    m_containers.emplace_back(frame.name(), box);
   }
   // The classic style draws a frame's line through the middle of its caption, as the window was
   // designed: the frames' contents begin right under it. A style set on a widget does not pass on
@@ -124,7 +108,9 @@ void MainWindow::buildFrames() {
   QStyle* classicFrames = QStyleFactory::create(QStringLiteral("Windows"));
   if (!classicFrames) return;
   classicFrames->setParent(this);
-  for (const auto& [kind, member] : FrameControls) container(kind)->setStyle(classicFrames);
+  for (const auto& [name, box] : m_containers) {
+    if (box != this) box->setStyle(classicFrames);
+  }
 }
 
 void MainWindow::buildStaticCaptions() {
@@ -141,21 +127,7 @@ void MainWindow::buildLabels() {
   const auto bind = [this](Label& label) {
     observe(label, m_labels->bind(*placed<BoundLabel>(label.name()), label));
   };
-  bind(m_form.lblillumination_M1);
-  for (LabelArray<7>* row :
-       {&m_form.Lbl_angle_2, &m_form.Lbl_angle_3, &m_form.Lbl_angle_4, &m_form.Lbl_angle_5}) {
-    std::for_each(row->begin(), row->end(), bind);
-  }
-  for (LabelArray<2>* row : {&m_form.lbl_f_2, &m_form.lbl_f_3, &m_form.lbl_f_4, &m_form.lbl_f_5,
-                             &m_form.lbl_L_2, &m_form.Lbl_L3, &m_form.lbl_L_4, &m_form.lbl_L_5}) {
-    std::for_each(row->begin(), row->end(), bind);
-  }
-  for (Label* label :
-       {&m_form.Lblccd, &m_form.Lblfmax, &m_form.Lblfmin, &m_form.LblPic_a, &m_form.LblPic_b,
-        &m_form.LblPic_ab, &m_form.LBL_Focallength, &m_form.LBLMinillumination, &m_form.LBLSensUp,
-        &m_form.LBL_ApertureRatio, &m_form.LBL_minobj}) {
-    bind(*label);
-  }
+  for (Label* label : m_form.labels()) bind(*label);
   // The accessible names are read from these captions before the window is loaded.
   m_labels->showChanged();
 }
@@ -186,7 +158,7 @@ void MainWindow::buildSelectionControls() {
   connect(m_cameraTypes, &QButtonGroup::idClicked, this,
           [this](int id) { m_form.OptCameraType.click(static_cast<std::size_t>(id)); });
 
-  for (ListBox* list : {&m_form.LstCamera, &m_form.LstLens}) {
+  for (ListBox* list : m_form.lists()) {
     auto* view = placed<ListBoxView>(list->name(), *list);
     view->keepInsideOnWholePixels();
     observe(*list, [view](Aspect aspect) { view->showModel(aspect); });
@@ -231,7 +203,11 @@ void MainWindow::setFocusOrder() {
 }
 
 QWidget* MainWindow::container(Container kind) const {
-  return m_containers[static_cast<std::size_t>(kind)];
+  const std::string_view name = containerName(kind);
+  for (const auto& [named, box] : m_containers) {
+    if (named == name) return box;
+  }
+  return nullptr;
 }
 
 void MainWindow::observe(Control& control, Control::Observer show) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QWidget>
@@ -66,7 +66,8 @@ class MainWindow : public QWidget {
   ResultsCopy* m_resultsCopy;
   HelpAndAbout* m_helpAndAbout;
   PlannerLauncher* m_plannerLauncher = nullptr;
-  std::array<QWidget*, 8> m_containers{};
+  // The window and its frames, each by the name of the container it is.
+  std::vector<std::pair<std::string_view, QWidget*>> m_containers;
   QButtonGroup* m_cameraTypes = nullptr;
   std::vector<Control*> m_observed;
 };

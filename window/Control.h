@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,12 @@ enum class Aspect {
   ListIndex,  // a list's selected item
   Checked,    // an option button's or check box's state
   ToolTip,
+};
+
+// Every aspect, for a binding that shows a control as it stands: a new aspect is listed here too.
+inline constexpr std::array<Aspect, 9> EveryAspect{
+    Aspect::Text,  Aspect::Selection, Aspect::Caption, Aspect::Enabled, Aspect::Visible,
+    Aspect::Items, Aspect::ListIndex, Aspect::Checked, Aspect::ToolTip,
 };
 
 // The state every control shares. Controls are plain objects owned by the window; the observer
@@ -42,6 +49,8 @@ class Control {
   void setVisible(bool visible) { assign(visible_, visible, Aspect::Visible); }
 
   void setObserver(Observer observer) { observer_ = std::move(observer); }
+  // Whether a binding follows the control.
+  bool observed() const { return static_cast<bool>(observer_); }
 
  protected:
   void notify(Aspect aspect) const {

@@ -29,7 +29,42 @@ FrmMain::FrmMain(MessageBox& messages)
   // the box ends as with the whole text, and a huge clipboard costs no more than a short one.
   for (const EntryField& field : entryFields_)
     field.box->setPasteLimit(static_cast<std::size_t>(field.trimLimit) + 1);
+  listControls();
   wireEvents();
+}
+
+void FrmMain::listControls() {
+  angleRows_ = {&Lbl_angle_2, &Lbl_angle_3, &Lbl_angle_4, &Lbl_angle_5};
+  focalRows_ = {&lbl_f_2, &lbl_f_3, &lbl_f_4, &lbl_f_5};
+  distanceRows_ = {&lbl_L_2, &Lbl_L3, &lbl_L_4, &lbl_L_5};
+  const std::array<Label*, 11> specLabels{
+      &Lblccd,    &Lblfmax,           &Lblfmin,         &LblPic_a,
+      &LblPic_b,  &LblPic_ab,         &LBL_Focallength, &LBLMinillumination,
+      &LBLSensUp, &LBL_ApertureRatio, &LBL_minobj};
+
+  labels_.push_back(&lblillumination_M1);
+  const auto addRow = [this](auto& row) {
+    for (Label& label : row) labels_.push_back(&label);
+  };
+  for (LabelArray<7>* row : angleRows_) addRow(*row);
+  for (LabelArray<2>* row : focalRows_) addRow(*row);
+  for (LabelArray<2>* row : distanceRows_) addRow(*row);
+  labels_.insert(labels_.end(), specLabels.begin(), specLabels.end());
+
+  frames_ = {&Fraillumination, &Frame2,        &FraAngle, &Frame1,
+             &FraCameraSlect,  &FraCameraType, &FraLens};
+  lists_ = {&LstCamera, &LstLens};
+
+  specPanel_ = {&FraCameraSlect, &FraCameraType, &FraLens, &LstCamera, &LstLens};
+  for (std::size_t i = 0; i < OptCameraType.size(); ++i) specPanel_.push_back(&OptCameraType[i]);
+  specPanel_.insert(specPanel_.end(), specLabels.begin(), specLabels.end());
+
+  for (const EntryField& field : entryFields_) controls_.push_back(field.box);
+  controls_.insert(controls_.end(), labels_.begin(), labels_.end());
+  controls_.insert(controls_.end(), frames_.begin(), frames_.end());
+  for (std::size_t i = 0; i < OptCameraType.size(); ++i) controls_.push_back(&OptCameraType[i]);
+  controls_.insert(controls_.end(), lists_.begin(), lists_.end());
+  controls_.push_back(&ChkCameraSelect);
 }
 
 LabelArray<7> FrmMain::angleRow(std::string_view family, std::string_view caption) {
@@ -108,44 +143,31 @@ void FrmMain::ResetSpecLabels() {
 }
 
 void FrmMain::EnableSpecPanel() {
-  for (Control* control : std::initializer_list<Control*>{
-           &FraCameraType, &FraCameraSlect, &FraLens, &LstLens, &LstCamera, &OptCameraType[0],
-           &OptCameraType[1], &OptCameraType[2], &Lblccd, &Lblfmax, &Lblfmin, &LblPic_a, &LblPic_b,
-           &LblPic_ab, &LBL_ApertureRatio, &LBL_Focallength, &LBLMinillumination, &LBLSensUp,
-           &LBL_minobj}) {
-    control->setEnabled(true);
-  }
+  for (Control* control : specPanel_) control->setEnabled(true);
   ResetSpecLabels();
 }
 
+namespace {
+
+// Sensor types 2 to 5 are the rows 0 to 3.
+template <typename Row>
+Row* rowOf(const std::array<Row*, 4>& rows, std::int16_t SensorType) {
+  if (SensorType < 2 || SensorType > 5) return nullptr;
+  return rows[static_cast<std::size_t>(SensorType - 2)];
+}
+
+}  // namespace
+
 LabelArray<7>* FrmMain::angleRowOf(std::int16_t SensorType) {
-  switch (SensorType) {
-    case 2: return &Lbl_angle_2;
-    case 3: return &Lbl_angle_3;
-    case 4: return &Lbl_angle_4;
-    case 5: return &Lbl_angle_5;
-    default: return nullptr;
-  }
+  return rowOf(angleRows_, SensorType);
 }
 
 LabelArray<2>* FrmMain::focalRowOf(std::int16_t SensorType) {
-  switch (SensorType) {
-    case 2: return &lbl_f_2;
-    case 3: return &lbl_f_3;
-    case 4: return &lbl_f_4;
-    case 5: return &lbl_f_5;
-    default: return nullptr;
-  }
+  return rowOf(focalRows_, SensorType);
 }
 
 LabelArray<2>* FrmMain::distanceRowOf(std::int16_t SensorType) {
-  switch (SensorType) {
-    case 2: return &lbl_L_2;
-    case 3: return &Lbl_L3;
-    case 4: return &lbl_L_4;
-    case 5: return &lbl_L_5;
-    default: return nullptr;
-  }
+  return rowOf(distanceRows_, SensorType);
 }
 
 }  // namespace tarvisk

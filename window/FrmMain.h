@@ -11,10 +11,25 @@
 // steps in every handler is therefore behaviour: a calculator sees the state texts as the steps
 // before it left them. When the outermost handler of an action returns, the window raises
 // Settled: the planning tips read the window there and write tooltips only.
+//
+// Where the pieces are: the members, the load and the specification panel in FrmMain.cpp, which
+// also wires every control's event to its handler (wireEvents), each through `settling`, which
+// counts the handlers running and raises Settled when the count is back at 0. The handlers live
+// in the parts named for them: FrmMain.Selection.cpp (camera type, camera, lens, the check box),
+// FrmMain.InputBoxes.cpp (the eleven boxes' focus, key and change events),
+// FrmMain.Calculations.cpp (the four calculators) and FrmMain.SensorRows.cpp (which result rows
+// are enabled and zeroed).
+//
+// How a change reaches the screen: each control keeps one observer (Control::setObserver) and
+// calls it with the Aspect that changed, at once and nested inside the handler. The widget binding
+// sets those observers: boxes, lists, options, the check box and frames change their widget at
+// once; labels go through LabelMirror, which notes the change and redraws each label once, when
+// the action has run to its end. Nothing flows back: a widget forwards only what a person does.
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -161,6 +176,27 @@ class FrmMain {
   const std::array<EntryField, 11>& entryFields() const { return entryFields_; }
   const EntryField& entryField(const TextBox& box) const;
 
+  // The window's controls, each listed here once, in the order the window builds its widgets: a
+  // frame before the frames it holds. The widgets, their accessible names, the result sheets and
+  // the checks of the window walk these lists, so a new control is added here and nowhere else.
+  std::span<Control* const> controls() { return controls_; }
+  std::span<const Control* const> controls() const { return {controls_.data(), controls_.size()}; }
+  std::span<Label* const> labels() { return labels_; }
+  std::span<const Label* const> labels() const { return {labels_.data(), labels_.size()}; }
+  std::span<Frame* const> frames() { return frames_; }
+  std::span<const Frame* const> frames() const { return {frames_.data(), frames_.size()}; }
+  std::span<ListBox* const> lists() { return lists_; }
+  std::span<const ListBox* const> lists() const { return {lists_.data(), lists_.size()}; }
+  // The Camera/Lens Specification frame and every control it holds.
+  std::span<const Control* const> specPanel() const {
+    return {specPanel_.data(), specPanel_.size()};
+  }
+
+  // The result rows of the four sensor types, in the order of SensorFormats: 1/2 type first.
+  std::span<const LabelArray<7>* const> angleRows() const { return rowsOf(angleRows_); }
+  std::span<const LabelArray<2>* const> focalRows() const { return rowsOf(focalRows_); }
+  std::span<const LabelArray<2>* const> distanceRows() const { return rowsOf(distanceRows_); }
+
   // The result rows of a sensor type, 2 to 5; null for any other.
   LabelArray<7>* angleRowOf(std::int16_t SensorType);
   LabelArray<2>* focalRowOf(std::int16_t SensorType);
@@ -169,6 +205,11 @@ class FrmMain {
  private:
   static LabelArray<7> angleRow(std::string_view family, std::string_view caption);
   static LabelArray<2> resultRow(std::string_view family, std::string_view caption);
+  template <std::size_t N>
+  static std::span<const LabelArray<N>* const> rowsOf(const std::array<LabelArray<N>*, 4>& rows) {
+    return {rows.data(), rows.size()};
+  }
+  void listControls();
   void wireEvents();
   // `handler` as a control's event: the action settles when the outermost one returns.
   template <typename Handler>
@@ -190,6 +231,15 @@ class FrmMain {
   std::array<EntryField, 11> entryFields_;
   std::vector<std::function<void()>> settledListeners_;
   int runningHandlers_ = 0;
+
+  std::array<LabelArray<7>*, 4> angleRows_{};
+  std::array<LabelArray<2>*, 4> focalRows_{};
+  std::array<LabelArray<2>*, 4> distanceRows_{};
+  std::vector<Label*> labels_;
+  std::vector<Frame*> frames_;
+  std::vector<ListBox*> lists_;
+  std::vector<Control*> specPanel_;
+  std::vector<Control*> controls_;
 };
 
 }  // namespace tarvisk

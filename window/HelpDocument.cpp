@@ -9,7 +9,7 @@
 #include "NumberText.h"
 #include "PixelDensity.h"
 #include "ProgramInfo.h"
-#include "Rounding.h"
+#include "SensorFormats.h"
 
 namespace tarvisk {
 

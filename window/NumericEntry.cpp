@@ -2,17 +2,10 @@
 
 #include <string>
 
+#include "CodeUnits.h"
 #include "NumberText.h"
 
 namespace tarvisk {
-
-namespace {
-
-bool isDigit(char16_t c) {
-  return c >= u'0' && c <= u'9';
-}
-
-}  // namespace
 
 void FilterNumericKey(std::int16_t& KeyAscii, std::int16_t MaxLength, const TextBox& box,
                       MessageBox& messages) {
@@ -48,7 +41,7 @@ void TrimToMaxLength(TextBox& box, std::int16_t MaxLength) {
   if (MaxLength <= 0 || text.size() < static_cast<std::size_t>(MaxLength)) return;
   std::size_t kept = static_cast<std::size_t>(MaxLength - 1);
   // Never keep half of a character that a pasted text carried as a surrogate pair.
-  if (kept > 0 && text[kept - 1] >= 0xD800 && text[kept - 1] <= 0xDBFF) --kept;
+  if (kept > 0 && isHighSurrogate(text[kept - 1])) --kept;
   box.setText(std::u16string_view(text).substr(0, kept));
 }
 

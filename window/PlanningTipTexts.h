@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "DensityEditions.h"
-#include "Rounding.h"
+#include "SensorFormats.h"
 
 namespace tarvisk {
 

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "CalculatorCaptions.h"
 #include "Calculators.h"
 #include "CatalogueText.h"
+#include "CodeUnits.h"
 #include "NumberText.h"
 #include "PixelDensity.h"
 #include "SpecHeadings.h"
@@ -36,13 +38,6 @@ void appendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
-}
-
-bool isHighSurrogate(char16_t u) {
-  return u >= 0xD800 && u <= 0xDBFF;
-}
-bool isLowSurrogate(char16_t u) {
-  return u >= 0xDC00 && u <= 0xDFFF;
 }
 
 // A box's text as one cell. A paste may have put any text into a box: a tab or a line break
@@ -171,32 +166,26 @@ std::string densityCell(const FrmMain& form, const LabelArray<7>& row, const Sen
   return density ? formatCutDown(*density, Pattern::OneDecimal) : std::string();
 }
 
-// Rows from the top of the window down: 1/5 type first.
+// Rows from the top of the window down: 1/5 type first, the reverse of the model's order.
 Sheet angleSheet(const FrmMain& form) {
   Sheet sheet = sheetStart(
       form, form.FraAngle,
       {{caption::FocalLengthBox, form.Txt_ang_f}, {caption::DistanceBox, form.Txt_ang_L}},
       {caption::SensorType, caption::SceneWidth, caption::SceneHeight, caption::SceneDiagonal,
        caption::AngleWidth, caption::AngleHeight, caption::AngleDiagonal, DensityCaption});
-  const std::pair<const LabelArray<7>*, const SensorFormat*> rows[] = {
-      {&form.Lbl_angle_5, &SensorFormats[3]},
-      {&form.Lbl_angle_4, &SensorFormats[2]},
-      {&form.Lbl_angle_3, &SensorFormats[1]},
-      {&form.Lbl_angle_2, &SensorFormats[0]},
-  };
-  for (const auto& [row, format] : rows) {
-    sheet.push_back(rowLine(*row));
-    sheet.back().push_back(densityCell(form, *row, *format));
+  const std::span<const LabelArray<7>* const> rows = form.angleRows();
+  for (std::size_t r = rows.size(); r-- > 0;) {
+    sheet.push_back(rowLine(*rows[r]));
+    sheet.back().push_back(densityCell(form, *rows[r], SensorFormats[r]));
   }
   return sheet;
 }
 
 // A calculator with one result a sensor type: three boxes, then the rows 1/5 type first.
 Sheet oneResultSheet(const FrmMain& form, const Frame& frame, std::initializer_list<Input> inputs,
-                     std::string_view result,
-                     std::initializer_list<const LabelArray<2>*> rowsDownwards) {
+                     std::string_view result, std::span<const LabelArray<2>* const> rows) {
   Sheet sheet = sheetStart(form, frame, inputs, {caption::SensorType, result});
-  for (const LabelArray<2>* row : rowsDownwards) sheet.push_back(rowLine(*row));
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) sheet.push_back(rowLine(**row));
   return sheet;
 }
 
@@ -205,8 +194,7 @@ Sheet focalLengthSheet(const FrmMain& form) {
                         {{caption::WidthBox, form.TxtWandL_W},
                          {caption::HeightBox, form.TxtWandL_H},
                          {caption::DistanceBox, form.TxtWandL_L}},
-                        caption::FocalLength,
-                        {&form.lbl_f_5, &form.lbl_f_4, &form.lbl_f_3, &form.lbl_f_2});
+                        caption::FocalLength, form.focalRows());
 }
 
 Sheet distanceSheet(const FrmMain& form) {
@@ -214,8 +202,7 @@ Sheet distanceSheet(const FrmMain& form) {
                         {{caption::FocalLengthBox, form.Txt_L_f},
                          {caption::WidthBox, form.Txt_L_W},
                          {caption::HeightBox, form.Txt_L_H}},
-                        caption::Distance,
-                        {&form.lbl_L_5, &form.lbl_L_4, &form.Lbl_L3, &form.lbl_L_2});
+                        caption::Distance, form.distanceRows());
 }
 
 // "0.5 Lux at F 1.2" over "= 0.0005 Lux at F 1.4", in the columns the window sets them in.

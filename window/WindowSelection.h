@@ -4,7 +4,7 @@
 
 #include "Catalogue.h"
 #include "FrmMain.h"
-#include "Rounding.h"
+#include "SensorFormats.h"
 
 namespace tarvisk {
 

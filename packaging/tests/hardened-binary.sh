@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks that a Release program carries the platform's usual hardening: position-independent,
-# fully read-only relocations, stack protection and, on x86-64, control-flow protection.
+# Checks that a program of an optimised build carries the platform's usual hardening:
+# position-independent, fully read-only relocations, stack protection and, on x86-64,
+# control-flow protection.
 set -euo pipefail
 program=$1
 

@@ -259,5 +259,13 @@ TEST(NumberTextRoundTripTest, StrictReadsBackTheWrittenValue) {
   }
 }
 
+// The sensor types and pixel counts of the specification labels; the widest int still fits.
+TEST(IntegerTextTest, WritesEveryDigitAndTheSign) {
+  EXPECT_EQ(integerText(3), "3");
+  EXPECT_EQ(integerText(0), "0");
+  EXPECT_EQ(integerText(-2), "-2");
+  EXPECT_EQ(integerText(std::numeric_limits<int>::min()), "-2147483648");
+}
+
 }  // namespace
 }  // namespace tarvisk

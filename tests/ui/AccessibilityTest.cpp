@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include "RecordedWindow.h"
 #include "ShownWindowTest.h"
-#include "WindowFixture.h"
 
 namespace tarvisk {
 

@@ -15,8 +15,8 @@
 #include <QToolTip>
 
 #include "BoundLabel.h"
+#include "RecordedWindow.h"
 #include "ShownWindowTest.h"
-#include "WindowFixture.h"
 
 namespace tarvisk {
 

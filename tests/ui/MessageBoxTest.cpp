@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "Fonts.h"
+#include "RecordedWindow.h"
 #include "TarviskWindow.h"
-#include "WindowFixture.h"
 
 namespace tarvisk {
 

@@ -19,21 +19,10 @@
 #include "MountingPlanner.h"
 #include "PlannerLauncher.h"
 #include "PlannerWindow.h"
+#include "RecordedWindow.h"
 #include "SideView.h"
-#include "WindowFixture.h"
 
 namespace tarvisk {
-
-// The main window with its planner, as the program builds them, message boxes only recorded.
-struct PlannedWindow {
-  RecordingMessageBox messages;
-  FrmMain form{messages};
-  DensityChoice densityChoice;
-  PlanningTips tips{form, densityChoice};
-  MountingPlanner planner{form, densityChoice};
-  MainWindow window{form, densityChoice, &planner};
-  PlannerLauncher* launcher = window.plannerLauncher();
-};
 
 // The planner on the real widgets: how it opens from the main window, that typing reaches the
 // model and the figures and drawing follow, that the main window's selection is followed, and
@@ -46,6 +35,7 @@ class MountingPlannerTest : public QObject {
 
   void init() {
     m_shown = std::make_unique<PlannedWindow>();
+    m_launcher = m_shown->window.plannerLauncher();
     m_shown->window.show();
     QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
   }
@@ -61,7 +51,7 @@ class MountingPlannerTest : public QObject {
     QVERIFY(m_shown->window.isEnabled());
 
     QTest::keyClick(&m_shown->window, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(m_shown->launcher->planner(), planner);
+    QCOMPARE(m_launcher->planner(), planner);
     QCOMPARE(plannerWindows(), 1);
   }
 
@@ -170,7 +160,7 @@ class MountingPlannerTest : public QObject {
     QVERIFY(levels);
     QCOMPARE(levels->actions().size(), 2);
     levels->actions().at(1)->trigger();
-    QCOMPARE(m_shown->densityChoice.standard(), DensityStandard::En2015);
+    QCOMPARE(m_shown->density.standard(), DensityStandard::En2015);
     QCOMPARE(planner->findChild<QLabel*>(QStringLiteral("LblLevelName(0)"))->text(),
              QStringLiteral("Inspect (1000 px/m)"));
     QVERIFY(planner->findChild<QLabel*>(QStringLiteral("LblLevelName(6)"))->isHidden());
@@ -221,7 +211,7 @@ class MountingPlannerTest : public QObject {
   PlannerWindow* openWithShortcut() {
     QTest::keyClick(&m_shown->window, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
     QApplication::processEvents();
-    return m_shown->launcher->planner();
+    return m_launcher->planner();
   }
 
   static int plannerWindows() {
@@ -233,6 +223,7 @@ class MountingPlannerTest : public QObject {
   }
 
   std::unique_ptr<PlannedWindow> m_shown;
+  PlannerLauncher* m_launcher = nullptr;
 };
 
 }  // namespace tarvisk

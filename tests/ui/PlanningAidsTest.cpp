@@ -13,10 +13,10 @@
 #include <QStringList>
 #include <QTest>
 
+#include "RecordedWindow.h"
 #include "ResultSheets.h"
 #include "ResultsCopy.h"
 #include "ShownWindowTest.h"
-#include "WindowFixture.h"
 
 namespace tarvisk {
 

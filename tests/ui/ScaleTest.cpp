@@ -7,8 +7,8 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "RecordedWindow.h"
 #include "ShownWindowTest.h"
-#include "WindowFixture.h"
 #include "WindowLayout.h"
 
 namespace tarvisk {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "ChangeCounter.h"
+#include "LoadedWindow.h"
+#include "Typing.h"
 
 namespace tarvisk {
 namespace {
@@ -21,41 +22,7 @@ Row anglesOnly(const char* w, const char* h, const char* d) {
   return {"0", "0", "0", w, h, d};
 }
 
-// Counts the change events of the boxes it watches. An exchange of writes that does not end is cut
-// off after Limit events, so that the test reports it instead of overflowing the stack.
-class ChangeCounter {
- public:
-  static constexpr int Limit = 50;
-
-  void watch(TextBox& box) {
-    box.Change = [this, &box, handler = box.Change] {
-      if (++counts_[&box] > Limit) {
-        cutOff_ = true;
-        return;
-      }
-      handler();
-    };
-  }
-  bool cutOff() const { return cutOff_; }
-  int of(const TextBox& box) const {
-    const auto found = counts_.find(&box);
-    return found == counts_.end() ? 0 : found->second;
-  }
-  void reset() { counts_.clear(); }
-
- private:
-  std::map<const TextBox*, int> counts_;
-  bool cutOff_ = false;
-};
-
 struct Calculations : LoadedWindow {
-  // As a person does it: the box gets the focus (its whole text selected), then each key; '\b'
-  // is backspace.
-  static void typeInto(TextBox& box, std::string_view keys) {
-    box.receiveFocus();
-    type(box, keys);
-  }
-
   Grid angleGrid() {
     Grid grid;
     for (std::int16_t n = 2; n <= 5; ++n) grid.push_back(values(*form.angleRowOf(n)));
@@ -231,7 +198,7 @@ TEST_P(TypedObjectSize, CouplesAtFourToThreeAndShowsEachRow) {
   b.third.setText(std::string_view(c.third));
   TextBox& typedBox = c.typed == Typed::W ? b.w : b.h;
   TextBox& coupledBox = c.typed == Typed::W ? b.h : b.w;
-  typeInto(typedBox, c.keys);
+  enter(typedBox, c.keys);
   EXPECT_EQ(form.strLastEdited, typedBox.name());
   EXPECT_EQ(text(coupledBox), c.coupled);
   EXPECT_EQ(results(c.frame), c.results);
@@ -355,7 +322,7 @@ class EachObjectFrame : public ObjectSize, public ::testing::WithParamInterface<
 TEST_P(EachObjectFrame, UnreadableTypedWidthCouplesAsZero) {
   const ObjectSizeBoxes b = boxes(GetParam());
   b.third.setText(std::string_view("10"));
-  typeInto(b.w, "4");
+  enter(b.w, "4");
   b.w.setText(std::string_view("."));
   EXPECT_EQ(text(b.w), ".");
   EXPECT_EQ(text(b.h), "0");
@@ -368,7 +335,7 @@ TEST_P(EachObjectFrame, SelectedSensorTypeWritesItsRowOnly) {
   markResults(frame);
   form.strSensorType = "4";
   b.third.setText(std::string_view(frame == ObjectFrame::FocalLength ? "10" : "8"));
-  typeInto(b.w, frame == ObjectFrame::FocalLength ? "4" : "2");
+  enter(b.w, frame == ObjectFrame::FocalLength ? "4" : "2");
   // 3.6 / 4 * 10 = 9.0 and 8 / 3.6 * 2 = 4.44.
   const char* own = frame == ObjectFrame::FocalLength ? "9.0" : "4.4";
   EXPECT_EQ(results(frame), (Row{"7.7", "7.7", own, "7.7"}));
@@ -385,7 +352,7 @@ TEST_P(EachObjectFrame, InnerRunShowsItsResultsBeforeTheOuterRunGoesOn) {
     handler();
     seenAfterNestedRun.push_back(results(frame));
   };
-  typeInto(b.w, frame == ObjectFrame::FocalLength ? "4" : "2");
+  enter(b.w, frame == ObjectFrame::FocalLength ? "4" : "2");
   const Row expected = frame == ObjectFrame::FocalLength ? Row{"16.0", "12.0", "9.0", "6.7"}
                                                          : Row{"2.5", "3.3", "4.4", "5.9"};
   EXPECT_EQ(seenAfterNestedRun, std::vector<Row>{expected});
@@ -398,13 +365,13 @@ INSTANTIATE_TEST_SUITE_P(Frames, EachObjectFrame,
 
 TEST_F(ObjectSize, TypingInFrame1AfterFrame2CouplesOnlyInFrame1) {
   form.TxtWandL_L.setText(std::string_view("10"));
-  typeInto(form.TxtWandL_W, "4");
+  enter(form.TxtWandL_W, "4");
   ASSERT_EQ(text(form.TxtWandL_H), "3");
   const Row focalLengths = results(ObjectFrame::FocalLength);
 
   changes.reset();
   form.Txt_L_f.setText(std::string_view("8"));
-  typeInto(form.Txt_L_W, "2");
+  enter(form.Txt_L_W, "2");
 
   EXPECT_EQ(text(form.Txt_L_H), "1.5");
   EXPECT_EQ(results(ObjectFrame::Distance), (Row{"2.5", "3.3", "4.4", "5.9"}));
@@ -418,7 +385,7 @@ TEST_F(ObjectSize, TypingInFrame1AfterFrame2CouplesOnlyInFrame1) {
 
 TEST_F(ObjectSize, LastTypedBoxOfTheOtherFrameCouplesNothingHere) {
   form.TxtWandL_L.setText(std::string_view("10"));
-  typeInto(form.TxtWandL_W, "4");
+  enter(form.TxtWandL_W, "4");
   form.Txt_L_f.setText(std::string_view("8"));
   form.Txt_L_W.setText(std::string_view("2"));
   EXPECT_EQ(text(form.Txt_L_H), "");
@@ -448,7 +415,7 @@ TEST_P(FittedCoupling, LongCoupledTextIsCutAndTheExchangeEndsAfterOneNestedWrite
   TextBox& typedBox = c.typed == Typed::W ? b.w : b.h;
   TextBox& coupledBox = c.typed == Typed::W ? b.h : b.w;
   const std::string_view keys(c.keys);
-  typeInto(typedBox, keys.substr(0, keys.size() - 1));
+  enter(typedBox, keys.substr(0, keys.size() - 1));
 
   changes.reset();
   type(typedBox, keys.substr(keys.size() - 1));
@@ -478,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The rows follow the cut text the box shows, not the longer coupled value behind it.
 TEST_F(ObjectSize, RowsOfACutCoupledWidthFollowTheBox) {
   form.Txt_L_f.setText(std::string_view("1500"));
-  typeInto(form.Txt_L_H, "100");
+  enter(form.Txt_L_H, "100");
   ASSERT_EQ(text(form.Txt_L_W), "133.");
   // 1500 / 6.4 * 133 = 31171.875, cut to 31171.8; from 133.3 it would be 31242.1.
   EXPECT_EQ(results(ObjectFrame::Distance), (Row{"31171.8", "41562.5", "55416.6", "73888.8"}));

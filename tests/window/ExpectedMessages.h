@@ -1,12 +1,17 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "MessageBox.h"
 #include "RecordingMessageBox.h"
 #include "TextBox.h"
+#include "Typing.h"
 
 namespace tarvisk {
 
@@ -42,9 +47,22 @@ inline std::vector<std::string> describe(const std::vector<Message>& expected) {
   return result;
 }
 
-// Types each unit as a person would, one key press each.
-inline void press(TextBox& box, std::u16string_view keys) {
-  for (char16_t key : keys) box.typeKey(static_cast<std::int16_t>(key));
+// Keys typed into a box that holds `start`, and what must follow: the text the box then holds,
+// the code of the last key as the handlers left it, and the messages shown on the way.
+struct TypedKeys {
+  std::string start;
+  std::optional<Caret> caret;
+  std::u16string keys;
+  std::string expected;
+  std::int16_t lastCode;
+  std::vector<Message> messages;
+};
+
+inline void expectTyped(TextBox& box, const TypedKeys& typed, const RecordingMessageBox& messages) {
+  const std::optional<std::int16_t> lastCode = typeFrom(box, typed.start, typed.caret, typed.keys);
+  EXPECT_EQ(std::string(box.text().begin(), box.text().end()), typed.expected);
+  EXPECT_EQ(lastCode, typed.lastCode);
+  EXPECT_EQ(describe(messages.shown), describe(typed.messages));
 }
 
 }  // namespace tarvisk

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "ChangeCounter.h"
+#include "LoadedWindow.h"
 
 namespace tarvisk {
 namespace {
@@ -125,20 +126,6 @@ void PrintTo(const SweepCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-// Counts the change events of a frame's boxes. An exchange of writes that does not end is cut off
-// after Limit events, so that the sweep reports it instead of overflowing the stack.
-struct ChangeCount {
-  static constexpr int Limit = 50;
-  int events = 0;
-
-  void watch(TextBox& box) {
-    box.Change = [this, handler = box.Change] {
-      if (++events > Limit) return;
-      handler();
-    };
-  }
-};
-
 class FilterSweep : public LoadedWindow, public ::testing::WithParamInterface<SweepCase> {
  protected:
   // The first label of the frame that shows a text outside its pattern, or an empty text.
@@ -197,7 +184,7 @@ TEST_P(FilterSweep, EveryAdmittedTextShowsAPatternAndEndsTheExchange) {
   const SweepCase& c = GetParam();
   const FrameSweep sweep = frameSweep(c.frame);
   TextBox& swept = form.*sweep.boxes[c.sweptBox].box;
-  ChangeCount changes;
+  ChangeCounter changes;
   for (const FrameBox& b : sweep.boxes) changes.watch(form.*b.box);
 
   for (std::size_t k = 0; k < sweep.contexts.size(); ++k) {
@@ -205,11 +192,11 @@ TEST_P(FilterSweep, EveryAdmittedTextShowsAPatternAndEndsTheExchange) {
     std::size_t visited = 0;
     forEachAdmittedText(sweep.boxes[c.sweptBox].kept, [&](const std::string& t) {
       ++visited;
-      changes.events = 0;
+      changes.reset();
       swept.setText(std::string_view(t));
       // The change of the text set and at most one nested coupling write.
       std::string fault;
-      if (changes.events > 2) fault = std::to_string(changes.events) + " change events";
+      if (changes.total() > 2) fault = std::to_string(changes.total()) + " change events";
       if (fault.empty()) fault = misshownLabel(c.frame);
       if (fault.empty()) fault = overlongBox(sweep);
       if (fault.empty()) return true;

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "ExpectedMessages.h"
-#include "WindowFixture.h"
+#include "LoadedWindow.h"
+#include "Typing.h"
 
 namespace tarvisk {
 namespace {
@@ -19,23 +20,11 @@ int indexOf(const ListBox& list, std::string_view item) {
                                      : static_cast<int>(found - list.items().begin());
 }
 
-// Where the caret stands before the keys; none keeps the whole text that the focus selected.
-struct Caret {
-  std::size_t start;
-  std::size_t length;
-};
-constexpr std::optional<Caret> AsFocusLeftIt = std::nullopt;
-
 struct RangeScenario {
   const char* name;
   std::string fMin;
   std::string fMax;
-  std::string start;
-  std::optional<Caret> caret;
-  std::u16string keys;
-  std::string expected;
-  std::int16_t lastCode;  // the code of the last key as the handlers left it
-  std::vector<Message> messages;
+  TypedKeys typed;
 };
 
 // A failing row names itself instead of dumping its bytes.
@@ -49,21 +38,7 @@ TEST_P(FocalRangeKeys, TypedIntoDistanceFocalLength) {
   const RangeScenario& row = GetParam();
   form.strFMin = row.fMin;
   form.strFMax = row.fMax;
-  TextBox& box = form.Txt_L_f;
-  box.setText(std::string_view(row.start));
-  box.receiveFocus();
-  if (row.caret) box.setSelection(row.caret->start, row.caret->length);
-
-  std::optional<std::int16_t> lastCode;
-  box.KeyPress = [&lastCode, handler = box.KeyPress](std::int16_t& code) {
-    handler(code);
-    lastCode = code;
-  };
-  press(box, row.keys);
-
-  EXPECT_EQ(text(box), row.expected);
-  EXPECT_EQ(lastCode, row.lastCode);
-  EXPECT_EQ(describe(messages.shown), describe(row.messages));
+  expectTyped(form.Txt_L_f, row.typed, messages);
   EXPECT_EQ(form.strFMin, row.fMin);
   EXPECT_EQ(form.strFMax, row.fMax);
 }
@@ -143,12 +118,6 @@ struct FocalRange : LoadedWindow {
     ASSERT_NE(index, ListBox::NoItem) << model;
     form.LstLens.selectItem(index);
   }
-
-  // Gives the box the focus and types, as a person does.
-  void typeInto(TextBox& box, std::u16string_view keys) {
-    box.receiveFocus();
-    press(box, keys);
-  }
 };
 
 TEST_F(FocalRange, SelectingKtD260PutsItsRangeInForce) {
@@ -157,9 +126,9 @@ TEST_F(FocalRange, SelectingKtD260PutsItsRangeInForce) {
   EXPECT_EQ(form.strFMax, "10.0");
   EXPECT_EQ(text(form.Txt_L_f), "2.8");
 
-  typeInto(form.Txt_L_f, u"5");
+  enter(form.Txt_L_f, u"5");
   EXPECT_EQ(text(form.Txt_L_f), "5");
-  press(form.Txt_L_f, u"0");
+  type(form.Txt_L_f, u"0");
   EXPECT_EQ(text(form.Txt_L_f), "2.8");
   EXPECT_EQ(describe(messages.shown), describe({AboveMax}));
 }
@@ -167,14 +136,14 @@ TEST_F(FocalRange, SelectingKtD260PutsItsRangeInForce) {
 TEST_F(FocalRange, ChangingCameraTypeKeepsTheRangeUntickingEndsIt) {
   selectCamera(1, "KT-D260");
   form.OptCameraType.click(0);
-  typeInto(form.Txt_L_f, u"50");
+  enter(form.Txt_L_f, u"50");
   EXPECT_EQ(text(form.Txt_L_f), "2.8");
   EXPECT_EQ(describe(messages.shown), describe({AboveMax}));
 
   messages.shown.clear();
   form.ChkCameraSelect.click();
   ASSERT_FALSE(form.ChkCameraSelect.ticked());
-  typeInto(form.Txt_L_f, u"50");
+  enter(form.Txt_L_f, u"50");
   EXPECT_EQ(text(form.Txt_L_f), "50");
   EXPECT_TRUE(messages.shown.empty());
 }
@@ -185,11 +154,11 @@ TEST_F(FocalRange, LensOfOneFocalLengthHoldsTheBoxToIt) {
   EXPECT_EQ(form.strFMin, "9.0");
   EXPECT_EQ(form.strFMax, "9.0");
 
-  typeInto(form.Txt_L_f, u"5");
+  enter(form.Txt_L_f, u"5");
   EXPECT_EQ(text(form.Txt_L_f), "9.0");
   EXPECT_EQ(describe(messages.shown), describe({AboveMax}));
   messages.shown.clear();
-  typeInto(form.Txt_L_f, u"0");
+  enter(form.Txt_L_f, u"0");
   EXPECT_EQ(text(form.Txt_L_f), "0");
   EXPECT_TRUE(messages.shown.empty());
 }
@@ -202,10 +171,10 @@ TEST_F(FocalRange, BuiltInLensWithoutLongestFocalLengthAcceptsItsOneLength) {
   // Backspace and retyping the focal length pass; only a different length is answered.
   form.Txt_L_f.receiveFocus();
   form.Txt_L_f.setSelection(3, 0);
-  press(form.Txt_L_f, u"\b5");
+  type(form.Txt_L_f, u"\b5");
   EXPECT_EQ(text(form.Txt_L_f), "2.5");
   EXPECT_TRUE(messages.shown.empty());
-  press(form.Txt_L_f, u"\b6");
+  type(form.Txt_L_f, u"\b6");
   EXPECT_EQ(text(form.Txt_L_f), "2.5");
   EXPECT_EQ(describe(messages.shown), describe({AboveMax}));
 }
@@ -215,7 +184,7 @@ TEST_F(FocalRange, ResetToMinimumRecomputesTheDistance) {
   form.Txt_L_W.setText(std::string_view("1"));
   EXPECT_EQ(form.Lbl_L3[1].caption(), "0.0");
 
-  typeInto(form.Txt_L_f, u"1");
+  enter(form.Txt_L_f, u"1");
   ASSERT_EQ(text(form.Txt_L_f), "2.8");
   // 1/3-type width 4.8 mm: (2.8 / 4.8) * 1 m = 0.583 m, which RoundTo cuts to 0.5; at f 1 it
   // would read 0.2.
@@ -254,9 +223,9 @@ TEST_F(FocalRange, NoOtherBoxIsRangeTested) {
     SCOPED_TRACE(field.box->name());
     field.box->setText(std::string_view());
     // 1 lies below the minimum and 150 above the maximum.
-    typeInto(*field.box, u"150");
+    enter(*field.box, u"150");
     EXPECT_EQ(text(*field.box), "150");
-    typeInto(*field.box, u"\b");
+    enter(*field.box, u"\b");
     EXPECT_EQ(text(*field.box), "");
   }
   EXPECT_TRUE(messages.shown.empty());
@@ -265,10 +234,10 @@ TEST_F(FocalRange, NoOtherBoxIsRangeTested) {
 TEST_F(FocalRange, AngleFocalLengthNeverChecked) {
   selectCamera(1, "KT-D260");
   ASSERT_EQ(text(form.Txt_ang_f), "2.8");
-  typeInto(form.Txt_ang_f, u"50");
+  enter(form.Txt_ang_f, u"50");
   EXPECT_EQ(text(form.Txt_ang_f), "50");
   form.Txt_ang_f.setText(std::string_view());
-  typeInto(form.Txt_ang_f, u"1");
+  enter(form.Txt_ang_f, u"1");
   EXPECT_EQ(text(form.Txt_ang_f), "1");
   EXPECT_TRUE(messages.shown.empty());
 }

@@ -10,7 +10,7 @@
 #include "HelpDocument.h"
 #include "ProgramInfo.h"
 #include "ResultSheets.h"
-#include "WindowFixture.h"
+#include "LoadedWindow.h"
 
 namespace tarvisk {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "ActionScript.h"
+#include "LoadedWindow.h"
 #include "PlannerScript.h"
-#include "WindowFixture.h"
 
 namespace tarvisk {
 namespace {
@@ -32,10 +32,7 @@ struct PlannerWindow : LoadedWindow {
 
   // The camera of the worked examples: a 1/3-type sensor, 752 px across, behind a 3.8 to 8.0 mm
   // lens.
-  void chooseTypicalCamera() {
-    chooseCamera(0, "KT-B610");
-    choose(form.LstLens, "KT-VZ31/8S");
-  }
+  void chooseTypicalCamera() { ASSERT_TRUE(tarvisk::chooseTypicalCamera(form)); }
 
   std::vector<std::string> figureTexts() const {
     std::vector<std::string> texts;

@@ -8,29 +8,17 @@
 #include <vector>
 
 #include "ExpectedMessages.h"
+#include "LoadedWindow.h"
 #include "NumericEntry.h"
-#include "WindowFixture.h"
+#include "Typing.h"
 
 namespace tarvisk {
 namespace {
 
-// Where the caret stands before the keys: a selection set by clicking and dragging, or whatever
-// getting the focus selected.
-struct Caret {
-  std::size_t start;
-  std::size_t length;
-};
-constexpr std::optional<Caret> AsFocusLeftIt = std::nullopt;
-
 struct KeyScenario {
   const char* name;
   TextBox FrmMain::*box;
-  std::string start;
-  std::optional<Caret> caret;
-  std::u16string keys;
-  std::string expected;
-  std::int16_t lastCode;  // the code of the last key as the handlers left it
-  std::vector<Message> messages;
+  TypedKeys typed;
   std::string lastEdited;
 };
 
@@ -43,21 +31,7 @@ class Keystrokes : public LoadedWindow, public ::testing::WithParamInterface<Key
 
 TEST_P(Keystrokes, TypedAsAPersonTypes) {
   const KeyScenario& row = GetParam();
-  TextBox& box = form.*row.box;
-  box.setText(std::string_view(row.start));
-  box.receiveFocus();
-  if (row.caret) box.setSelection(row.caret->start, row.caret->length);
-
-  std::optional<std::int16_t> lastCode;
-  box.KeyPress = [&lastCode, handler = box.KeyPress](std::int16_t& code) {
-    handler(code);
-    lastCode = code;
-  };
-  press(box, row.keys);
-
-  EXPECT_EQ(text(box), row.expected);
-  EXPECT_EQ(lastCode, row.lastCode);
-  EXPECT_EQ(describe(messages.shown), describe(row.messages));
+  expectTyped(form.*row.box, row.typed, messages);
   EXPECT_EQ(form.strLastEdited, row.lastEdited);
 }
 
@@ -194,7 +168,7 @@ TEST_P(EveryBox, AssignmentCutFocusSelectsAllTypingStopsAtKeyLimit) {
   box.receiveFocus();
   EXPECT_EQ(box.selLength(), 0u);
   const std::string keys = "1.2345678";
-  press(box, u"1.2345678");
+  type(box, u"1.2345678");
   EXPECT_EQ(text(box), keys.substr(0, row.typed));
   EXPECT_TRUE(messages.shown.empty());
 }
@@ -222,7 +196,7 @@ TEST_F(LastEdited, OnlyTheFourWidthAndHeightBoxesNameThemselves) {
     SCOPED_TRACE(field.box->name());
     form.strLastEdited = "earlier";
     field.box->receiveFocus();
-    press(*field.box, u"x");
+    type(*field.box, u"x");
     const bool names = std::find(namers.begin(), namers.end(), field.box->name()) != namers.end();
     EXPECT_EQ(form.strLastEdited, names ? field.box->name() : "earlier");
   }
@@ -231,7 +205,7 @@ TEST_F(LastEdited, OnlyTheFourWidthAndHeightBoxesNameThemselves) {
 TEST_F(LastEdited, CalculatorAlreadySeesTheNewName) {
   // The H box follows the W box only if the change after the key finds "TxtWandL_W" in place.
   form.TxtWandL_W.receiveFocus();
-  press(form.TxtWandL_W, u"4");
+  type(form.TxtWandL_W, u"4");
   EXPECT_EQ(text(form.TxtWandL_H), "3");
 }
 

@@ -17,8 +17,8 @@
 #include "ActionScript.h"
 #include "DensityChoice.h"
 #include "FrmMain.h"
+#include "LoadedWindow.h"
 #include "RecordingMessageBox.h"
-#include "WindowFixture.h"
 #include "WindowSnapshot.h"
 
 namespace tarvisk {
@@ -474,10 +474,7 @@ struct RoadCase {
 const RoadCase RoadCases[] = {
     {"TypicalRoad",
      [](FrmMain& form) {
-       form.OptCameraType.click(0);
-       choose(form.LstCamera, "KT-B610");
-       choose(form.LstLens, "KT-VZ31/8S");
-       enter(form.Txt_ang_L, "10");
+       ASSERT_TRUE(takeTypicalRoad(form));
        enter(form.Txt_L_W, "2");
      }},
     {"FixedLensThenOutOfRange",

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "WindowFixture.h"
+#include "LoadedWindow.h"
 
 namespace tarvisk {
 namespace {

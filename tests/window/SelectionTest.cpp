@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "LoadedWindow.h"
 
 namespace tarvisk {
 namespace {

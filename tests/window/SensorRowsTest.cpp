@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "WindowFixture.h"
+#include "LoadedWindow.h"
 
 namespace tarvisk {
 namespace {

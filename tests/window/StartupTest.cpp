@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Catalogue.h"
-#include "WindowFixture.h"
+#include "LoadedWindow.h"
 
 namespace tarvisk {
 namespace {

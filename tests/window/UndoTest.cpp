@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "EditHistory.h"
+#include "LoadedWindow.h"
 #include "TextBox.h"
-#include "WindowFixture.h"
 
 namespace tarvisk {
 namespace {

@@ -10,14 +10,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
-#include <QRadioButton>
 #include <QTest>
 #include <QToolTip>
 
 #include "Fonts.h"
+#include "RecordedWindow.h"
 #include "TarviskWindow.h"
 
 namespace {
@@ -30,17 +29,6 @@ W& widget(QWidget& window, const char* name) {
     std::exit(1);
   }
   return *found;
-}
-
-void clickItem(QWidget& window, const char* list, const char* item) {
-  auto& view = widget<QListWidget>(window, list);
-  const QList<QListWidgetItem*> items = view.findItems(QString::fromLatin1(item), Qt::MatchExactly);
-  if (items.isEmpty()) {
-    std::fprintf(stderr, "%s offers no %s\n", list, item);
-    std::exit(1);
-  }
-  QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
-                    view.visualItemRect(items.front()).center());
 }
 
 bool save(const QPixmap& picture, const char* path) {
@@ -114,14 +102,10 @@ int main(int argc, char* argv[]) {
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
 
-  QTest::mouseClick(&widget<QRadioButton>(window, "OptCameraType(0)"), Qt::LeftButton);
-  clickItem(window, "LstCamera", "KT-B610");
-  clickItem(window, "LstLens", "KT-VZ31/8S");
-  auto& distance = widget<QWidget>(window, "Txt_ang_L");
-  QTest::mouseClick(&distance, Qt::LeftButton);
-  QApplication::processEvents();
-  QTest::keyClicks(&distance, QStringLiteral("10"));
-  QApplication::processEvents();
+  if (!tarvisk::takeTypicalRoad(window)) {
+    std::fprintf(stderr, "the window does not offer the typical road\n");
+    return 1;
+  }
 
   if (!save(window.grab(), argv[1])) return 1;
   if (argc >= 3 && !save(tipOverFrame(window, "Lbl_angle_3(1)", "FraAngle"), argv[2])) return 1;

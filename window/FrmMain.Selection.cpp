@@ -6,6 +6,7 @@
 #include "Catalogue.h"
 #include "CatalogueText.h"
 #include "FrmMain.h"
+#include "NumberText.h"
 #include "SpecHeadings.h"
 
 namespace tarvisk {
@@ -37,10 +38,6 @@ std::string joined(Pieces... pieces) {
   std::string text;
   (text.append(pieces), ...);
   return text;
-}
-
-std::string decimal(std::int16_t value) {
-  return std::to_string(value);
 }
 
 bool isFixedLensModel(std::string_view model) {
@@ -115,11 +112,11 @@ void FrmMain::applyBuiltInLens(const CameraSpec& camera) {
   EnableSensorRows();
   DisableOtherSensorRows(camera.SensorType);
 
-  Lblccd.setCaption(joined(HeadingSensorType, "1/", decimal(camera.SensorType)));
+  Lblccd.setCaption(joined(HeadingSensorType, "1/", integerText(camera.SensorType)));
   Lblfmax.setCaption(joined(HeadingFMax, trimBlanks(camera.FMax)));
   Lblfmin.setCaption(joined(HeadingFMin, trimBlanks(camera.FMin)));
-  LblPic_a.setCaption(joined(HeadingPixelsA, decimal(camera.PixelsA)));
-  LblPic_b.setCaption(joined(HeadingPixelsB, decimal(camera.PixelsB)));
+  LblPic_a.setCaption(joined(HeadingPixelsA, integerText(camera.PixelsA)));
+  LblPic_b.setCaption(joined(HeadingPixelsB, integerText(camera.PixelsB)));
   LblPic_ab.setCaption(joined(HeadingPixelsAB, trimBlanks(camera.PixelsAB)));
   LBLMinillumination.setCaption(twoLineIllumination(camera));
   LBLSensUp.setCaption(joined(HeadingSensUp, trimBlanks(camera.SensUp)));
@@ -135,7 +132,7 @@ void FrmMain::applyBuiltInLens(const CameraSpec& camera) {
 
   // The state texts are set before the focal-length boxes, so the calculations that those writes
   // start already use the camera's sensor type.
-  strSensorType = decimal(camera.SensorType);
+  strSensorType = integerText(camera.SensorType);
   strFMin = camera.FMin;
   strFMax = camera.FMax;
   Txt_ang_f.setText(std::string_view(strFMin));
@@ -152,9 +149,9 @@ void FrmMain::offerLenses(const CameraSpec& camera) {
   DisableOtherSensorRows(camera.SensorType);
   ZeroOtherSensorRows(camera.SensorType);
 
-  Lblccd.setCaption(joined(HeadingSensorType, "1/", decimal(camera.SensorType)));
-  LblPic_a.setCaption(joined(HeadingPixelsA, decimal(camera.PixelsA)));
-  LblPic_b.setCaption(joined(HeadingPixelsB, decimal(camera.PixelsB)));
+  Lblccd.setCaption(joined(HeadingSensorType, "1/", integerText(camera.SensorType)));
+  LblPic_a.setCaption(joined(HeadingPixelsA, integerText(camera.PixelsA)));
+  LblPic_b.setCaption(joined(HeadingPixelsB, integerText(camera.PixelsB)));
   LblPic_ab.setCaption(joined(HeadingPixelsAB, trimBlanks(camera.PixelsAB)));
   LBLMinillumination.setCaption(camera.Model == "KT-M100" ? oneLineIllumination(camera)
                                                           : twoLineIllumination(camera));
@@ -176,7 +173,7 @@ void FrmMain::fitFixedLens(const CameraSpec& camera) {
   LstLens.addItem(lens.Model);
   LstLens.selectItem(0);
 
-  strSensorType = decimal(camera.SensorType);
+  strSensorType = integerText(camera.SensorType);
   strFMin = lens.FMin;
   strFMax = lens.FMax;
   Txt_ang_f.setText(std::string_view(strFMin));
@@ -208,7 +205,7 @@ void FrmMain::LstLens_Click() {
 
     strFMin = lens.FMin;
     strFMax = lens.FMax;
-    strSensorType = decimal(lens.SensorType);
+    strSensorType = integerText(lens.SensorType);
     Txt_ang_f.setText(std::string_view(strFMin));
     Txt_L_f.setText(std::string_view(strFMin));
 

@@ -28,31 +28,15 @@ inline std::map<std::string, std::string> everythingButTooltips(const FrmMain& f
         std::to_string(box.selStart()) + "+" + std::to_string(box.selLength());
     states(box);
   }
-  for (const LabelArray<7>* row :
-       {&form.Lbl_angle_2, &form.Lbl_angle_3, &form.Lbl_angle_4, &form.Lbl_angle_5}) {
-    for (const Label& label : *row) captioned(label);
-  }
-  for (const LabelArray<2>* row : {&form.lbl_f_2, &form.lbl_f_3, &form.lbl_f_4, &form.lbl_f_5,
-                                   &form.lbl_L_2, &form.Lbl_L3, &form.lbl_L_4, &form.lbl_L_5}) {
-    for (const Label& label : *row) captioned(label);
-  }
-  for (const Label* label :
-       {&form.lblillumination_M1, &form.Lblccd, &form.Lblfmax, &form.Lblfmin, &form.LblPic_a,
-        &form.LblPic_b, &form.LblPic_ab, &form.LBL_Focallength, &form.LBLMinillumination,
-        &form.LBLSensUp, &form.LBL_ApertureRatio, &form.LBL_minobj}) {
-    captioned(*label);
-  }
-  for (const Frame* frame : {&form.FraCameraSlect, &form.FraCameraType, &form.FraLens,
-                             &form.FraAngle, &form.Frame2, &form.Frame1, &form.Fraillumination}) {
-    captioned(*frame);
-  }
+  for (const Label* label : form.labels()) captioned(*label);
+  for (const Frame* frame : form.frames()) captioned(*frame);
   for (std::size_t i = 0; i < form.OptCameraType.size(); ++i) {
     captioned(form.OptCameraType[i]);
     shown[form.OptCameraType[i].name() + ".Value"] = form.OptCameraType[i].value() ? "1" : "0";
   }
   captioned(form.ChkCameraSelect);
   shown[form.ChkCameraSelect.name() + ".Value"] = form.ChkCameraSelect.ticked() ? "1" : "0";
-  for (const ListBox* list : {&form.LstCamera, &form.LstLens}) {
+  for (const ListBox* list : form.lists()) {
     std::string items;
     for (const std::string& item : list->items()) items += item + "|";
     shown[list->name() + ".Items"] = items;

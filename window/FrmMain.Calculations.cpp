@@ -5,6 +5,7 @@
 #include "Calculators.h"
 #include "FrmMain.h"
 #include "NumberText.h"
+#include "SensorFormats.h"
 
 namespace tarvisk {
 
@@ -15,14 +16,10 @@ double readBoxOrZero(const TextBox& box) {
   return boxValue(box).value_or(0.0);
 }
 
-std::string sensorTypeText(std::int16_t n) {
-  return std::to_string(n);
-}
-
 }  // namespace
 
 bool FrmMain::showsRowOf(std::int16_t SensorType) const {
-  if (parseLenient(strSensorType) > 1) return strSensorType == sensorTypeText(SensorType);
+  if (parseLenient(strSensorType) > 1) return strSensorType == integerText(SensorType);
   return true;
 }
 

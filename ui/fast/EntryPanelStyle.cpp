@@ -2,11 +2,11 @@
 
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QString>
 #include <QStyleOptionFrame>
 #include <QWidget>
+
+#include "CachedDrawing.h"
 
 namespace tarvisk {
 
@@ -34,21 +34,13 @@ void EntryPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
     return;
   }
   const qreal pixelRatio = painter->device()->devicePixelRatio();
-  const QString key = panelKey(*frame, pixelRatio);
-  QPixmap panel;
-  if (!QPixmapCache::find(key, &panel)) {
-    panel = QPixmap(frame->rect.size() * pixelRatio);
-    panel.setDevicePixelRatio(pixelRatio);
-    // The box is opaque: its rounded corners show its own fill in the window's colour.
-    panel.fill(frame->palette.color(widget->backgroundRole()));
-    QStyleOptionFrame atOrigin = *frame;
-    atOrigin.rect.moveTo(0, 0);
-    QPainter onPanel(&panel);
-    QProxyStyle::drawPrimitive(element, &atOrigin, &onPanel, widget);
-    onPanel.end();
-    QPixmapCache::insert(key, panel);
-  }
-  painter->drawPixmap(frame->rect.topLeft(), panel);
+  // The box is opaque: its rounded corners show its own fill in the window's colour.
+  paintCached(*painter, panelKey(*frame, pixelRatio), pixelRatio, frame->rect,
+              frame->palette.color(widget->backgroundRole()), [&](QPainter& onPanel) {
+                QStyleOptionFrame atOrigin = *frame;
+                atOrigin.rect.moveTo(0, 0);
+                QProxyStyle::drawPrimitive(element, &atOrigin, &onPanel, widget);
+              });
 }
 
 }  // namespace tarvisk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QListWidget>
 #include <QString>
 #include <QTest>
@@ -7,6 +8,7 @@
 
 #include "FrmMain.h"
 #include "MainWindow.h"
+#include "MountingPlanner.h"
 #include "PlanningTips.h"
 #include "RecordingMessageBox.h"
 
@@ -20,6 +22,17 @@ struct RecordedWindow {
   DensityChoice density;
   PlanningTips tips{form, density};
   MainWindow window{form, density};
+};
+
+// The same with the mounting planner the program gives it, which the window's menus and its
+// shortcut open.
+struct PlannedWindow {
+  RecordingMessageBox messages;
+  FrmMain form{messages};
+  DensityChoice density;
+  PlanningTips tips{form, density};
+  MountingPlanner planner{form, density};
+  MainWindow window{form, density, &planner};
 };
 
 // Finds a widget of the window by its control's name.
@@ -37,6 +50,23 @@ inline bool clickItem(const QWidget& window, const char* list, const char* item)
   if (found.isEmpty()) return false;
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                     view->visualItemRect(found.front()).center());
+  return true;
+}
+
+// The typical road through the widgets as a person takes it: a click on the box cameras,
+// "KT-B610", "KT-VZ31/8S", then a click into the angle calculator's distance, which keeps the
+// focus, and 10 typed there. False when a widget or an item is missing.
+inline bool takeTypicalRoad(QWidget& window) {
+  auto* boxCameras = widgetNamed<QWidget>(window, "OptCameraType(0)");
+  auto* distance = widgetNamed<QWidget>(window, "Txt_ang_L");
+  if (!boxCameras || !distance) return false;
+  QTest::mouseClick(boxCameras, Qt::LeftButton);
+  if (!clickItem(window, "LstCamera", "KT-B610") || !clickItem(window, "LstLens", "KT-VZ31/8S"))
+    return false;
+  QTest::mouseClick(distance, Qt::LeftButton);
+  QApplication::processEvents();
+  QTest::keyClicks(distance, QStringLiteral("10"));
+  QApplication::processEvents();
   return true;
 }
 

@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QObject>
 
-#include "WindowFixture.h"
+#include "RecordedWindow.h"
 
 namespace tarvisk {
 
@@ -25,7 +27,13 @@ class ShownWindowTest : public QObject {
     return widgetNamed<W>(m_shown->window, name);
   }
   QLineEdit* edit(const char* name) const { return widget<QLineEdit>(name); }
-  // The box cameras, "KT-B610", "KT-VZ31/8S", then 10 typed as the angle calculator's distance.
+  // A label as it stands once the event loop has shown the label changes of the last action.
+  QLabel* shownLabel(const char* name) const {
+    QApplication::processEvents();
+    return widget<QLabel>(name);
+  }
+  // The box cameras chosen in the model, "KT-B610" and "KT-VZ31/8S" clicked, then 10 typed as the
+  // angle calculator's distance; the focus stays where it was.
   void takeTypicalRoad();
 
   std::unique_ptr<RecordedWindow> m_shown;

@@ -3,10 +3,10 @@
 #include <QAbstractItemView>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QString>
 #include <QStringList>
+
+#include "CachedDrawing.h"
 
 namespace tarvisk {
 
@@ -58,20 +58,12 @@ void ListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     return;
   }
   const qreal pixelRatio = painter->device()->devicePixelRatio();
-  const QString key = itemKey(item, pixelRatio, background);
-  QPixmap drawn;
-  if (!QPixmapCache::find(key, &drawn)) {
-    drawn = QPixmap(option.rect.size() * pixelRatio);
-    drawn.setDevicePixelRatio(pixelRatio);
-    drawn.fill(background.color());
-    QStyleOptionViewItem atOrigin = option;
-    atOrigin.rect.moveTo(0, 0);
-    QPainter onPixmap(&drawn);
-    QStyledItemDelegate::paint(&onPixmap, atOrigin, index);
-    onPixmap.end();
-    QPixmapCache::insert(key, drawn);
-  }
-  painter->drawPixmap(option.rect.topLeft(), drawn);
+  paintCached(*painter, itemKey(item, pixelRatio, background), pixelRatio, option.rect,
+              background.color(), [&](QPainter& onPixmap) {
+                QStyleOptionViewItem atOrigin = option;
+                atOrigin.rect.moveTo(0, 0);
+                QStyledItemDelegate::paint(&onPixmap, atOrigin, index);
+              });
 }
 
 }  // namespace tarvisk

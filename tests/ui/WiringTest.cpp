@@ -1,15 +1,9 @@
-#include <memory>
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QGroupBox>
-#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,53 +13,17 @@
 #include <QTest>
 #include <QTestEventList>
 
-#include "EntryPanelStyle.h"
-#include "Fonts.h"
 #include "FrmMain.h"
-#include "GlyphRunLabel.h"
-#include "ListItemDelegate.h"
-#include "Look.h"
-#include "MainWindow.h"
-#include "RecordingMessageBox.h"
+#include "PaintCounter.h"
+#include "RecordedWindow.h"
 #include "ShownWindowTest.h"
-#include "WindowFixture.h"
-#include "WindowLayout.h"
 
 namespace tarvisk {
-
-namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
- public:
-  int painted = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++painted;
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-// A window in the window's font for two widgets alike, one drawn the cheaper way and one as Qt
-// draws it, to be compared pixel by pixel.
-struct DrawnPair {
-  QWidget window;
-  DrawnPair() {
-    window.setFont(windowFont());
-    window.resize(600, 120);
-  }
-  static bool sameLook(QWidget& cheap, QWidget& plain) {
-    return cheap.grab().toImage() == plain.grab().toImage();
-  }
-};
-
-}  // namespace
 
 // The wiring between the real widgets and the window model: a person's keys, clicks and
 // clipboard commands reach the model, and the model's changes reach the widgets. Each test gets
 // a freshly loaded window, shown and active, whose message boxes are only recorded.
-class MainWindowTest : public ShownWindowTest {
+class WiringTest : public ShownWindowTest {
   Q_OBJECT
 
  private slots:
@@ -326,110 +284,6 @@ class MainWindowTest : public ShownWindowTest {
     QCOMPARE(widget<QListWidget>("LstCamera")->count(), 0);
   }
 
-  void theWindowSizeIsFixed() {
-    QCOMPARE(m_shown->window.windowTitle(), "Tarvisk Ver1.0.0.32");
-    // 12150 x 9780 twips at 15 twips to the pixel.
-    const QSize client(810, 652);
-    QCOMPARE(m_shown->window.size(), client);
-    QCOMPARE(m_shown->window.minimumSize(), client);
-    QCOMPARE(m_shown->window.maximumSize(), client);
-    m_shown->window.resize(900, 700);
-    QCOMPARE(m_shown->window.size(), client);
-    const Qt::WindowFlags flags = m_shown->window.windowFlags();
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!m_shown->window.windowIcon().isNull());
-    // Drawn at the size asked for: the camera in the middle, transparency in the corner.
-    const QImage icon = m_shown->window.windowIcon().pixmap(QSize(48, 48)).toImage();
-    QCOMPARE(icon.size(), QSize(48, 48));
-    QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
-    QCOMPARE(qAlpha(icon.pixel(24, 24)), 255);
-  }
-
-  void hiddenLabelsStayHidden() {
-    QTest::mouseClick(widget<QRadioButton>("OptCameraType(0)"), Qt::LeftButton);
-    QVERIFY(clickItem(m_shown->window, "LstCamera", "KT-B610"));
-    QVERIFY(clickItem(m_shown->window, "LstLens", "KT-VZ31/8S"));
-    for (const char* name : {"Lblfmax", "Lblfmin", "LblPic_a", "LblPic_b", "LblPic_ab"}) {
-      QVERIFY2(!widget<QLabel>(name)->isVisible(), name);
-    }
-    QCOMPARE(shownLabel("Lblfmax")->text(), "f_max [mm]     :8.0");
-    QVERIFY(widget<QLabel>("Lblccd")->isVisible());
-  }
-
-  void controlsStandAtTheirPlaces_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("container");
-    QTest::addColumn<QRect>("place");
-    // Twips divided by 15, to the nearest pixel.
-    QTest::newRow("input box") << "Txt_ang_f"
-                               << "FraAngle" << QRect(56, 21, 41, 18);
-    QTest::newRow("value label") << "Lbl_angle_5(2)"
-                                 << "FraAngle" << QRect(224, 39, 33, 17);
-    QTest::newRow("result label") << "lblillumination_M1"
-                                  << "Fraillumination" << QRect(32, 96, 57, 17);
-    QTest::newRow("frame in a frame") << "FraLens"
-                                      << "FraCameraSlect" << QRect(336, 24, 153, 137);
-    QTest::newRow("list") << "LstCamera"
-                          << "FraCameraType" << QRect(168, 16, 129, 112);
-    QTest::newRow("option") << "OptCameraType(1)"
-                            << "FraCameraType" << QRect(24, 56, 137, 25);
-    QTest::newRow("check box over the frame") << "ChkCameraSelect"
-                                              << "FrmMain" << QRect(664, 472, 137, 17);
-    QTest::newRow("picture") << "Image1"
-                             << "FrmMain" << QRect(24, 32, 520, 267);
-    QTest::newRow("static caption") << "Label1(2)"
-                                    << "Fraillumination" << QRect(96, 40, 65, 17);
-    QTest::newRow("two-pixel line") << "Line12"
-                                    << "Frame2" << QRect(120, 31, 112, 2);
-    QTest::newRow("one-pixel line") << "Line4(1)"
-                                    << "FraAngle" << QRect(212, 16, 1, 112);
-  }
-
-  void controlsStandAtTheirPlaces() {
-    QFETCH(QString, name);
-    QFETCH(QString, container);
-    QFETCH(QRect, place);
-    auto* found = m_shown->window.findChild<QWidget*>(name);
-    QVERIFY(found);
-    QCOMPARE(found->parentWidget()->objectName(), container);
-    QCOMPARE(found->geometry(), place);
-  }
-
-  void nothingIsCutByTheEdgeOfItsContainer() {
-    for (QWidget* child : m_shown->window.findChildren<QWidget*>()) {
-      if (!child->isVisible() || qobject_cast<QMenu*>(child)) continue;
-      QWidget* parent = child->parentWidget();
-      if (parent != &m_shown->window && !qobject_cast<QGroupBox*>(parent)) continue;
-      QVERIFY2(parent->rect().contains(child->geometry()), qPrintable(child->objectName()));
-    }
-    const QObjectList stacking = m_shown->window.children();
-    QVERIFY(stacking.indexOf(widget<QWidget>("ChkCameraSelect")) >
-            stacking.indexOf(widget<QWidget>("FraCameraSlect")));
-  }
-
-  void looksFollowTheDesign() {
-    QLineEdit* box = edit("Txt_L_H");
-    QCOMPARE(box->palette().color(QPalette::Base), QColor(255, 255, 128));
-    QVERIFY(box->alignment() & Qt::AlignRight);
-    auto* result = widget<QLabel>("lblillumination_M1");
-    QCOMPARE(result->palette().color(QPalette::Window), QColor(0, 255, 255));
-    QVERIFY(result->alignment() & Qt::AlignRight);
-    QCOMPARE(result->frameShape(), QFrame::Box);
-
-    QVERIFY(widget<QLabel>("Lbl_L3(1)")->font().bold());
-    QVERIFY(widget<QLabel>("Lbl_L3(1)")->alignment() & Qt::AlignRight);
-    QVERIFY(!widget<QLabel>("Lbl_L3(0)")->font().bold());
-    QCOMPARE(widget<QLabel>("Label2(2)")->font().pointSizeF(), 15.75);
-    QCOMPARE(widget<QLabel>("Label3")->font().pointSizeF(), 9.75);
-    QVERIFY(widget<QLabel>("Label3")->font().bold());
-
-    if (!QFontDatabase::hasFamily(QStringLiteral("IPAGothic"))) QSKIP("IPA fonts not installed");
-    QCOMPARE(QFontInfo(box->font()).family(), "IPAGothic");
-    QCOMPARE(QFontInfo(widget<QLabel>("Label3")->font()).family(), "IPAPGothic");
-  }
-
   void accessibleNamesComeFromTheCaptions_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");
@@ -473,101 +327,13 @@ class MainWindowTest : public ShownWindowTest {
     QCOMPARE(paints.painted, 0);
   }
 
-  void noStaticCaptionIsCut() {
-    for (const StaticCaption& caption : staticCaptions()) {
-      const QString name = QString::fromLatin1(caption.place.name.data(),
-                                               static_cast<qsizetype>(caption.place.name.size()));
-      auto* label = m_shown->window.findChild<QLabel*>(name);
-      QVERIFY2(label, qPrintable(name));
-      QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name));
+  // A control the model lists but the window does not build or follow would never be shown.
+  void everyControlOfTheModelHasAWidgetThatFollowsIt() {
+    for (const Control* control : m_shown->form.controls()) {
+      const QString name = QString::fromStdString(control->name());
+      QVERIFY2(m_shown->window.findChild<QWidget*>(name), qPrintable(name + " has no widget"));
+      QVERIFY2(control->observed(), qPrintable(name + " is not followed"));
     }
-  }
-
-  // The cheaper drawing of labels, input boxes and list items looks exactly like Qt's own.
-  void glyphRunLabelsLookLikeQLabels_data() {
-    QTest::addColumn<Look>("look");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<bool>("enabled");
-    const QSize cell(41, 17);
-    QTest::newRow("result value") << Look::Value << "12.6" << cell << true;
-    QTest::newRow("negative value, greyed") << Look::Value << "-1.5" << cell << false;
-    QTest::newRow("value wider than its cell") << Look::Value << "123456.7" << cell << true;
-    QTest::newRow("row caption, greyed") << Look::Caption << "1/3type" << cell << false;
-    QTest::newRow("two-line specification")
-        << Look::Caption << "Min illum       :0.6lux(Color)\n                 0.08lux(B/W) at F1.4"
-        << QSize(265, 33) << true;
-    QTest::newRow("blanks before a colon")
-        << Look::Caption << "SensorType     :1/3" << QSize(257, 17) << true;
-    QTest::newRow("large equals sign") << Look::EqualsSign << "=" << cell << true;
-    QTest::newRow("maker's name") << Look::Maker << "Morvane" << QSize(201, 17) << true;
-    QTest::newRow("converted illumination in its box")
-        << Look::Result << "12.5" << QSize(57, 17) << true;
-    QTest::newRow("text beyond ASCII") << Look::Caption << QStringLiteral("3 µm") << cell << true;
-  }
-
-  void glyphRunLabelsLookLikeQLabels() {
-    QFETCH(Look, look);
-    QFETCH(QString, text);
-    QFETCH(QSize, size);
-    QFETCH(bool, enabled);
-    DrawnPair pair;
-    GlyphRunLabel cheap(&pair.window);
-    QLabel plain(&pair.window);
-    for (QLabel* label : std::initializer_list<QLabel*>{&cheap, &plain}) {
-      applyLook(*label, look);
-      label->resize(size);
-      label->setEnabled(enabled);
-      label->setText(text);
-    }
-    QVERIFY(DrawnPair::sameLook(cheap, plain));
-  }
-
-  void copiedEntryPanelsLookAsDrawn_data() {
-    QTest::addColumn<bool>("focused");
-    QTest::newRow("without the focus") << false;
-    QTest::newRow("with the focus") << true;
-  }
-
-  void copiedEntryPanelsLookAsDrawn() {
-    QFETCH(bool, focused);
-    DrawnPair pair;
-    EntryPanelStyle style;
-    QLineEdit elsewhere(&pair.window);
-    elsewhere.move(300, 0);
-    QLineEdit cheap(&pair.window);
-    QLineEdit plain(&pair.window);
-    cheap.setStyle(&style);
-    for (QLineEdit* edit : {&cheap, &plain}) {
-      applyLook(*edit, Look::Entry);
-      edit->resize(41, 18);
-      edit->setText(QStringLiteral("12.5"));
-    }
-    pair.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&pair.window));
-    const auto drawn = [&](QLineEdit& edit) {
-      (focused ? static_cast<QWidget&>(edit) : elsewhere).setFocus(Qt::OtherFocusReason);
-      // The first drawing fills the copy that the second one shows.
-      edit.grab();
-      return edit.grab().toImage();
-    };
-    QCOMPARE(drawn(cheap), drawn(plain));
-  }
-
-  void copiedListItemsLookAsDrawn() {
-    DrawnPair pair;
-    QListWidget cheap(&pair.window);
-    QListWidget plain(&pair.window);
-    cheap.setItemDelegate(new ListItemDelegate(&cheap));
-    for (QListWidget* list : {&cheap, &plain}) {
-      list->setGeometry(0, 0, 129, 112);
-      list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      list->addItems({"KT-B610", "KT-N510", "KT-N900 partial scan with a long name", "KT-VZ31/8S"});
-      list->setCurrentRow(1);
-    }
-    // Drawn twice, so that the second drawing is the copy.
-    QVERIFY(DrawnPair::sameLook(cheap, cheap));
-    QVERIFY(DrawnPair::sameLook(cheap, plain));
   }
 
   void aLabelsToolTipIsShownAndDescribed() {
@@ -578,12 +344,6 @@ class MainWindowTest : public ShownWindowTest {
   }
 
  private:
-  // A label as it stands once the event loop has shown the label changes of the last action.
-  QLabel* shownLabel(const char* name) const {
-    QApplication::processEvents();
-    return widget<QLabel>(name);
-  }
-
   QStringList rowTexts(const char* family) const {
     QApplication::processEvents();
     QStringList texts;
@@ -603,5 +363,5 @@ class MainWindowTest : public ShownWindowTest {
 
 }  // namespace tarvisk
 
-QTEST_MAIN(tarvisk::MainWindowTest)
-#include "MainWindowTest.moc"
+QTEST_MAIN(tarvisk::WiringTest)
+#include "WiringTest.moc"
