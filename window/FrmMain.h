@@ -10,7 +10,8 @@
 // fixed lens from the camera handler runs the whole lens handler nested inside it. The order of the
 // steps in every handler is therefore behaviour: a calculator sees the state texts as the steps
 // before it left them. When the outermost handler of an action returns, the window raises
-// Settled: the planning tips read the window there and write tooltips only.
+// Settled: the planning tips read the window there and write tooltips only, and then its settled
+// listeners: the mounting planner follows the selection there.
 //
 // Where the pieces are: the members, the load and the specification panel in FrmMain.cpp, which
 // also wires every control's event to its handler (wireEvents), each through `settling`, which
