@@ -1,6 +1,8 @@
 // The window model alone: the calculators' arithmetic, one keystroke in each calculator frame from
-// key press through filter, change and calculator to the result labels, the camera handler, and
-// start-up. Each keystroke and selection case first checks that it takes the intended path.
+// key press through filter, change and calculator to the result labels, the camera handler,
+// start-up, and one keystroke in the open mounting planner. The window carries its planning tips
+// and its planner, closed, as the program builds them. Each keystroke and selection case first
+// checks that it takes the intended path.
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +14,9 @@
 
 #include "BenchCases.h"
 #include "Calculators.h"
+#include "DensityChoice.h"
 #include "FrmMain.h"
+#include "MountingPlanner.h"
 #include "NumberText.h"
 #include "PlanningTips.h"
 #include "RecordingMessageBox.h"
@@ -93,6 +97,7 @@ void BM_Keystroke(benchmark::State& state, const KeystrokeCase& keystroke) {
   FrmMain form{messages};
   DensityChoice density;
   const PlanningTips tips{form, density};
+  const MountingPlanner planner{form, density};
   form.Form_Load();
   keystroke.prepare(form);
   TextBox& box = form.*keystroke.box;
@@ -126,6 +131,7 @@ void BM_CameraHandler(benchmark::State& state, const CameraCase& camera) {
   FrmMain form{messages};
   DensityChoice density;
   const PlanningTips tips{form, density};
+  const MountingPlanner planner{form, density};
   form.Form_Load();
   prepareCameraSelection(form);
   form.OptCameraType.click(camera.cameraType);
@@ -162,11 +168,46 @@ void BM_StartUp(benchmark::State& state) {
     FrmMain form{messages};
     DensityChoice density;
     const PlanningTips tips{form, density};
+    const MountingPlanner planner{form, density};
     form.Form_Load();
     benchmark::DoNotOptimize(&form);
   }
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
+
+// Each iteration is one key in the planner's camera height, a digit typed after "4.0" and taken
+// back in turn, as the line edit hands over its whole text: every figure, level row and the side
+// view's plan are made again, with the camera and lens of the typical road and a far edge in view.
+void BM_PlannerKeystroke(benchmark::State& state) {
+  RecordingMessageBox messages;
+  FrmMain form{messages};
+  DensityChoice density;
+  const PlanningTips tips{form, density};
+  MountingPlanner planner{form, density};
+  form.Form_Load();
+  planner.start();
+  chooseTypicalCamera(form);
+  planner.TxtFocalLength.setText("8.0");
+  PlannerEntry& box = planner.TxtCameraHeight;
+
+  const std::array<std::string_view, 2> texts{"4.05", "4.0"};
+  const std::string nearBefore = planner.LblNearEdge.caption();
+  box.setText(texts[0]);
+  const bool followed = planner.LblNearEdge.caption() != nearBefore && planner.sideView() &&
+                        planner.sideView()->view.atTarget.farEdge;
+  box.setText(texts[1]);
+  if (!followed || planner.LblChosenCamera.caption().empty() || !messages.shown.empty()) {
+    state.SkipWithError("the key does not take the intended path");
+    return;
+  }
+
+  std::size_t next = 0;
+  for (auto _ : state) {
+    box.setText(texts[next]);
+    next ^= 1;
+  }
+}
+BENCHMARK(BM_PlannerKeystroke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarvisk::bench

@@ -1,6 +1,7 @@
 // The same keystrokes and camera selections as the model benchmarks, through the real widgets
 // under the offscreen platform: a key press event to the line edit, or a mouse click on a list
-// item, then the event loop until every widget the action changed is repainted.
+// item, then the event loop until every widget the action changed is repainted. The last one is a
+// key in the mounting planner's window, with the side view drawn again.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,9 @@
 #include "Fonts.h"
 #include "FrmMain.h"
 #include "PaintCounter.h"
+#include "PlannerLauncher.h"
+#include "PlannerWindow.h"
+#include "SideView.h"
 #include "RecordedWindow.h"
 
 namespace tarvisk::bench {
@@ -208,6 +212,55 @@ void BM_WidgetLargePaste(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WidgetLargePaste)->Unit(benchmark::kMillisecond);
+
+// Each iteration is one key in the planner's camera height, a digit after "4.0" and a backspace in
+// turn, then the event loop until the figures and the side view are repainted.
+void BM_PlannerKeystrokeAndRepaint(benchmark::State& state) {
+  PlannedWindow shown;
+  shown.window.show();
+  chooseTypicalCamera(shown.form);
+  PlannerLauncher& launcher = *shown.window.plannerLauncher();
+  launcher.open();
+  PlannerWindow* planner = launcher.planner();
+  auto* edit =
+      planner ? planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight")) : nullptr;
+  auto* focalLength =
+      planner ? planner->findChild<QLineEdit*>(QStringLiteral("TxtFocalLength")) : nullptr;
+  if (!edit || !focalLength || !QTest::qWaitForWindowExposed(planner)) {
+    state.SkipWithError("the planner does not open");
+    return;
+  }
+  focalLength->setText(QStringLiteral("8.0"));
+  shown.planner.TxtFocalLength.setText("8.0");
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->end(false);
+  ShownWindow::showPendingChanges();
+
+  PaintCounter paints;
+  planner->sideView().installEventFilter(&paints);
+  QTest::keyClick(edit, Qt::Key_5);
+  ShownWindow::showPendingChanges();
+  const bool typed = shown.planner.TxtCameraHeight.text() == "4.05" && paints.painted == 1;
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  ShownWindow::showPendingChanges();
+  if (!typed || shown.planner.TxtCameraHeight.text() != "4.0" || paints.painted != 2 ||
+      !shown.planner.sideView()) {
+    state.SkipWithError("the key does not take the intended path to the side view");
+    return;
+  }
+
+  const std::array<Qt::Key, 2> keys{Qt::Key_5, Qt::Key_Backspace};
+  std::size_t next = 0;
+  for (auto _ : state) {
+    QTest::keyClick(edit, keys[next]);
+    ShownWindow::showPendingChanges();
+    next ^= 1;
+  }
+  if (paints.painted < 2 + static_cast<int>(state.iterations())) {
+    state.SkipWithError("a key left the side view unpainted");
+  }
+}
+BENCHMARK(BM_PlannerKeystrokeAndRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarvisk::bench

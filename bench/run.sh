@@ -149,5 +149,8 @@ awk -v pairs="$pairs" '
     row("camera handler KT-N510, model", sprintf("%.2f µs", us["BM_CameraHandler/FixedLens_KT_N510"]), "", "")
     row("camera handler KT-D610, model", sprintf("%.2f µs", us["BM_CameraHandler/BuiltInLens_KT_D610"]), "", "")
     row("FrmMain created and loaded, model", sprintf("%.2f µs", us["BM_StartUp"]), "", "")
+    timed("BM_PlannerKeystroke", 20, "mounting planner keystroke, model")
+    timed("BM_PlannerKeystrokeAndRepaint", 2000,
+          "mounting planner keystroke, widgets and side-view repaint")
   }' "$results/startup.txt" "$results/x11.txt" "$results/instructions.txt" "$results/model.txt" \
   "$results/widgets.txt"

@@ -1,16 +1,22 @@
 // libFuzzer target: every input is a script of user actions on a freshly loaded window, checked
-// after each action. A broken invariant traps, so libFuzzer keeps the input as a crash.
+// after each action, with the mounting planner following the window; then the same bytes, read
+// as a script of the planner's own actions, on a fresh window and planner. A broken invariant
+// traps, so libFuzzer keeps the input as a crash.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "ActionScript.h"
+#include "DensityChoice.h"
 #include "FrmMain.h"
 #include "MessageBox.h"
+#include "MountingPlanner.h"
+#include "PlannerScript.h"
 #include "PlanningTips.h"
 
 namespace {
@@ -42,18 +48,44 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+
+// The window and its planner as the program builds them.
+struct PlannedWindow {
   AnsweringMessageBox messages;
   tarvisk::FrmMain form{messages};
   tarvisk::DensityChoice density;
   const tarvisk::PlanningTips tips{form, density};
-  form.Form_Load();
-  const tarvisk::ScriptOutcome outcome = tarvisk::runActions(form, std::span(data, size));
-  ++totals.inputs;
-  totals.actions += outcome.actionsRun;
-  if (outcome.fault) {
-    std::fprintf(stderr, "window invariant broken %s\n", outcome.fault->c_str());
-    __builtin_trap();
+  tarvisk::MountingPlanner planner{form, density};
+  PlannedWindow() {
+    form.Form_Load();
+    planner.start();
   }
+};
+
+void fail(const char* what, const std::string& fault) {
+  std::fprintf(stderr, "%s invariant broken %s\n", what, fault.c_str());
+  __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span script(data, size);
+  {
+    PlannedWindow window;
+    const tarvisk::ScriptOutcome outcome = tarvisk::runActions(window.form, script);
+    ++totals.inputs;
+    totals.actions += outcome.actionsRun;
+    if (outcome.fault) fail("window", *outcome.fault);
+    if (auto fault = tarvisk::checkPlannerInvariants(window.planner)) {
+      fail("planner", "after the window's script: " + *fault);
+    }
+  }
+  PlannedWindow window;
+  const tarvisk::PlannerScriptOutcome outcome =
+      tarvisk::runPlannerActions(window.planner, window.form, window.density, script);
+  totals.actions += outcome.actionsRun;
+  if (outcome.fault) fail("planner", *outcome.fault);
   return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the window fuzzer's seed corpus: realistic sessions in the action-script layout of
-ActionScript.h, one file each in fuzz/corpus/. List picks are indexes into the sorted lists the
-session itself fills (the catalogue sorts the models by their text)."""
+ActionScript.h, and sessions of the mounting planner in the layout of PlannerScript.h, one file
+each in fuzz/corpus/. List picks are indexes into the sorted lists the session itself fills (the
+catalogue sorts the models by their text)."""
 
 from pathlib import Path
 
@@ -118,11 +119,61 @@ SESSIONS = {
     ],
 }
 
+# The planner's line edits in the order of MountingPlanner::entries().
+PLANNER_BOXES = ["TxtSensorWidth", "TxtSensorHeight", "TxtPixels", "TxtFocalLength",
+                 "TxtCameraHeight", "TxtTargetHeight", "TxtTargetDistance", "TxtTilt"]
+CHOSEN_CAMERA, OWN_CAMERA = 0, 1
+AXIS_ON_TARGET, TYPED_TILT = 0, 1
+IEC_2025, EN_2015 = 0, 1
+
+
+def planner_put(name, text):
+    return [0, PLANNER_BOXES.index(name), len(text), *text.encode("ascii")]
+
+
+def planner_type(name, keys):
+    return [b for key in keys for b in (1, PLANNER_BOXES.index(name), ord(key))]
+
+
+def planner_backspace(name):
+    return [2, PLANNER_BOXES.index(name)]
+
+
+def in_main_window(actions):
+    return [7, len(actions), *actions]
+
+
+PLANNER_SESSIONS = {
+    # The camera and lens of the typical road, then the worked examples: 8 mm with the axis on a
+    # face 6 m away, and a 10° tilt onto the ground 10 m away from 3 m at 3.8 mm.
+    "planner_worked_examples": [
+        *in_main_window([*click_option(0), *click_item(CAMERA_LIST, 5),
+                         *click_item(LENS_LIST, 4)]),
+        *planner_put("TxtFocalLength", "8.0"), *[5, EN_2015], *[5, IEC_2025],
+        *planner_put("TxtFocalLength", "3.8"), *planner_put("TxtCameraHeight", "3.0"),
+        *planner_put("TxtTargetHeight", "0"), *planner_put("TxtTargetDistance", "10.0"),
+        *[4, TYPED_TILT], *planner_put("TxtTilt", "10"),
+    ],
+    # Limits, zeros, looking straight down, a target above the camera, an own camera, keys the
+    # boxes refuse, and the selection cleared while the planner follows it.
+    "planner_hostile_input": [
+        *[3, OWN_CAMERA], *planner_put("TxtPixels", "100001"), *planner_type("TxtPixels", "x."),
+        *planner_put("TxtSensorWidth", "0.00001"), *planner_put("TxtFocalLength", "1500"),
+        *[4, TYPED_TILT], *planner_put("TxtTilt", "90"), *planner_put("TxtTargetDistance", "0.0001"),
+        *planner_put("TxtTilt", "0"), *planner_put("TxtTargetHeight", "99.9999"),
+        *planner_put("TxtCameraHeight", "100"), *planner_backspace("TxtCameraHeight"),
+        *planner_put("TxtTargetDistance", "9999999"), *[6],
+        *in_main_window([*click_option(2), *click_item(CAMERA_LIST, 0), *toggle_check_box()]),
+        *[8], *in_main_window([*toggle_check_box(), *click_option(1), *click_item(CAMERA_LIST, 3)]),
+        *[6],
+    ],
+}
+
 
 def main():
     corpus = Path(__file__).resolve().parent / "corpus"
     corpus.mkdir(exist_ok=True)
-    for name, actions in SESSIONS.items():
+    for name, actions in {**SESSIONS, **PLANNER_SESSIONS}.items():
         (corpus / f"{name}.bin").write_bytes(bytes(actions))
 
 

@@ -23,6 +23,7 @@
 #include "LabelMirror.h"
 #include "ListBoxView.h"
 #include "Look.h"
+#include "PlannerLauncher.h"
 #include "QtText.h"
 #include "ResultsCopy.h"
 #include "TextBoxEdit.h"
@@ -49,7 +50,8 @@ W* MainWindow::placed(std::string_view name, Args&... args) {
   return widget;
 }
 
-MainWindow::MainWindow(FrmMain& form, DensityChoice& density, QWidget* parent)
+MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* planner,
+                       QWidget* parent)
     : QWidget(parent, FixedWindowFlags),
       m_form(form),
       m_labels(new LabelMirror(this)),
@@ -64,6 +66,10 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, QWidget* parent)
   setFixedSize(clientSize());
   m_containers.emplace_back(containerName(Container::Window), this);
   m_resultsCopy->addMenuGroup({(new DensityLevelsMenu(density, this))->menuAction()});
+  if (planner) {
+    m_plannerLauncher = new PlannerLauncher(*this, *planner, density);
+    m_resultsCopy->addMenuGroup({&m_plannerLauncher->planAction()});
+  }
   m_resultsCopy->addMenuGroup({&m_helpAndAbout->aboutAction()});
 
   buildFrames();
@@ -168,7 +174,8 @@ void MainWindow::buildSelectionControls() {
 }
 
 void MainWindow::buildDiagram() {
-  placed<DiagramView>("Image1");
+  auto* diagram = placed<DiagramView>("Image1");
+  if (m_plannerLauncher) m_plannerLauncher->offerOn(*diagram);
 }
 
 void MainWindow::buildRuleLines() {

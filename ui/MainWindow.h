@@ -18,6 +18,8 @@ namespace tarvisk {
 
 class HelpAndAbout;
 class LabelMirror;
+class MountingPlanner;
+class PlannerLauncher;
 class ResultsCopy;
 
 // The window FrmMain on the screen. It builds one widget per model control, named like it and
@@ -30,11 +32,16 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The frames' menus offer `density` as the choice of density levels.
-  MainWindow(FrmMain& form, DensityChoice& density, QWidget* parent = nullptr);
+  // The frames' menus offer `density` as the choice of density levels and, given a planner, the
+  // mounting planner.
+  MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* planner = nullptr,
+             QWidget* parent = nullptr);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
   ~MainWindow() override;
+
+  // What opens the mounting planner; null for a window built without one.
+  PlannerLauncher* plannerLauncher() const { return m_plannerLauncher; }
 
  private:
   void buildFrames();
@@ -58,6 +65,7 @@ class MainWindow : public QWidget {
   LabelMirror* m_labels;
   ResultsCopy* m_resultsCopy;
   HelpAndAbout* m_helpAndAbout;
+  PlannerLauncher* m_plannerLauncher = nullptr;
   // The window and its frames, each by the name of the container it is.
   std::vector<std::pair<std::string_view, QWidget*>> m_containers;
   QButtonGroup* m_cameraTypes = nullptr;

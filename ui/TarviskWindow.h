@@ -3,18 +3,22 @@
 #include "DensityChoice.h"
 #include "FrmMain.h"
 #include "MainWindow.h"
+#include "MountingPlanner.h"
+#include "PlannerLauncher.h"
 #include "PlanningTips.h"
 #include "QtMessageBox.h"
 
 namespace tarvisk {
 
 // The whole window as the program shows it: the model with real message boxes, its planning tips
-// and its widgets.
+// and its widgets, and the mounting planner that the window opens.
 // The program and every tool that shows the window build it through this one class.
 class TarviskWindow {
  public:
   MainWindow& window() { return m_window; }
   FrmMain& form() { return m_form; }
+  MountingPlanner& planner() { return m_planner; }
+  PlannerLauncher& plannerLauncher() { return *m_window.plannerLauncher(); }
 
  private:
   QtMessageBox m_messages;
@@ -22,7 +26,8 @@ class TarviskWindow {
   // One choice of density levels for the whole program, built before all that judges by it.
   DensityChoice m_density;
   PlanningTips m_tips{m_form, m_density};
-  MainWindow m_window{m_form, m_density};
+  MountingPlanner m_planner{m_form, m_density};
+  MainWindow m_window{m_form, m_density, &m_planner};
 };
 
 }  // namespace tarvisk

@@ -80,8 +80,14 @@ auto FrmMain::settling(Handler handler) {
   return [this, handler](auto&&... args) {
     ++runningHandlers_;
     handler(std::forward<decltype(args)>(args)...);
-    if (--runningHandlers_ == 0 && Settled) Settled();
+    if (--runningHandlers_ != 0) return;
+    if (Settled) Settled();
+    for (const auto& listener : settledListeners_) listener();
   };
+}
+
+void FrmMain::addSettledListener(std::function<void()> listener) {
+  settledListeners_.push_back(std::move(listener));
 }
 
 void FrmMain::wireEvents() {

@@ -1,6 +1,5 @@
 #include "PlanningTips.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,17 +8,11 @@
 #include "CatalogueText.h"
 #include "NumberText.h"
 #include "PlanningTipTexts.h"
+#include "WindowSelection.h"
 
 namespace tarvisk {
 
 namespace {
-
-const SensorFormat* formatOf(std::int16_t SensorType) {
-  const auto found =
-      std::find_if(SensorFormats.begin(), SensorFormats.end(),
-                   [&](const SensorFormat& f) { return f.SensorType == SensorType; });
-  return found == SensorFormats.end() ? nullptr : &*found;
-}
 
 // A figure of a box that the calculator reads; none for a text it cannot read.
 std::optional<double> typedFigure(const std::u16string& text) {
@@ -69,7 +62,8 @@ void PlanningTips::refresh() {
 
   // A range that does not belong to the camera gives no list, whatever it is.
   ReachInputs reach;
-  if (camera && rangeBelongsTo(*camera)) reach = {camera, standard, form_.strFMin, form_.strFMax};
+  if (camera && rangeBelongsTo(form_, *camera))
+    reach = {camera, standard, form_.strFMin, form_.strFMax};
   if (reach != shownReach_) {
     showReachTip(reach);
     shownReach_ = std::move(reach);
@@ -122,18 +116,12 @@ void PlanningTips::showObjectTip(const ObjectInputs& inputs, ResultRowOf rowOf, 
 
 void PlanningTips::showReachTip(const ReachInputs& inputs) {
   std::string tip;
-  if (const SensorFormat* format = inputs.camera ? formatOf(inputs.camera->SensorType) : nullptr) {
+  if (const SensorFormat* format =
+          inputs.camera ? sensorFormatOf(inputs.camera->SensorType) : nullptr) {
     tip = reachTip(densityEdition(inputs.standard), *format, inputs.camera->PixelsA,
                    trimBlanks(inputs.strFMin), trimBlanks(inputs.strFMax));
   }
   form_.LBL_Focallength.setToolTip(std::move(tip));
-}
-
-bool PlanningTips::rangeBelongsTo(const CameraSpec& camera) const {
-  if (form_.strFMin.empty() || form_.strFMax.empty()) return false;
-  // A camera without a built-in lens keeps the range of the selection before it until a lens is
-  // chosen for it; the lens list is emptied with every camera chosen.
-  return camera.FMin != "0" || findLens(form_.LstLens.text()) != nullptr;
 }
 
 }  // namespace tarvisk

@@ -60,9 +60,6 @@ class PlanningTips {
   void showSceneWidthTips(const WidthInputs& inputs);
   void showObjectTip(const ObjectInputs& inputs, ResultRowOf rowOf, ObjectTip tipFor);
   void showReachTip(const ReachInputs& inputs);
-  // Whether strFMin and strFMax came from this camera's built-in lens or a lens chosen for it,
-  // rather than from an earlier selection.
-  bool rangeBelongsTo(const CameraSpec& camera) const;
 
   FrmMain& form_;
   DensityChoice& density_;

@@ -8,6 +8,7 @@
 
 #include "FrmMain.h"
 #include "MainWindow.h"
+#include "MountingPlanner.h"
 #include "PlanningTips.h"
 #include "RecordingMessageBox.h"
 
@@ -21,6 +22,17 @@ struct RecordedWindow {
   DensityChoice density;
   PlanningTips tips{form, density};
   MainWindow window{form, density};
+};
+
+// The same with the mounting planner the program gives it, which the window's menus and its
+// shortcut open.
+struct PlannedWindow {
+  RecordingMessageBox messages;
+  FrmMain form{messages};
+  DensityChoice density;
+  PlanningTips tips{form, density};
+  MountingPlanner planner{form, density};
+  MainWindow window{form, density, &planner};
 };
 
 // Finds a widget of the window by its control's name.

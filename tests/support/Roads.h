@@ -31,10 +31,15 @@ inline bool chooseCamera(FrmMain& form, std::size_t cameraType, std::string_view
   return chooseItem(form.LstCamera, model);
 }
 
-// The typical road: the box camera "KT-B610", its lens "KT-VZ31/8S", a distance of 10 m in the
-// angle calculator. False when a list does not offer its item.
+// The camera and lens of the typical road: the box camera "KT-B610", its lens "KT-VZ31/8S". False
+// when a list does not offer its item.
+inline bool chooseTypicalCamera(FrmMain& form) {
+  return chooseCamera(form, 0, "KT-B610") && chooseItem(form.LstLens, "KT-VZ31/8S");
+}
+
+// The typical road: that camera and lens, then a distance of 10 m in the angle calculator.
 inline bool takeTypicalRoad(FrmMain& form) {
-  if (!chooseCamera(form, 0, "KT-B610") || !chooseItem(form.LstLens, "KT-VZ31/8S")) return false;
+  if (!chooseTypicalCamera(form)) return false;
   enter(form.Txt_ang_L, "10");
   return true;
 }

@@ -2,13 +2,14 @@
 // cameras, "KT-B610", "KT-VZ31/8S", then 10 typed as the angle calculator's distance) and
 // writes what the window shows into the PNG named first on the command line. A second PNG, if
 // named, gets the angle calculator with the planning tip of the 1/3-type scene width shown over
-// it.
+// it; a third, the mounting planner opened with its shortcut, with 8 mm typed as its focal length.
 
 #include <cstdio>
 #include <cstdlib>
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
@@ -66,11 +67,30 @@ QPixmap tipOverFrame(QWidget& window, const char* cellName, const char* frameNam
   return shot.copy(shown);
 }
 
+// The planner opened from the main window, the zoom lens at its longest.
+QPixmap plannerAtLongestFocalLength(QWidget& window) {
+  QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  QWidget* planner = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == QLatin1String("PlannerWindow") && top->isVisible()) planner = top;
+  }
+  if (!planner || !QTest::qWaitForWindowExposed(planner)) {
+    std::fprintf(stderr, "the shortcut opens no planner\n");
+    std::exit(1);
+  }
+  auto& focalLength = widget<QLineEdit>(*planner, "TxtFocalLength");
+  focalLength.selectAll();
+  QTest::keyClicks(&focalLength, QStringLiteral("8.0"));
+  QApplication::processEvents();
+  return planner->grab();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: %s WINDOW.png [TIP.png]\n", argv[0]);
+  if (argc < 2 || argc > 4) {
+    std::fprintf(stderr, "usage: %s WINDOW.png [TIP.png [PLANNER.png]]\n", argv[0]);
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -88,6 +108,7 @@ int main(int argc, char* argv[]) {
   }
 
   if (!save(window.grab(), argv[1])) return 1;
-  if (argc == 3 && !save(tipOverFrame(window, "Lbl_angle_3(1)", "FraAngle"), argv[2])) return 1;
+  if (argc >= 3 && !save(tipOverFrame(window, "Lbl_angle_3(1)", "FraAngle"), argv[2])) return 1;
+  if (argc == 4 && !save(plannerAtLongestFocalLength(window), argv[3])) return 1;
   return 0;
 }

@@ -1,0 +1,202 @@
+#include "PlannerScript.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "ActionScript.h"
+
+namespace tarvisk {
+
+namespace {
+
+constexpr std::size_t OpcodeCount = 9;
+
+// Hands out the script's bytes in order; every read after the end fails.
+class Bytes {
+ public:
+  explicit Bytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  std::optional<std::uint8_t> next() {
+    if (next_ >= bytes_.size()) return std::nullopt;
+    return bytes_[next_++];
+  }
+  std::optional<std::span<const std::uint8_t>> take(std::size_t n) {
+    if (bytes_.size() - next_ < n) return std::nullopt;
+    const auto taken = bytes_.subspan(next_, n);
+    next_ += n;
+    return taken;
+  }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  std::size_t next_ = 0;
+};
+
+std::string asText(std::span<const std::uint8_t> bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+
+PlannerEntry& boxOf(MountingPlanner& planner, std::uint8_t pick) {
+  return *planner.entries()[pick % planner.entries().size()];
+}
+
+// Runs one action; false when the script ends inside it.
+bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoice, Bytes& in,
+            std::string& described) {
+  const auto opcode = in.next();
+  if (!opcode) return false;
+  switch (*opcode % OpcodeCount) {
+    case 0: {
+      const auto box = in.next();
+      const auto n = box ? in.next() : std::nullopt;
+      const auto text = n ? in.take(*n) : std::nullopt;
+      if (!text) return false;
+      PlannerEntry& entry = boxOf(planner, *box);
+      described = "put \"" + asText(*text) + "\" into " + entry.name();
+      entry.setText(asText(*text));
+      return true;
+    }
+    case 1: {
+      const auto box = in.next();
+      const auto typed = box ? in.next() : std::nullopt;
+      if (!typed) return false;
+      PlannerEntry& entry = boxOf(planner, *box);
+      described = "type code " + std::to_string(*typed) + " into " + entry.name();
+      entry.setText(entry.text() + static_cast<char>(*typed));
+      return true;
+    }
+    case 2: {
+      const auto box = in.next();
+      if (!box) return false;
+      PlannerEntry& entry = boxOf(planner, *box);
+      described = "backspace in " + entry.name();
+      if (!entry.text().empty()) entry.setText(entry.text().substr(0, entry.text().size() - 1));
+      return true;
+    }
+    case 3:
+    case 4: {
+      const auto option = in.next();
+      if (!option) return false;
+      auto& group = *opcode % OpcodeCount == 3 ? planner.OptCameraSource : planner.OptAim;
+      described = "click " + group[*option % 2].name();
+      group.click(*option % 2);
+      return true;
+    }
+    case 5: {
+      const auto edition = in.next();
+      if (!edition) return false;
+      const DensityStandard standard = DensityStandards[*edition % DensityStandards.size()];
+      described = "choose " + std::string(densityEdition(standard).name);
+      densityChoice.choose(standard);
+      return true;
+    }
+    case 6:
+      described = "open the planner afresh";
+      planner.start();
+      return true;
+    case 7: {
+      const auto n = in.next();
+      const auto script = n ? in.take(*n) : std::nullopt;
+      if (!script) return false;
+      described = "act in the main window";
+      for (const Action& action : decodeActions(*script)) applyAction(form, action);
+      return true;
+    }
+    default:
+      described = "close the planner";
+      planner.stop();
+      return true;
+  }
+}
+
+bool isUnsignedNumber(std::string_view text) {
+  if (text.empty() || text.front() == '.' || text.back() == '.') return false;
+  bool point = false;
+  for (const char c : text) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c < '0' || c > '9') {
+      return false;
+    }
+  }
+  return true;
+}
+
+// "–", or numbers each followed by a unit: "3.5 m", "33.4° × 25.4°", "193.9 px/m, 59.1 px/ft".
+bool isFigure(std::string_view text) {
+  if (text == "–" || text == "none: the top of the view is above the horizon") return true;
+  static constexpr std::array<std::string_view, 6> Words{"m", "px", "px/m,", "px/ft", "×", "to"};
+  bool sawNumber = false;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    std::string_view word = text.substr(start, end - start);
+    if (word.ends_with("°")) word.remove_suffix(std::string_view("°").size());
+    const bool known = std::find(Words.begin(), Words.end(), word) != Words.end();
+    if (!known && !isUnsignedNumber(word)) return false;
+    sawNumber = sawNumber || !known;
+    start = end + 1;
+  }
+  return sawNumber;
+}
+
+}  // namespace
+
+std::optional<std::string> checkPlannerInvariants(const MountingPlanner& planner) {
+  for (const PlannerEntry* entry : planner.entries()) {
+    if (!entry->admits(entry->text())) return entry->name() + " holds \"" + entry->text() + "\"";
+  }
+  for (const FigureLine& line : planner.figures()) {
+    std::string_view text = line.value->caption();
+    if (line.value == &planner.LblLevel) continue;
+    if (!isFigure(text)) return line.value->name() + " shows \"" + std::string(text) + "\"";
+  }
+  for (std::size_t row = 0; row < MountingPlanner::LevelRows; ++row) {
+    std::string_view text = planner.LblLevelStretch[row].caption();
+    if (text.ends_with(", the far edge"))
+      text.remove_suffix(std::string_view(", the far edge").size());
+    if (text != "not reached in view" && !isFigure(text)) {
+      return planner.LblLevelStretch[row].name() + " shows \"" + std::string(text) + "\"";
+    }
+  }
+  if (planner.LblStatus.caption().find('\n') != std::string::npos) {
+    return "the status line has more than one line";
+  }
+  if (const auto& plan = planner.sideView()) {
+    if (!std::isfinite(plan->extent) || plan->extent < 10) return "the side view's extent is wrong";
+    const double nearEdge = plan->view.atTarget.nearEdge;
+    const std::optional<double> farEdge = plan->view.atTarget.farEdge;
+    for (const DensityBand& band : plan->bands) {
+      if (!(band.from >= nearEdge && band.to > band.from) || (farEdge && band.to > *farEdge)) {
+        return std::string("the band of ") + std::string(band.level->name) + " leaves the view";
+      }
+    }
+  } else if (planner.LblDensity.caption() != "–") {
+    return "a density is shown without a side view";
+  }
+  return std::nullopt;
+}
+
+PlannerScriptOutcome runPlannerActions(MountingPlanner& planner, FrmMain& form,
+                                       DensityChoice& densityChoice,
+                                       std::span<const std::uint8_t> script) {
+  PlannerScriptOutcome outcome;
+  if (auto fault = checkPlannerInvariants(planner)) {
+    outcome.fault = "after opening: " + *fault;
+    return outcome;
+  }
+  Bytes in(script);
+  std::string described;
+  while (outcome.actionsRun < MaxActions && runOne(planner, form, densityChoice, in, described)) {
+    ++outcome.actionsRun;
+    if (auto fault = checkPlannerInvariants(planner)) {
+      outcome.fault =
+          "after action " + std::to_string(outcome.actionsRun) + " (" + described + "): " + *fault;
+      return outcome;
+    }
+  }
+  return outcome;
+}
+
+}  // namespace tarvisk

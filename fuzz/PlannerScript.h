@@ -1,0 +1,47 @@
+#pragma once
+
+// A byte script of what a person can do to the mounting planner, for the fuzz target and its
+// replays. Every byte string is a valid script: each action starts with an opcode byte, taken
+// modulo the number of opcodes, followed by its operands; an action cut short by the end of the
+// script is dropped, and a script runs at most MaxActions actions. A box byte picks one of the
+// planner's line edits, modulo 8, in the order of MountingPlanner::entries().
+//
+//   op  action                               operands
+//    0  put a text into a box                box, n, n bytes (refused unless the box admits it)
+//    1  type a character at the end of a box box, the character
+//    2  backspace at the end of a box        box
+//    3  click a camera source                option (modulo 2)
+//    4  click an aim                         option (modulo 2)
+//    5  choose the density edition           edition (modulo 2)
+//    6  open the planner afresh
+//    7  act in the main window               n, n bytes of the window's action script
+//    8  close the planner
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "DensityChoice.h"
+#include "FrmMain.h"
+#include "MountingPlanner.h"
+
+namespace tarvisk {
+
+struct PlannerScriptOutcome {
+  std::size_t actionsRun = 0;
+  std::optional<std::string> fault;  // the first broken invariant and the action after which
+};
+
+// Runs the script, checking the planner's invariants after every action; stops at the first fault.
+PlannerScriptOutcome runPlannerActions(MountingPlanner& planner, FrmMain& form,
+                                       DensityChoice& densityChoice,
+                                       std::span<const std::uint8_t> script);
+
+// What must hold whatever was typed: every box holds what it admits; every figure is the dash or
+// a finite, unsigned number with its unit; the status line is one line; a side view exists only
+// with no fault in the inputs, with a finite extent of at least 10 m and its bands nested inside
+// the view. Gives the first thing that does not hold.
+std::optional<std::string> checkPlannerInvariants(const MountingPlanner& planner);
+
+}  // namespace tarvisk

@@ -1,0 +1,232 @@
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+
+#include "Fonts.h"
+#include "MountingPlanner.h"
+#include "PlannerLauncher.h"
+#include "PlannerWindow.h"
+#include "RecordedWindow.h"
+#include "SideView.h"
+
+namespace tarvisk {
+
+// The planner on the real widgets: how it opens from the main window, that typing reaches the
+// model and the figures and drawing follow, that the main window's selection is followed, and
+// that no message box ever opens.
+class MountingPlannerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { installFontSubstitutions(); }
+
+  void init() {
+    m_shown = std::make_unique<PlannedWindow>();
+    m_launcher = m_shown->window.plannerLauncher();
+    m_shown->window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
+  }
+
+  void cleanup() { m_shown.reset(); }
+
+  void theShortcutOpensOnePlannerAndAskingAgainRaisesIt() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    QVERIFY(planner->isVisible());
+    QVERIFY(planner->isWindow());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(m_shown->window.isEnabled());
+
+    QTest::keyClick(&m_shown->window, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_launcher->planner(), planner);
+    QCOMPARE(plannerWindows(), 1);
+  }
+
+  // In a frame's or a box's menu, between the density levels and "About Tarvisk", each group
+  // behind its separator; the diagram's menu holds the command alone.
+  void theFramesBoxesAndDiagramOfferPlanMountingWithItsShortcut() {
+    const auto entriesOf = [](QWidget* target) {
+      QContextMenuEvent rightClick(QContextMenuEvent::Mouse, target->rect().center(),
+                                   target->mapToGlobal(target->rect().center()));
+      QApplication::sendEvent(target, &rightClick);
+      QStringList entries;
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return entries;
+      for (QAction* entry : menu->actions()) {
+        entries << (entry->isSeparator() ? QStringLiteral("|") : entry->text());
+      }
+      menu->close();
+      return entries;
+    };
+    const QStringList laterGroups{QStringLiteral("|"), QStringLiteral("Density levels"),
+                                  QStringLiteral("|"), QStringLiteral("Plan mounting…"),
+                                  QStringLiteral("|"), QStringLiteral("About Tarvisk")};
+    for (const char* name : {"Lbl_angle_3(1)", "Txt_L_f"}) {
+      auto* target = m_shown->window.findChild<QWidget*>(QString::fromLatin1(name));
+      QVERIFY2(target, name);
+      const QStringList entries = entriesOf(target);
+      QVERIFY2(entries.size() > laterGroups.size(), name);
+      QCOMPARE(entries.mid(entries.size() - laterGroups.size()), laterGroups);
+    }
+    QCOMPARE(entriesOf(m_shown->window.findChild<QWidget*>(QStringLiteral("Image1"))),
+             QStringList{QStringLiteral("Plan mounting…")});
+
+    auto* plan = m_shown->window.findChild<QAction*>(QStringLiteral("PlanMounting"));
+    QVERIFY(plan);
+    QCOMPARE(plan->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+M")));
+    QVERIFY(plan->isShortcutVisibleInContextMenu());
+  }
+
+  void typingReachesTheModelAndTheFiguresAndDrawingFollow() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    auto* height = planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight"));
+    auto* nearEdge = planner->findChild<QLabel*>(QStringLiteral("LblNearEdge"));
+    QVERIFY(height && nearEdge);
+    const QString nearBefore = nearEdge->text();
+    const QImage drawingBefore = planner->sideView().grab().toImage();
+
+    height->selectAll();
+    QTest::keyClicks(height, QStringLiteral("6.5.x"));
+    QCOMPARE(m_shown->planner.TxtCameraHeight.text(), "6.5");
+    QCOMPARE(height->text(), QStringLiteral("6.5"));
+    QCOMPARE(nearEdge->text(), QString::fromStdString(m_shown->planner.LblNearEdge.caption()));
+    QVERIFY(nearEdge->text() != nearBefore);
+    QApplication::processEvents();
+    QVERIFY(planner->sideView().grab().toImage() != drawingBefore);
+  }
+
+  void theMainWindowsSelectionIsFollowed() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    auto* chosen = planner->findChild<QRadioButton*>(QStringLiteral("OptCameraSource(0)"));
+    QVERIFY(chosen);
+    QVERIFY(!chosen->isEnabled());
+    QVERIFY(!chosen->toolTip().isEmpty());
+
+    m_shown->form.OptCameraType.click(0);
+    QVERIFY(clickItem(m_shown->window, "LstCamera", "KT-B610"));
+    QVERIFY(clickItem(m_shown->window, "LstLens", "KT-VZ31/8S"));
+    QVERIFY(chosen->isEnabled());
+    QVERIFY(chosen->isChecked());
+    QCOMPARE(planner->findChild<QLabel*>(QStringLiteral("LblChosenCamera"))->text(),
+             QStringLiteral("KT-B610 with KT-VZ31/8S, 1/3type"));
+    auto* pixels = planner->findChild<QLineEdit*>(QStringLiteral("TxtPixels"));
+    QCOMPARE(pixels->text(), QStringLiteral("752"));
+    QVERIFY(!pixels->isEnabled());
+    QCOMPARE(planner->findChild<QLineEdit*>(QStringLiteral("TxtFocalLength"))->text(),
+             QStringLiteral("3.8"));
+  }
+
+  void badInputIsToldInTheStatusLineNeverInAMessageBox() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    auto* height = planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight"));
+    auto* status = planner->findChild<QLabel*>(QStringLiteral("LblStatus"));
+    height->selectAll();
+    QTest::keyClick(height, Qt::Key_Backspace);
+    QCOMPARE(status->text(), QStringLiteral("Type the camera's mounting height"));
+    QCOMPARE(planner->findChild<QLabel*>(QStringLiteral("LblDensity"))->text(),
+             QStringLiteral("–"));
+    QTest::keyClicks(height, QStringLiteral("1.0"));
+    QCOMPARE(status->text(), QStringLiteral("The target is not below the camera"));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(m_shown->messages.shown.empty());
+  }
+
+  void itsDensityLevelsEntriesChangeTheSharedChoice() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    QMenu* plan = planner->findChild<QMenuBar*>()->actions().front()->menu();
+    QVERIFY(plan);
+    QMenu* levels = nullptr;
+    for (QAction* entry : plan->actions()) {
+      if (entry->menu() && entry->text() == QStringLiteral("Density levels"))
+        levels = entry->menu();
+    }
+    QVERIFY(levels);
+    QCOMPARE(levels->actions().size(), 2);
+    levels->actions().at(1)->trigger();
+    QCOMPARE(m_shown->density.standard(), DensityStandard::En2015);
+    QCOMPARE(planner->findChild<QLabel*>(QStringLiteral("LblLevelName(0)"))->text(),
+             QStringLiteral("Inspect (1000 px/m)"));
+    QVERIFY(planner->findChild<QLabel*>(QStringLiteral("LblLevelName(6)"))->isHidden());
+  }
+
+  // Straight down, level, a far edge a thousand kilometres away; a tiny and a large view: each
+  // paints and returns.
+  void theSideViewDrawsExtremePlansAtAnySize() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    MountingPlanner& model = m_shown->planner;
+    model.OptAim.click(MountingPlanner::TypedTilt);
+    const double halfView = model.sideView()->view.verticalView / 2;
+    // The top of the view a ten-thousandth of a degree below the horizon.
+    const std::string justBelowTheHorizon =
+        QString::number(std::ceil(halfView * 1e4) / 1e4, 'f', 4).toStdString();
+    for (const std::string& tilt : {std::string("90"), std::string("0"), justBelowTheHorizon}) {
+      QVERIFY(model.TxtTilt.setText(tilt));
+      QVERIFY2(model.sideView(), tilt.c_str());
+      QVERIFY(tilt != justBelowTheHorizon || model.sideView()->extent > 1e5);
+      for (const QSize size : {QSize(1, 1), QSize(60, 40), QSize(1600, 900)}) {
+        planner->sideView().resize(size);
+        QVERIFY(!planner->sideView().grab().isNull());
+      }
+    }
+  }
+
+  void copyPutsTheSheetAndThePictureOnTheClipboard() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    planner->copyResults();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromStdString(m_shown->planner.resultsSheet()));
+    planner->copyPicture();
+    const QImage picture = QGuiApplication::clipboard()->image();
+    QCOMPARE(picture.size(), planner->sideView().size());
+  }
+
+  void closingTheMainWindowClosesThePlanner() {
+    QPointer<PlannerWindow> planner = openWithShortcut();
+    QVERIFY(planner);
+    m_shown->window.close();
+    QApplication::processEvents();
+    QVERIFY(!planner || !planner->isVisible());
+  }
+
+ private:
+  PlannerWindow* openWithShortcut() {
+    QTest::keyClick(&m_shown->window, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    return m_launcher->planner();
+  }
+
+  static int plannerWindows() {
+    int count = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (qobject_cast<PlannerWindow*>(top) && top->isVisible()) ++count;
+    }
+    return count;
+  }
+
+  std::unique_ptr<PlannedWindow> m_shown;
+  PlannerLauncher* m_launcher = nullptr;
+};
+
+}  // namespace tarvisk
+
+QTEST_MAIN(tarvisk::MountingPlannerTest)
+#include "MountingPlannerTest.moc"

@@ -1,0 +1,554 @@
+#include "MountingPlanner.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ActionScript.h"
+#include "LoadedWindow.h"
+#include "PlannerScript.h"
+
+namespace tarvisk {
+namespace {
+
+// The loaded main window with its planner, as the program builds them.
+struct PlannerWindow : LoadedWindow {
+  DensityChoice densityChoice;
+  std::optional<MountingPlanner> planner;
+
+  void SetUp() override {
+    LoadedWindow::SetUp();
+    planner.emplace(form, densityChoice);
+    planner->start();
+  }
+
+  // The camera of the worked examples: a 1/3-type sensor, 752 px across, behind a 3.8 to 8.0 mm
+  // lens.
+  void chooseTypicalCamera() { ASSERT_TRUE(tarvisk::chooseTypicalCamera(form)); }
+
+  std::vector<std::string> figureTexts() const {
+    std::vector<std::string> texts;
+    for (const FigureLine& line : planner->figures()) texts.push_back(line.value->caption());
+    return texts;
+  }
+
+  std::vector<std::string> stretchTexts() const {
+    std::vector<std::string> texts;
+    for (std::size_t row = 0; row < MountingPlanner::LevelRows; ++row) {
+      if (planner->LblLevelStretch[row].visible()) {
+        texts.push_back(planner->LblLevelName[row].caption() + ": " +
+                        planner->LblLevelStretch[row].caption());
+      }
+    }
+    return texts;
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// The worked examples
+
+struct WorkedExample {
+  std::string name;
+  std::string_view f, cameraHeight, targetHeight, distance;
+  std::optional<std::string_view> tilt;
+  // Angles, tilt, look-down, near and far edge at target height and on the ground, slant,
+  // depth, width covered, density, the 2025 level, pixels on a face and both plates.
+  std::array<std::string_view, 15> figures;
+  std::string_view level2015;
+  std::vector<std::string> stretches2025;
+  std::vector<std::string> stretches2015;
+};
+
+constexpr std::string_view NoFar = "none: the top of the view is above the horizon";
+
+// Hand calculations of the planner's worked examples; the raw values are in the geometry's tests.
+const WorkedExample WorkedExamples[] = {
+    {"AxisOnFaceAt8mm",
+     "8.0",
+     "4.0",
+     "1.6",
+     "6.0",
+     std::nullopt,
+     {"33.4° × 25.4°", "21.8°", "21.8°", "3.5 m", "14.9 m", "5.9 m", "24.9 m", "6.5 m", "6.5 m",
+      "3.9 m", "193.9 px/m, 59.1 px/ft", "Perceive", "31 px", "100 px", "59 px"},
+     "Recognise",
+     {"Scrutinise (1500 px/m): not reached in view", "Validate (500 px/m): not reached in view",
+      "Characterise (250 px/m): 3.5 to 4.4 m", "Perceive (125 px/m): 3.5 to 9.8 m",
+      "Discern (80 px/m): 3.5 to 14.9 m, the far edge",
+      "Outline (40 px/m): 3.5 to 14.9 m, the far edge",
+      "Overview (20 px/m): 3.5 to 14.9 m, the far edge"},
+     {"Inspect (1000 px/m): not reached in view", "Identify (250 px/m): 3.5 to 4.4 m",
+      "Recognise (125 px/m): 3.5 to 9.8 m", "Observe (62.5 px/m): 3.5 to 14.9 m, the far edge",
+      "Detect (25 px/m): 3.5 to 14.9 m, the far edge",
+      "Monitor (12.5 px/m): 3.5 to 14.9 m, the far edge"}},
+    // The horizontal angle is 64.55 after the angle calculator's rounding; the window's own cell
+    // decides how it shows (checked against it below).
+    {"AxisOnFaceAt3_8mm",
+     "3.8",
+     "4.0",
+     "1.6",
+     "6.0",
+     std::nullopt,
+     {"64.6° × 50.7°", "21.8°", "21.8°", "2.3 m", NoFar, "3.8 m", NoFar, "6.5 m", "6.5 m", "8.2 m",
+      "92.1 px/m, 28.0 px/ft", "Discern", "14 px", "47 px", "28 px"},
+     "Observe",
+     {"Scrutinise (1500 px/m): not reached in view", "Validate (500 px/m): not reached in view",
+      "Characterise (250 px/m): not reached in view", "Perceive (125 px/m): 2.3 to 4.1 m",
+      "Discern (80 px/m): 2.3 to 7.0 m", "Outline (40 px/m): 2.3 to 15.0 m",
+      "Overview (20 px/m): 2.3 to 31.0 m"},
+     {"Inspect (1000 px/m): not reached in view", "Identify (250 px/m): not reached in view",
+      "Recognise (125 px/m): 2.3 to 4.1 m", "Observe (62.5 px/m): 2.3 to 9.2 m",
+      "Detect (25 px/m): 2.3 to 24.6 m", "Monitor (12.5 px/m): 2.3 to 50.3 m"}},
+    // 17.49997 px/ft is cut to 17.4, never rounded to 17.5.
+    {"TiltTypedGroundTarget",
+     "3.8",
+     "3.0",
+     "0",
+     "10.0",
+     "10",
+     {"64.6° × 50.7°", "10.0°", "16.7°", "4.3 m", NoFar, "4.3 m", NoFar, "10.4 m", "10.4 m",
+      "13.1 m", "57.4 px/m, 17.4 px/ft", "Outline", "9 px", "29 px", "17 px"},
+     "Detect",
+     {"Scrutinise (1500 px/m): not reached in view", "Validate (500 px/m): not reached in view",
+      "Characterise (250 px/m): not reached in view", "Perceive (125 px/m): 4.3 to 4.3 m",
+      "Discern (80 px/m): 4.3 to 7.0 m", "Outline (40 px/m): 4.3 to 14.5 m",
+      "Overview (20 px/m): 4.3 to 29.6 m"},
+     {"Inspect (1000 px/m): not reached in view", "Identify (250 px/m): not reached in view",
+      "Recognise (125 px/m): 4.3 to 4.3 m", "Observe (62.5 px/m): 4.3 to 9.1 m",
+      "Detect (25 px/m): 4.3 to 23.6 m", "Monitor (12.5 px/m): 4.3 to 47.8 m"}},
+};
+
+class WorkedExampleTest : public PlannerWindow,
+                          public testing::WithParamInterface<WorkedExample> {};
+
+TEST_P(WorkedExampleTest, ShowsEveryFigureAndTheStretchOfEachLevelInBothEditions) {
+  const WorkedExample& c = GetParam();
+  chooseTypicalCamera();
+  MountingPlanner& p = *planner;
+  ASSERT_TRUE(p.OptCameraSource[MountingPlanner::ChosenCamera].value());
+  ASSERT_EQ(p.TxtSensorWidth.text(), "4.8");
+  ASSERT_EQ(p.TxtPixels.text(), "752");
+  p.TxtFocalLength.setText(c.f);
+  p.TxtCameraHeight.setText(c.cameraHeight);
+  p.TxtTargetHeight.setText(c.targetHeight);
+  p.TxtTargetDistance.setText(c.distance);
+  if (c.tilt) {
+    p.OptAim.click(MountingPlanner::TypedTilt);
+    p.TxtTilt.setText(*c.tilt);
+  }
+
+  const std::vector<std::string> expected(c.figures.begin(), c.figures.end());
+  EXPECT_EQ(figureTexts(), expected);
+  EXPECT_EQ(stretchTexts(), c.stretches2025);
+  EXPECT_EQ(p.LblStatus.caption(), "");
+
+  densityChoice.choose(DensityStandard::En2015);
+  EXPECT_EQ(p.LblLevel.caption(), c.level2015);
+  EXPECT_EQ(stretchTexts(), c.stretches2015);
+  EXPECT_EQ(p.LblLevelsHeading.caption(),
+            "Where each level holds at target height, EN 62676-4:2015");
+}
+
+TEST_P(WorkedExampleTest, ShowsTheAnglesOfViewAsTheAngleCalculatorDoes) {
+  const WorkedExample& c = GetParam();
+  chooseTypicalCamera();
+  enter(form.Txt_ang_f, c.f);
+  planner->TxtFocalLength.setText(c.f);
+  EXPECT_EQ(planner->LblAngles.caption(),
+            form.Lbl_angle_3[4].caption() + "° × " + form.Lbl_angle_3[5].caption() + "°");
+}
+
+INSTANTIATE_TEST_SUITE_P(Planner, WorkedExampleTest, testing::ValuesIn(WorkedExamples),
+                         [](const testing::TestParamInfo<WorkedExample>& row) {
+                           return row.param.name;
+                         });
+
+// ---------------------------------------------------------------------------------------------
+// Bad input and the status line
+
+struct BadInput {
+  std::string name;
+  PlannerEntry MountingPlanner::*box;
+  std::string_view text;
+  std::string_view status;
+  bool anglesShown;
+};
+
+class BadInputTest : public PlannerWindow, public testing::WithParamInterface<BadInput> {};
+
+TEST_P(BadInputTest, SaysWhatIsWrongInTheStatusLineAndShowsADashForWhatDependsOnIt) {
+  const BadInput& c = GetParam();
+  chooseTypicalCamera();
+  planner->OptCameraSource.click(MountingPlanner::OwnCamera);
+  planner->OptAim.click(MountingPlanner::TypedTilt);
+  ASSERT_EQ(planner->LblStatus.caption(), "");
+  ASSERT_TRUE(((*planner).*c.box).setText(c.text));
+
+  EXPECT_EQ(planner->LblStatus.caption(), c.status);
+  EXPECT_EQ(planner->LblDensity.caption(), "–");
+  EXPECT_EQ(planner->LblNearEdge.caption(), "–");
+  EXPECT_EQ(planner->LblLevelStretch[0].caption(), "–");
+  EXPECT_EQ(planner->LblAngles.caption() != "–", c.anglesShown);
+  EXPECT_FALSE(planner->sideView());
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planner, BadInputTest,
+    testing::Values(BadInput{"EmptyCameraHeight", &MountingPlanner::TxtCameraHeight, "",
+                             "Type the camera's mounting height", true},
+                    BadInput{"ZeroCameraHeight", &MountingPlanner::TxtCameraHeight, "0.0",
+                             "Type the camera's mounting height", true},
+                    BadInput{"LonePointFocalLength", &MountingPlanner::TxtFocalLength, ".",
+                             "Type the focal length", false},
+                    BadInput{"ZeroSensorWidth", &MountingPlanner::TxtSensorWidth, "0",
+                             "Type the sensor's width", false},
+                    BadInput{"NoPixels", &MountingPlanner::TxtPixels, "",
+                             "Type the camera's horizontal pixel count", true},
+                    BadInput{"EmptyTargetHeight", &MountingPlanner::TxtTargetHeight, "",
+                             "Type the target's height", true},
+                    BadInput{"ZeroDistance", &MountingPlanner::TxtTargetDistance, "0",
+                             "Type the target's distance", true},
+                    BadInput{"EmptyTilt", &MountingPlanner::TxtTilt, "", "Type the tilt", true},
+                    BadInput{"CameraAbove100m", &MountingPlanner::TxtCameraHeight, "100.1",
+                             "The mounting height goes up to 100 m", true},
+                    BadInput{"TargetAbove100m", &MountingPlanner::TxtTargetHeight, "101",
+                             "The target height goes up to 100 m", true},
+                    BadInput{"DistanceAbove10000m", &MountingPlanner::TxtTargetDistance, "10000.1",
+                             "The target distance goes up to 10 000 m", true},
+                    BadInput{"FocalLengthAbove1500mm", &MountingPlanner::TxtFocalLength, "1500.01",
+                             "The focal length goes up to 1500 mm", false},
+                    BadInput{"PixelsAbove100000", &MountingPlanner::TxtPixels, "100001",
+                             "The pixel count goes up to 100 000", true},
+                    BadInput{"SensorWiderThan100mm", &MountingPlanner::TxtSensorWidth, "101",
+                             "The sensor is at most 100 mm wide", false},
+                    BadInput{"TiltAbove90", &MountingPlanner::TxtTilt, "90.5",
+                             "The tilt goes from 0 to 90°", true},
+                    BadInput{"TargetAtCameraHeight", &MountingPlanner::TxtTargetHeight, "4.0",
+                             "The target is not below the camera", true},
+                    BadInput{"TargetAboveCamera", &MountingPlanner::TxtTargetHeight, "6",
+                             "The target is not below the camera", true}),
+    [](const testing::TestParamInfo<BadInput>& row) { return row.param.name; });
+
+TEST_F(PlannerWindow, TheFirstInputAtFaultIsTheOneTheStatusLineNames) {
+  planner->TxtCameraHeight.setText("");
+  planner->TxtTargetDistance.setText("");
+  EXPECT_EQ(planner->LblStatus.caption(), "Type the camera's mounting height");
+  planner->TxtCameraHeight.setText("4");
+  EXPECT_EQ(planner->LblStatus.caption(), "Type the target's distance");
+  planner->TxtTargetDistance.setText("6");
+  EXPECT_EQ(planner->LblStatus.caption(), "");
+  EXPECT_NE(planner->LblDensity.caption(), "–");
+}
+
+TEST_F(PlannerWindow, ATypedTiltThatMissesTheTargetSaysSoAndStillShowsTheFigures) {
+  chooseTypicalCamera();
+  planner->TxtFocalLength.setText("8.0");
+  planner->OptAim.click(MountingPlanner::TypedTilt);
+  EXPECT_EQ(planner->TxtTilt.text(), "21.8") << "the typed tilt starts from the axis's";
+  planner->TxtTilt.setText("45");
+  EXPECT_EQ(planner->LblStatus.caption(), "The target is outside the view");
+  EXPECT_EQ(planner->LblTilt.caption(), "45.0°");
+  EXPECT_NE(planner->LblDensity.caption(), "–");
+  EXPECT_NE(planner->LblFarEdge.caption(), "–");
+  EXPECT_TRUE(planner->sideView());
+}
+
+TEST_F(PlannerWindow, LookingStraightDownLeavesNoBlindZone) {
+  planner->OptAim.click(MountingPlanner::TypedTilt);
+  planner->TxtTilt.setText("90");
+  planner->TxtTargetDistance.setText("0.5");
+  EXPECT_EQ(planner->LblNearEdge.caption(), "0.0 m");
+  EXPECT_EQ(planner->LblNearEdgeGround.caption(), "0.0 m");
+  EXPECT_EQ(planner->LblStatus.caption(), "");
+}
+
+struct LensCase {
+  std::string name;
+  std::size_t cameraType;
+  std::string_view camera;
+  std::optional<std::string_view> lens;
+  std::string_view f;
+  std::string_view status;
+};
+
+TEST_F(PlannerWindow, AFocalLengthOutsideTheLensIsComputedAndToldInTheStatusLine) {
+  const LensCase cases[] = {
+      {"inside the zoom range", 0, "KT-B610", "KT-VZ31/8S", "8.0", ""},
+      {"above the zoom range", 0, "KT-B610", "KT-VZ31/8S", "8.1",
+       "The focal length is outside the lens's 3.8 to 8.0 mm"},
+      {"below a built-in zoom", 1, "KT-D610", std::nullopt, "3.7",
+       "The focal length is outside the lens's 3.8 to 8.0 mm"},
+      {"a fixed lens's own focal length", 1, "KT-D110", std::nullopt, "2.5", ""},
+      {"beside a fixed lens", 1, "KT-D110", std::nullopt, "2.8",
+       "The lens has a fixed focal length of 2.5 mm"},
+      {"no lens chosen yet", 0, "KT-B200", std::nullopt, "900", ""},
+  };
+  for (const LensCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    chooseCamera(c.cameraType, c.camera);
+    if (c.lens) choose(form.LstLens, *c.lens);
+    planner->TxtFocalLength.setText(c.f);
+    EXPECT_EQ(planner->LblStatus.caption(), c.status);
+    EXPECT_NE(planner->LblDensity.caption(), "–");
+  }
+  planner->OptCameraSource.click(MountingPlanner::OwnCamera);
+  planner->TxtFocalLength.setText("2.8");
+  EXPECT_EQ(planner->LblStatus.caption(), "") << "an own camera has no lens from the catalogue";
+}
+
+// ---------------------------------------------------------------------------------------------
+// The line edits
+
+TEST(PlannerEntryTest, HoldsDigitsAndAtMostOnePointUpToSevenCharacters) {
+  struct EntryCase {
+    std::string_view text;
+    bool decimal;
+    bool whole;
+  };
+  const EntryCase cases[] = {
+      {"", true, true},      {"1234567", true, true}, {"12345678", false, false},
+      {"12.5", true, false}, {".5", true, false},     {"1.2.3", false, false},
+      {"-1", false, false},  {"1e3", false, false},   {"1,5", false, false},
+      {" 1", false, false},  {"١٢", false, false},
+  };
+  PlannerEntry decimal("d", "", EntryKind::Decimal);
+  PlannerEntry whole("w", "", EntryKind::WholeNumber);
+  for (const EntryCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(decimal.admits(c.text), c.decimal);
+    EXPECT_EQ(whole.admits(c.text), c.whole);
+  }
+}
+
+TEST(PlannerEntryTest, ARefusedTextLeavesTheBoxAndRaisesNoChange) {
+  PlannerEntry box("b", "", EntryKind::Decimal);
+  int changes = 0;
+  box.Change = [&] { ++changes; };
+  EXPECT_TRUE(box.setText("4.5"));
+  EXPECT_FALSE(box.setText("4.5."));
+  EXPECT_TRUE(box.setText("4.5"));
+  EXPECT_EQ(box.text(), "4.5");
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(PlannerWindow, EachKeystrokeRecalculatesOnceAndTellsTheWindowOnce) {
+  int changes = 0;
+  planner->Changed = [&] { ++changes; };
+  planner->TxtCameraHeight.setText("5");
+  EXPECT_EQ(changes, 1);
+  planner->TxtCameraHeight.setText("5");
+  EXPECT_EQ(changes, 1);
+  chooseTypicalCamera();
+  EXPECT_EQ(changes, 3) << "once for the camera, once for its lens";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Following the main window
+
+TEST_F(PlannerWindow, WithNoCameraChosenOnlyAnOwnCameraIsOffered) {
+  const auto& chosen = planner->OptCameraSource[MountingPlanner::ChosenCamera];
+  EXPECT_FALSE(chosen.enabled());
+  EXPECT_TRUE(planner->OptCameraSource[MountingPlanner::OwnCamera].value());
+  EXPECT_EQ(planner->chosenCameraToolTip(), "Choose a camera in the main window first");
+  EXPECT_TRUE(planner->TxtSensorWidth.enabled());
+  EXPECT_EQ(planner->TxtFocalLength.text(), "4.0");
+  EXPECT_EQ(planner->LblStatus.caption(), "");
+  // 1920 px × 4 mm ÷ 4.8 mm over a depth of √(6² + 2.4²) = 6.46 m.
+  EXPECT_EQ(planner->LblDensity.caption(), "247.5 px/m, 75.4 px/ft");
+
+  planner->OptCameraSource.click(MountingPlanner::ChosenCamera);
+  EXPECT_TRUE(planner->OptCameraSource[MountingPlanner::OwnCamera].value());
+  EXPECT_TRUE(planner->TxtSensorWidth.enabled());
+}
+
+TEST_F(PlannerWindow, FollowsEveryLaterSelectionInTheMainWindow) {
+  chooseCamera(0, "KT-B610");
+  const MountingPlanner& p = *planner;
+  EXPECT_TRUE(p.OptCameraSource[MountingPlanner::ChosenCamera].enabled());
+  EXPECT_TRUE(p.OptCameraSource[MountingPlanner::ChosenCamera].value());
+  EXPECT_EQ(p.LblChosenCamera.caption(), "KT-B610, no lens chosen, 1/3type");
+  EXPECT_EQ(p.TxtSensorWidth.text(), "4.8");
+  EXPECT_EQ(p.TxtSensorHeight.text(), "3.6");
+  EXPECT_EQ(p.TxtPixels.text(), "752");
+  EXPECT_FALSE(p.TxtSensorWidth.enabled());
+
+  choose(form.LstLens, "KT-VZ32/6");
+  EXPECT_EQ(p.LblChosenCamera.caption(), "KT-B610 with KT-VZ32/6, 1/3type");
+  EXPECT_EQ(p.TxtFocalLength.text(), "2.8") << "the angle calculator's f, the lens's shortest";
+
+  chooseCamera(1, "KT-D260");
+  EXPECT_EQ(p.LblChosenCamera.caption(), "KT-D260, built-in lens, 1/4type");
+  EXPECT_EQ(p.TxtSensorWidth.text(), "3.6");
+  EXPECT_EQ(p.TxtSensorHeight.text(), "2.7");
+
+  form.ChkCameraSelect.click();
+  EXPECT_TRUE(p.OptCameraSource[MountingPlanner::OwnCamera].value());
+  EXPECT_FALSE(p.OptCameraSource[MountingPlanner::ChosenCamera].enabled());
+  EXPECT_TRUE(p.TxtSensorWidth.enabled());
+  EXPECT_EQ(p.TxtSensorWidth.text(), "3.6") << "an own camera starts from the last one planned";
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PlannerWindow, AnOwnCameraStaysOwnWhileOnlyTheLensChanges) {
+  chooseCamera(0, "KT-B610");
+  planner->OptCameraSource.click(MountingPlanner::OwnCamera);
+  planner->TxtPixels.setText("2560");
+  choose(form.LstLens, "KT-VZ31/8S");
+  EXPECT_TRUE(planner->OptCameraSource[MountingPlanner::OwnCamera].value());
+  EXPECT_EQ(planner->TxtPixels.text(), "2560");
+  EXPECT_EQ(planner->TxtFocalLength.text(), "3.8");
+}
+
+TEST_F(PlannerWindow, AClosedPlannerFollowsNothingUntilItOpensAgain) {
+  planner->stop();
+  int changes = 0;
+  planner->Changed = [&] { ++changes; };
+  chooseTypicalCamera();
+  densityChoice.choose(DensityStandard::En2015);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(planner->LblChosenCamera.caption(), "");
+  planner->start();
+  EXPECT_EQ(planner->LblChosenCamera.caption(), "KT-B610 with KT-VZ31/8S, 1/3type");
+  EXPECT_EQ(planner->LblLevelName[0].caption(), "Inspect (1000 px/m)");
+}
+
+TEST_F(PlannerWindow, TypingInTheMainWindowLeavesThePlannersFocalLength) {
+  chooseTypicalCamera();
+  planner->TxtFocalLength.setText("6");
+  enter(form.Txt_ang_L, "25");
+  enter(form.Txt_ang_f, "5");
+  EXPECT_EQ(planner->TxtFocalLength.text(), "6");
+}
+
+TEST_F(PlannerWindow, StartingAfreshTakesTheFocalLengthFromTheAngleCalculatorFirst) {
+  struct SeedCase {
+    std::string name;
+    std::string_view angleF;
+    bool withLens;
+    std::string_view seeded;
+  };
+  const SeedCase cases[] = {
+      {"the angle calculator's f", "5.5", true, "5.5"},
+      {"the lens's shortest when f reads 0", "0", true, "3.8"},
+      {"the lens's shortest when f is empty", "", true, "3.8"},
+      {"4.0 without a lens", "", false, "4.0"},
+  };
+  for (const SeedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.ChkCameraSelect.click();
+    form.ChkCameraSelect.click();
+    if (c.withLens) chooseTypicalCamera();
+    form.Txt_ang_f.receiveFocus();
+    form.Txt_ang_f.setText(c.angleF);
+    planner->TxtCameraHeight.setText("9");
+    planner->start();
+    EXPECT_EQ(planner->TxtFocalLength.text(), c.seeded);
+    EXPECT_EQ(planner->TxtCameraHeight.text(), "4.0");
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The density edition, the sheet and the side view
+
+TEST_F(PlannerWindow, TheEditionDecidesTheLevelRows) {
+  std::vector<std::string> shown;
+  for (std::size_t row = 0; row < MountingPlanner::LevelRows; ++row) {
+    shown.push_back(planner->LblLevelName[row].visible() ? planner->LblLevelName[row].caption()
+                                                         : "hidden");
+  }
+  EXPECT_EQ(shown.front(), "Scrutinise (1500 px/m)");
+  EXPECT_EQ(shown.back(), "Overview (20 px/m)");
+  densityChoice.choose(DensityStandard::En2015);
+  EXPECT_EQ(planner->LblLevelName[0].caption(), "Inspect (1000 px/m)");
+  EXPECT_FALSE(planner->LblLevelName[6].visible());
+  EXPECT_FALSE(planner->LblLevelStretch[6].visible());
+  ASSERT_TRUE(planner->sideView());
+  EXPECT_EQ(planner->sideView()->edition, &En2015Edition);
+}
+
+TEST_F(PlannerWindow, TheSheetHoldsTheInputsAndResultsWithTheirUnits) {
+  chooseTypicalCamera();
+  planner->TxtFocalLength.setText("8.0");
+  const std::string sheet = planner->resultsSheet();
+  for (std::string_view line :
+       {"Mounting planner\n",
+        "\nCamera\tCamera chosen in the window: KT-B610 with KT-VZ31/8S, 1/3type\n",
+        "\nFocal length f [mm]\t8.0\n", "\nAim\tLens axis on the target\n",
+        "\nDensity on the target\t193.9 px/m, 59.1 px/ft\n",
+        "\nCharacterise (250 px/m)\t3.5 to 4.4 m\n"}) {
+    EXPECT_NE(sheet.find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(sheet.find("Tilt below the horizontal"), std::string::npos)
+      << "no typed tilt while the axis is on the target";
+  EXPECT_EQ(sheet.find("Status"), std::string::npos);
+}
+
+TEST_F(PlannerWindow, TheSideViewHasTheBandsOfTheLevelsReachedAndFitsTheFarEdge) {
+  chooseTypicalCamera();
+  planner->TxtFocalLength.setText("8.0");
+  ASSERT_TRUE(planner->sideView());
+  const SideViewPlan& plan = *planner->sideView();
+  std::vector<std::string_view> levels;
+  for (const DensityBand& band : plan.bands) levels.push_back(band.level->name);
+  EXPECT_EQ(levels, (std::vector<std::string_view>{"Characterise", "Perceive", "Discern"}));
+  EXPECT_NEAR(plan.extent, 24.914, 1e-3);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Replays of the fuzz target's seed corpus
+
+std::vector<std::uint8_t> readScript(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A loaded window with its planner open, as the fuzz target builds them.
+struct OpenPlanner {
+  RecordingMessageBox messages;
+  FrmMain form{messages};
+  DensityChoice densityChoice;
+  MountingPlanner planner{form, densityChoice};
+  OpenPlanner() {
+    form.Form_Load();
+    planner.start();
+  }
+};
+
+TEST(PlannerReplayTest, EverySeedKeepsThePlannersInvariantsAsWindowAndAsPlannerScript) {
+  int replayed = 0;
+  for (const auto& file : std::filesystem::directory_iterator(TARVISK_FUZZ_CORPUS)) {
+    SCOPED_TRACE(file.path().filename().string());
+    const std::vector<std::uint8_t> script = readScript(file.path());
+    OpenPlanner asWindowScript;
+    EXPECT_FALSE(runActions(asWindowScript.form, script).fault);
+    EXPECT_EQ(checkPlannerInvariants(asWindowScript.planner), std::nullopt);
+    OpenPlanner asPlannerScript;
+    EXPECT_EQ(runPlannerActions(asPlannerScript.planner, asPlannerScript.form,
+                                asPlannerScript.densityChoice, script)
+                  .fault,
+              std::nullopt);
+    ++replayed;
+  }
+  EXPECT_GT(replayed, 0);
+}
+
+TEST_F(PlannerWindow, TheWorkedExamplesSeedEndsOnTheTypedTilt) {
+  const std::vector<std::uint8_t> script =
+      readScript(std::filesystem::path(TARVISK_FUZZ_CORPUS) / "planner_worked_examples.bin");
+  const PlannerScriptOutcome outcome = runPlannerActions(*planner, form, densityChoice, script);
+  EXPECT_EQ(outcome.fault, std::nullopt);
+  EXPECT_EQ(planner->LblChosenCamera.caption(), "KT-B610 with KT-VZ31/8S, 1/3type");
+  EXPECT_EQ(planner->LblDensity.caption(), "57.4 px/m, 17.4 px/ft");
+}
+
+}  // namespace
+}  // namespace tarvisk
