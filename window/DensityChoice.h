@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstddef>
-#include <functional>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "DensityEditions.h"
+#include "Listeners.h"
 
 namespace tarvisk {
 
@@ -17,8 +15,8 @@ inline constexpr std::string_view DensityLevelsMenuCaption = "Density levels";
 // the whole program while it runs; it starts at the newest edition and is never saved.
 class DensityChoice {
  public:
-  using Listener = std::function<void()>;
-  using ListenerId = std::size_t;
+  using Listener = Listeners::Listener;
+  using ListenerId = Listeners::Id;
 
   DensityChoice() = default;
   DensityChoice(const DensityChoice&) = delete;
@@ -30,14 +28,13 @@ class DensityChoice {
   // Listeners run in the order they were added, only when the choice really changes; a listener
   // adds or removes none.
   void choose(DensityStandard standard);
-  ListenerId addListener(Listener listener);
+  ListenerId addListener(Listener listener) { return listeners_.add(std::move(listener)); }
   // For a listener whose owner goes before the choice does.
-  void removeListener(ListenerId id);
+  void removeListener(ListenerId id) { listeners_.remove(id); }
 
  private:
   DensityStandard standard_ = DensityStandard::Iec2025;
-  std::vector<std::pair<ListenerId, Listener>> listeners_;
-  ListenerId nextListenerId_ = 0;
+  Listeners listeners_;
 };
 
 }  // namespace tarvisk

@@ -81,13 +81,8 @@ auto FrmMain::settling(Handler handler) {
     ++runningHandlers_;
     handler(std::forward<decltype(args)>(args)...);
     if (--runningHandlers_ != 0) return;
-    if (Settled) Settled();
-    for (const auto& listener : settledListeners_) listener();
+    Settled.notify();
   };
-}
-
-void FrmMain::addSettledListener(std::function<void()> listener) {
-  settledListeners_.push_back(std::move(listener));
 }
 
 void FrmMain::wireEvents() {

@@ -10,8 +10,8 @@
 // fixed lens from the camera handler runs the whole lens handler nested inside it. The order of the
 // steps in every handler is therefore behaviour: a calculator sees the state texts as the steps
 // before it left them. When the outermost handler of an action returns, the window raises
-// Settled: the planning tips read the window there and write tooltips only, and then its settled
-// listeners: the mounting planner follows the selection there.
+// Settled: the planning tips read the window there and write tooltips only, and the mounting
+// planner follows the selection there.
 //
 // Where the pieces are: the members, the load and the specification panel in FrmMain.cpp, which
 // also wires every control's event to its handler (wireEvents), each through `settling`, which
@@ -38,6 +38,7 @@
 #include "Catalogue.h"
 #include "Label.h"
 #include "ListBox.h"
+#include "Listeners.h"
 #include "MessageBox.h"
 #include "TextBox.h"
 
@@ -137,11 +138,9 @@ class FrmMain {
 
   // Raised when a person's action has run to its end: the outermost handler it started, with
   // every write and nested event inside it, has returned. Whatever follows the window as a whole
-  // reads it here, never half-way through an action.
-  std::function<void()> Settled;
-  // Windows beside this one that follow its selection (the mounting planner) hear of each settled
-  // action after Settled, in the order they were added. Each lives as long as this window.
-  void addSettledListener(std::function<void()> listener);
+  // reads it here, never half-way through an action; a follower that goes before the window
+  // removes its listener.
+  Listeners Settled;
 
   // The window's load event.
   void Form_Load();
@@ -230,7 +229,6 @@ class FrmMain {
 
   MessageBox& messages_;
   std::array<EntryField, 11> entryFields_;
-  std::vector<std::function<void()>> settledListeners_;
   int runningHandlers_ = 0;
 
   std::array<LabelArray<7>*, 4> angleRows_{};

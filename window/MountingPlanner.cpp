@@ -99,7 +99,7 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
     showCamera();
   };
   OptAim.Click = [this](std::int16_t Index) { chooseAim(static_cast<Aim>(Index)); };
-  form_.addSettledListener([this] {
+  settledListener_ = form_.Settled.add([this] {
     if (following_) followSelection();
   });
   densityListener_ = densityChoice_.addListener([this] {
@@ -109,6 +109,7 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
 
 MountingPlanner::~MountingPlanner() {
   densityChoice_.removeListener(densityListener_);
+  form_.Settled.remove(settledListener_);
 }
 
 void MountingPlanner::start() {

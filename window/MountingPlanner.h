@@ -144,6 +144,7 @@ class MountingPlanner {
   std::array<FigureLine, 15> figures_;
   std::array<PlannerEntry*, 8> entries_;
   DensityChoice::ListenerId densityListener_;
+  Listeners::Id settledListener_ = 0;
   int updating_ = 0;
   bool following_ = false;
 };

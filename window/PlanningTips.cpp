@@ -24,12 +24,12 @@ std::optional<double> typedFigure(const std::u16string& text) {
 
 PlanningTips::PlanningTips(FrmMain& form, DensityChoice& density)
     : form_(form), density_(density), densityListener_(density.addListener([this] { refresh(); })) {
-  form_.Settled = [this] { refresh(); };
+  settledListener_ = form_.Settled.add([this] { refresh(); });
   refresh();
 }
 
 PlanningTips::~PlanningTips() {
-  form_.Settled = nullptr;
+  form_.Settled.remove(settledListener_);
   density_.removeListener(densityListener_);
 }
 

@@ -64,6 +64,7 @@ class PlanningTips {
   FrmMain& form_;
   DensityChoice& density_;
   DensityChoice::ListenerId densityListener_;
+  Listeners::Id settledListener_ = 0;
   WidthInputs shownWidths_;
   ObjectInputs shownFocalLength_;
   ObjectInputs shownDistance_;

@@ -421,6 +421,15 @@ TEST_F(PlannerWindow, AClosedPlannerFollowsNothingUntilItOpensAgain) {
   EXPECT_EQ(planner->LblLevelName[0].caption(), "Inspect (1000 px/m)");
 }
 
+// The window outlives a planner made for it: a choice after the planner has gone must not reach
+// it (the sanitizer build sees a call into the gone planner).
+TEST_F(PlannerWindow, APlannerThatHasGoneHearsNothingOfTheWindow) {
+  planner.reset();
+  chooseTypicalCamera();
+  densityChoice.choose(DensityStandard::En2015);
+  EXPECT_EQ(form.LstLens.text(), "KT-VZ31/8S");
+}
+
 TEST_F(PlannerWindow, TypingInTheMainWindowLeavesThePlannersFocalLength) {
   chooseTypicalCamera();
   planner->TxtFocalLength.setText("6");

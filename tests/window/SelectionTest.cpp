@@ -880,10 +880,10 @@ TEST_F(CameraLensSelection, CameraClickWithoutSelectionMatchesNoSlot) {
 TEST_F(CameraLensSelection, AnActionSettlesOnceItsNestedHandlersHaveRun) {
   int settled = 0;
   std::string lensWhenSettled;
-  form.Settled = [&] {
+  form.Settled.add([&] {
     ++settled;
     lensWhenSettled = form.LstLens.text();
-  };
+  });
   // The option's click, then the camera's click with the lens handler and the box writes nested.
   chooseCamera(0, "KT-N510");
   EXPECT_EQ(settled, 2);
