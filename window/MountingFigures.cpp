@@ -1,5 +1,6 @@
 #include "MountingFigures.h"
 
+#include "CatalogueText.h"
 #include "NumberText.h"
 #include "PixelDensity.h"
 
@@ -72,9 +73,8 @@ std::string stretchText(const ViewEdges& edges, const LevelStretch& stretch) {
 }
 
 std::string focalRangeWarning(std::string_view fMin, std::string_view fMax, double focalLength) {
-  // A lens of one focal length carries "-" as its longest, or the same value at both ends.
   const double shortest = parseLenient(fMin);
-  const bool oneFocalLength = fMax == "-" || parseLenient(fMax) == shortest;
+  const bool oneFocalLength = hasOneFocalLength(fMin, fMax);
   const double longest = oneFocalLength ? shortest : parseLenient(fMax);
   if (focalLength >= shortest && focalLength <= longest) return {};
   if (oneFocalLength) return "The lens has a fixed focal length of " + std::string(fMin) + " mm";

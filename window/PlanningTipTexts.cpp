@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "CatalogueText.h"
 #include "NumberText.h"
 #include "PixelDensity.h"
 #include "PlanningRounding.h"
@@ -104,8 +105,7 @@ std::string distanceTip(const DensityEdition& edition, int pixels, double sensor
 
 std::string reachTip(const DensityEdition& edition, const SensorFormat& format, int pixels,
                      std::string_view shortest, std::string_view longest) {
-  // A lens of one focal length carries "-" as its longest, or the same value at both ends.
-  const bool oneFocalLength = longest == "-" || parseLenient(longest) == parseLenient(shortest);
+  const bool oneFocalLength = hasOneFocalLength(shortest, longest);
   std::string tip(edition.name);
   for (const DensityLevel& level : edition.levels) {
     const std::string atShortest = reachAt(format, pixels, shortest, level);
