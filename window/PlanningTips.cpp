@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "Calculators.h"
 #include "CatalogueText.h"
 #include "NumberText.h"
 #include "PlanningTipTexts.h"
+#include "SensorFormats.h"
+#include "ShownSceneWidth.h"
 #include "WindowSelection.h"
 
 namespace tarvisk {
@@ -37,10 +38,9 @@ void PlanningTips::refresh() {
   const CameraSpec* camera = findCamera(form_.LstCamera.text());
   const DensityStandard standard = density_.standard();
 
-  WidthInputs widths{camera, standard, form_.Txt_ang_f.text(), form_.Txt_ang_L.text(), {}};
+  WidthInputs widths{camera, standard, {}};
   for (std::size_t r = 0; r < SensorFormats.size(); ++r) {
-    const Label& widthCell = (*form_.angleRowOf(SensorFormats[r].SensorType))[1];
-    widths.showsWidth[r] = widthCell.enabled() && parseLenient(widthCell.caption()) > 0;
+    widths.widths[r] = shownSceneWidth(form_, r);
   }
   if (widths != shownWidths_) {
     showSceneWidthTips(widths);
@@ -84,17 +84,13 @@ PlanningTips::ObjectInputs PlanningTips::objectInputs(const CameraSpec* camera,
 }
 
 void PlanningTips::showSceneWidthTips(const WidthInputs& inputs) {
-  const std::optional<double> f = parseStrict(inputs.f);
-  const std::optional<double> L = parseStrict(inputs.L);
   for (std::size_t r = 0; r < SensorFormats.size(); ++r) {
-    const SensorFormat& format = SensorFormats[r];
     std::string tip;
-    // The cell shows a width only when both boxes read above 0; it is then this very width.
-    if (inputs.camera && inputs.showsWidth[r] && f && L && *f > 0 && *L > 0) {
-      tip = sceneWidthTip(densityEdition(inputs.standard), inputs.camera->PixelsA,
-                          sceneView(format, *f, *L).sizeW);
+    if (inputs.camera && inputs.widths[r]) {
+      tip =
+          sceneWidthTip(densityEdition(inputs.standard), inputs.camera->PixelsA, *inputs.widths[r]);
     }
-    (*form_.angleRowOf(format.SensorType))[1].setToolTip(std::move(tip));
+    (*form_.angleRowOf(SensorFormats[r].SensorType))[1].setToolTip(std::move(tip));
   }
 }
 

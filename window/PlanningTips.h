@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "DensityChoice.h"
@@ -28,9 +29,7 @@ class PlanningTips {
   struct WidthInputs {
     const CameraSpec* camera = nullptr;
     DensityStandard standard{};
-    std::u16string f;
-    std::u16string L;
-    std::array<bool, 4> showsWidth{};  // by row of SensorFormats: enabled, with a width above 0
+    std::array<std::optional<double>, 4> widths{};  // by row of SensorFormats
     bool operator==(const WidthInputs&) const = default;
   };
   // The focal-length or distance calculator: its object width, its typed figure (L or f) and the

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "CalculatorCaptions.h"
-#include "Calculators.h"
 #include "CatalogueText.h"
 #include "CodeUnits.h"
 #include "NumberText.h"
 #include "PixelDensity.h"
+#include "SensorFormats.h"
+#include "ShownSceneWidth.h"
 #include "SpecHeadings.h"
 
 namespace tarvisk {
@@ -153,16 +154,13 @@ Sheet sheetStart(const FrmMain& form, const Frame& frame, std::initializer_list<
 
 // The density is cut down, as the scene width's tooltip gives it, so that it never reads as
 // reaching a level it misses. Only the chosen camera's row has one, and only where the row shows
-// a width, which it does when both boxes read above 0.
-std::string densityCell(const FrmMain& form, const LabelArray<7>& row, const SensorFormat& format) {
+// a width.
+std::string densityCell(const FrmMain& form, std::size_t r) {
   const CameraSpec* camera = findCamera(form.LstCamera.text());
-  if (!camera || camera->SensorType != format.SensorType) return {};
-  if (!row[1].enabled() || parseLenient(row[1].caption()) <= 0) return {};
-  const std::optional<double> f = parseStrict(form.Txt_ang_f.text());
-  const std::optional<double> L = parseStrict(form.Txt_ang_L.text());
-  if (!f || !L || *f <= 0 || *L <= 0) return {};
+  if (!camera || camera->SensorType != SensorFormats[r].SensorType) return {};
+  const std::optional<double> width = shownSceneWidth(form, r);
   const std::optional<double> density =
-      pixelDensity(camera->PixelsA, sceneView(format, *f, *L).sizeW);
+      width ? pixelDensity(camera->PixelsA, *width) : std::nullopt;
   return density ? formatCutDown(*density, Pattern::OneDecimal) : std::string();
 }
 
@@ -176,7 +174,7 @@ Sheet angleSheet(const FrmMain& form) {
   const std::span<const LabelArray<7>* const> rows = form.angleRows();
   for (std::size_t r = rows.size(); r-- > 0;) {
     sheet.push_back(rowLine(*rows[r]));
-    sheet.back().push_back(densityCell(form, *rows[r], SensorFormats[r]));
+    sheet.back().push_back(densityCell(form, r));
   }
   return sheet;
 }
