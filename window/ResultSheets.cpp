@@ -14,6 +14,7 @@
 #include "SensorFormats.h"
 #include "ShownSceneWidth.h"
 #include "SpecHeadings.h"
+#include "WindowSelection.h"
 
 namespace tarvisk {
 
@@ -122,16 +123,15 @@ std::string orNone(std::string text) {
   return text.empty() ? std::string(None) : text;
 }
 
-// The lens list stays empty for a camera with a lens of its own.
-std::string chosenLens(const FrmMain& form) {
-  if (std::string lens = form.LstLens.text(); !lens.empty()) return lens;
-  const CameraSpec* camera = findCamera(form.LstCamera.text());
-  return std::string(camera && camera->FMin != "0" ? BuiltInLens : None);
+// A camera with a lens of its own has none chosen for it.
+std::string chosenLens(const WindowSelection& selection) {
+  if (selection.lens) return std::string(selection.lens->Model);
+  return std::string(selection.camera && selection.camera->FMin != "0" ? BuiltInLens : None);
 }
 
 void appendSelection(Sheet& sheet, const FrmMain& form) {
   sheet.push_back({std::string(CameraCaption), orNone(form.LstCamera.text())});
-  sheet.push_back({std::string(LensCaption), chosenLens(form)});
+  sheet.push_back({std::string(LensCaption), chosenLens(windowSelection(form))});
 }
 
 struct Input {
@@ -155,8 +155,7 @@ Sheet sheetStart(const FrmMain& form, const Frame& frame, std::initializer_list<
 // The density is cut down, as the scene width's tooltip gives it, so that it never reads as
 // reaching a level it misses. Only the chosen camera's row has one, and only where the row shows
 // a width.
-std::string densityCell(const FrmMain& form, std::size_t r) {
-  const CameraSpec* camera = findCamera(form.LstCamera.text());
+std::string densityCell(const FrmMain& form, const CameraSpec* camera, std::size_t r) {
   if (!camera || camera->SensorType != SensorFormats[r].SensorType) return {};
   const std::optional<double> width = shownSceneWidth(form, r);
   const std::optional<double> density =
@@ -171,10 +170,11 @@ Sheet angleSheet(const FrmMain& form) {
       {{caption::FocalLengthBox, form.Txt_ang_f}, {caption::DistanceBox, form.Txt_ang_L}},
       {caption::SensorType, caption::SceneWidth, caption::SceneHeight, caption::SceneDiagonal,
        caption::AngleWidth, caption::AngleHeight, caption::AngleDiagonal, DensityCaption});
+  const CameraSpec* camera = windowSelection(form).camera;
   const std::span<const LabelArray<7>* const> rows = form.angleRows();
   for (std::size_t r = rows.size(); r-- > 0;) {
     sheet.push_back(rowLine(*rows[r]));
-    sheet.back().push_back(densityCell(form, r));
+    sheet.back().push_back(densityCell(form, camera, r));
   }
   return sheet;
 }
