@@ -272,10 +272,11 @@ HelpSection mountingPlanner() {
               "the lens axis at the target, or type the tilt in degrees below the horizontal.",
               "It shows the angles of view, the tilt and the angle down to the target; where the "
               "view begins (nearer lies the blind zone under the camera) and where it ends, at "
-              "the target's height and on the ground; the slant distance and the width covered "
-              "at the target; the density on the target, its level and the pixels across a face "
-              "and a number plate; and for each level the stretch of ground over which it "
-              "holds. A side view drawn to scale follows every key.",
+              "the target's height and on the ground; the slant distance, the depth along the "
+              "lens axis and the width covered at the target; the density on the target, its "
+              "level and the pixels across a face and a number plate; and for each level the "
+              "stretch of ground over which it holds. A side view drawn to scale follows every "
+              "key.",
               "The status line says what is missing or out of range, such as \"Type the "
               "camera's mounting height\", \"The target is not below the camera\" or \"The "
               "target is outside the view\".",
