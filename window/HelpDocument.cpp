@@ -227,7 +227,7 @@ HelpSection density() {
               "density is the number of the camera's horizontal pixels that fall on one metre of "
               "the scene (px/m). The standard IEC 62676-4 names levels of it, each the least "
               "density at which someone watching the picture can do a given task. Tarvisk "
-              "judges by either of two editions: IEC 62676-4:2025, in force when Tarvisk "
+              "judges by either of two editions: IEC 62676-4:2025, chosen when Tarvisk "
               "starts, or the older EN 62676-4:2015 (IEC 62676-4:2014), which many plans and "
               "tenders still cite. Choose one under \"Density levels\" in a calculator's menu; "
               "the choice applies at once to every tip and to the mounting planner, until "
