@@ -13,16 +13,6 @@
 
 namespace tarvisk {
 
-namespace {
-
-// A figure of a box that the calculator reads; none for a text it cannot read.
-std::optional<double> typedFigure(const std::u16string& text) {
-  if (text.empty()) return std::nullopt;
-  return parseStrict(text);
-}
-
-}  // namespace
-
 PlanningTips::PlanningTips(FrmMain& form, DensityChoice& density)
     : form_(form), density_(density), densityListener_(density.addListener([this] { refresh(); })) {
   settledListener_ = form_.Settled.add([this] { refresh(); });
@@ -97,8 +87,8 @@ void PlanningTips::showSceneWidthTips(const WidthInputs& inputs) {
 // The tip sits on the camera's row alone. The shown figure is judged as it reads: it is the
 // focal length a planner sets, or the distance a planner marks out.
 void PlanningTips::showObjectTip(const ObjectInputs& inputs, ResultRowOf rowOf, ObjectTip tipFor) {
-  const std::optional<double> W = typedFigure(inputs.objectWidth);
-  const std::optional<double> typed = typedFigure(inputs.typed);
+  const std::optional<double> W = parseStrict(inputs.objectWidth);
+  const std::optional<double> typed = parseStrict(inputs.typed);
   for (const SensorFormat& format : SensorFormats) {
     std::string tip;
     if (inputs.camera && inputs.camera->SensorType == format.SensorType && inputs.shownEnabled &&
