@@ -14,16 +14,22 @@ trap 'rm -rf "$scratch"' EXIT
 # Qt would take the class from the name the program was started by, were it not set.
 ln -s "$(realpath "$program")" "$scratch/started-by-another-name"
 
-# WM_CLASS holds two strings, the instance and the class; the class is the second.
+# WM_CLASS holds two strings, the instance and the class; the class is the second. The window is
+# the shown one that the started process owns (_NET_WM_PID), whatever its caption; the program's
+# other top-level windows are never mapped.
 xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
   "$1" 2>/dev/null &
   pid=$!
   for _ in $(seq 100); do
-    if line=$(xprop -name "Tarvisk Ver1.0.0.32" WM_CLASS 2>/dev/null); then
-      kill "$pid"
-      echo "$line"
-      exit 0
-    fi
+    for id in $(xwininfo -root -children 2>/dev/null | sed -n "s/^ *\(0x[0-9a-f]*\) .*/\1/p"); do
+      if xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -qx "_NET_WM_PID(CARDINAL) = $pid" &&
+         xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable" &&
+         line=$(xprop -id "$id" WM_CLASS 2>/dev/null); then
+        kill "$pid"
+        echo "$line"
+        exit 0
+      fi
+    done
     sleep 0.1
   done
   kill "$pid"
