@@ -122,8 +122,6 @@ void SideView::drawPlan(QPainter& painter, const SideViewPlan& plan) const {
     const double left = x == 0 ? tick.x() : tick.x() - textWidth / 2;
     if (left + textWidth > width()) continue;
     painter.drawText(QPointF(left, tick.y() + 4 + metrics.ascent()), text);
-    painter.drawText(
-        QPointF(tick.x() - (x == 0 ? 0 : textWidth / 2), tick.y() + 4 + metrics.ascent()), text);
   }
 
   // The pole and the camera on it.
