@@ -59,9 +59,7 @@ bool isAnswerable(const Mounting& m) {
 MountingView mountingView(const Mounting& m) {
   const double drop = m.cameraHeight - m.targetHeight;
   MountingView v{};
-  // The angle calculator's angles depend on f alone; its working distance without L serves.
-  const SceneView angles =
-      sceneView(SensorFormat{0, m.sensorWidth, m.sensorHeight, 0}, m.focalLength, 2);
+  const ViewAngles angles = anglesOfView(m.sensorWidth, m.sensorHeight, m.focalLength);
   v.angleW = angles.angleW;
   v.angleH = angles.angleH;
   v.verticalView = degrees(2 * std::atan(m.sensorHeight / (2 * m.focalLength)));
