@@ -22,10 +22,6 @@ double degrees(double radians) {
   return radians * 180 / std::numbers::pi;
 }
 
-bool isPositive(double value) {
-  return std::isfinite(value) && value > 0;
-}
-
 // Where the rays at `lower` and `upper` degrees below the horizontal meet a plane `drop` metres
 // below the camera.
 ViewEdges edgesAt(double drop, double lower, double upper) {
@@ -46,14 +42,6 @@ ViewAngles anglesOfView(double sensorWidth, double sensorHeight, double focalLen
   // The angle calculator's angles depend on f alone; its working distance without L serves.
   const SceneView view = sceneView(SensorFormat{0, sensorWidth, sensorHeight, 0}, focalLength, 2);
   return {view.angleW, view.angleH};
-}
-
-bool isAnswerable(const Mounting& m) {
-  const bool tiltAnswerable = !m.tilt || (std::isfinite(*m.tilt) && *m.tilt >= 0 && *m.tilt <= 90);
-  return isPositive(m.sensorWidth) && isPositive(m.sensorHeight) && m.pixels > 0 &&
-         isPositive(m.focalLength) && isPositive(m.cameraHeight) && std::isfinite(m.targetHeight) &&
-         m.targetHeight >= 0 && m.targetHeight < m.cameraHeight &&
-         std::isfinite(m.targetDistance) && m.targetDistance >= 0 && tiltAnswerable;
 }
 
 MountingView mountingView(const Mounting& m) {

@@ -54,12 +54,9 @@ struct MountingView {
   bool targetInView;
 };
 
-// Whether the inputs describe a mounting the geometry can answer: sizes, pixels, focal length
-// and camera height above 0, the target at or above the ground and below the camera, at a
-// distance of 0 or more, a tilt from 0 to 90 and every value finite.
-bool isAnswerable(const Mounting& mounting);
-
-// The view of an answerable mounting.
+// The view of a mounting the geometry can answer: sizes, pixels, focal length and camera height
+// above 0, the target at or above the ground and below the camera, at a distance of 0 or more, a
+// tilt from 0 to 90 and every value finite. The caller makes sure of that.
 MountingView mountingView(const Mounting& mounting);
 
 // Over which stretch of ground at the target's height a density level holds. Every stretch

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -34,7 +33,6 @@ class MountingGeometryTest : public testing::TestWithParam<GeometryCase> {};
 
 TEST_P(MountingGeometryTest, GivesTheEdgesDepthAndDensityInFullPrecision) {
   const GeometryCase& c = GetParam();
-  ASSERT_TRUE(isAnswerable(c.mounting));
   const MountingView v = mountingView(c.mounting);
   constexpr double tolerance = 1e-3;
   EXPECT_DOUBLE_EQ(v.angleW, c.angleW);
@@ -182,38 +180,6 @@ TEST(MountingEdgesTest, ATargetUnderALevelCameraHasNoDepthAndNoDensity) {
   EXPECT_EQ(v.depth, 0);
   EXPECT_FALSE(v.density);
   EXPECT_FALSE(v.targetInView);
-}
-
-TEST(MountingAnswerableTest, RefusesWhatTheGeometryCannotAnswer) {
-  struct Refused {
-    std::string name;
-    void (*spoil)(Mounting&);
-  };
-  const Refused cases[] = {
-      {"no sensor width", [](Mounting& m) { m.sensorWidth = 0; }},
-      {"no sensor height", [](Mounting& m) { m.sensorHeight = 0; }},
-      {"no pixels", [](Mounting& m) { m.pixels = 0; }},
-      {"no focal length", [](Mounting& m) { m.focalLength = 0; }},
-      {"infinite focal length",
-       [](Mounting& m) { m.focalLength = std::numeric_limits<double>::infinity(); }},
-      {"no camera height", [](Mounting& m) { m.cameraHeight = 0; }},
-      {"target at the camera's height", [](Mounting& m) { m.targetHeight = 4.0; }},
-      {"target above the camera", [](Mounting& m) { m.targetHeight = 5.0; }},
-      {"target below the ground", [](Mounting& m) { m.targetHeight = -0.1; }},
-      {"negative distance", [](Mounting& m) { m.targetDistance = -1; }},
-      {"distance not a number",
-       [](Mounting& m) { m.targetDistance = std::numeric_limits<double>::quiet_NaN(); }},
-      {"tilt above 90", [](Mounting& m) { m.tilt = 90.1; }},
-      {"tilt above the horizon", [](Mounting& m) { m.tilt = -1; }},
-      {"tilt not a number", [](Mounting& m) { m.tilt = std::numeric_limits<double>::quiet_NaN(); }},
-  };
-  EXPECT_TRUE(isAnswerable(typicalMounting(8.0)));
-  for (const Refused& c : cases) {
-    SCOPED_TRACE(c.name);
-    Mounting m = typicalMounting(8.0);
-    c.spoil(m);
-    EXPECT_FALSE(isAnswerable(m));
-  }
 }
 
 TEST(DensityBandsTest, EachLevelsBandStartsWhereTheNextHigherOneEnds) {
