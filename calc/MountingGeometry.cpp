@@ -107,4 +107,11 @@ double sideViewExtent(const Mounting& m, const MountingView& v) {
   return std::max({10.0, edge, m.targetDistance});
 }
 
+SidePoint rayEnd(double cameraHeight, double degrees, double extent) {
+  const double slope = std::tan(radians(degrees));
+  const double reach = cameraHeight / slope;
+  if (degrees >= 90 || (slope > 0 && reach <= extent)) return {reach, 0};
+  return {extent, cameraHeight - extent * slope};
+}
+
 }  // namespace tarvisk

@@ -85,4 +85,16 @@ std::vector<DensityBand> densityBands(const Mounting& mounting, const MountingVi
 // distance without one, and never the target out of the picture nor less than 10 m.
 double sideViewExtent(const Mounting& mounting, const MountingView& view);
 
+// A point of the side view, in metres along the ground from the foot of the pole and up from the
+// ground.
+struct SidePoint {
+  double along;
+  double up;
+};
+
+// Where a ray leaving a camera `cameraHeight` above the ground `degrees` below the horizontal
+// meets the ground, or leaves the side view at `extent`. A ray past straight down meets the ground
+// behind the pole.
+SidePoint rayEnd(double cameraHeight, double degrees, double extent);
+
 }  // namespace tarvisk

@@ -220,5 +220,29 @@ TEST(SideViewExtentTest, FitsTheFarEdgeOnTheGroundOrOneAndAHalfTargetDistances) 
   }
 }
 
+TEST(RayEndTest, MeetsTheGroundOrLeavesTheSideViewAtItsExtent) {
+  struct RayCase {
+    std::string name;
+    double degrees;
+    double along, up;
+  };
+  // A camera 4 m up, a side view 10 m wide.
+  const RayCase cases[] = {
+      {"meets the ground in view", 45, 4, 0},
+      {"meets the ground at the extent", std::atan(0.4) * 180 / std::numbers::pi, 10, 0},
+      {"meets the ground beyond the extent", 10, 10, 2.2367},
+      {"level", 0, 10, 4},
+      {"above the horizon", -10, 10, 5.7633},
+      {"straight down", 90, 0, 0},
+      {"past straight down, behind the pole", 100, -0.7053, 0},
+  };
+  for (const RayCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SidePoint end = rayEnd(4, c.degrees, 10);
+    EXPECT_NEAR(end.along, c.along, 1e-3);
+    EXPECT_NEAR(end.up, c.up, 1e-3);
+  }
+}
+
 }  // namespace
 }  // namespace tarvisk
