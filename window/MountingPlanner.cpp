@@ -244,6 +244,7 @@ void MountingPlanner::showResults(const Mounting& mounting) {
   LblPlateUsPixels.setCaption(pixelsOnText(view.density, UsPlateWidth));
   showLevelRows(&mounting, &view);
 
+  // One message at a time: a view that misses the target matters before the lens's range.
   LblStatus.setCaption(view.targetInView ? lensWarning(mounting.focalLength)
                                          : std::string(OutsideView));
 
