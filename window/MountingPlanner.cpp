@@ -184,7 +184,7 @@ void MountingPlanner::recalculate() {
   if (updating_ > 0) return;
   std::optional<std::string> problem;
   auto read = [&problem](const PlannerEntry& box, const Bound& bound) -> std::optional<double> {
-    const std::optional<double> value = box.text().empty() ? std::nullopt : parseStrict(box.text());
+    const std::optional<double> value = parseStrict(box.text());
     std::string_view fault;
     if (!value || (*value == 0 && bound.zero == Zero::Refused)) {
       fault = bound.missing;
