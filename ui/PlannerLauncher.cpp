@@ -44,6 +44,7 @@ void PlannerLauncher::open() {
   if (!m_shown) {
     m_planner.start();
     m_shown = new PlannerWindow(m_planner, m_densityChoice, &m_mainWindow);
+    emit opened(*m_shown);
   }
   m_shown->show();
   m_shown->raise();

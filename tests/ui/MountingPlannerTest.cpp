@@ -216,6 +216,15 @@ class MountingPlannerTest : public QObject {
              QStringLiteral("6.5"));
   }
 
+  void f1InThePlannerOpensTheHelp() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    QTest::keyClick(planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight")), Qt::Key_F1);
+    auto* help = m_shown->window.findChild<QWidget*>(QStringLiteral("HelpWindow"));
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+  }
+
   void closingTheMainWindowClosesThePlanner() {
     QPointer<PlannerWindow> planner = openWithShortcut();
     QVERIFY(planner);
