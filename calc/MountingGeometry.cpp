@@ -22,10 +22,6 @@ double degrees(double radians) {
   return radians * 180 / std::numbers::pi;
 }
 
-bool isPositive(double value) {
-  return std::isfinite(value) && value > 0;
-}
-
 // Where the rays at `lower` and `upper` degrees below the horizontal meet a plane `drop` metres
 // below the camera.
 ViewEdges edgesAt(double drop, double lower, double upper) {
@@ -48,20 +44,10 @@ ViewAngles anglesOfView(double sensorWidth, double sensorHeight, double focalLen
   return {view.angleW, view.angleH};
 }
 
-bool isAnswerable(const Mounting& m) {
-  const bool tiltAnswerable = !m.tilt || (std::isfinite(*m.tilt) && *m.tilt >= 0 && *m.tilt <= 90);
-  return isPositive(m.sensorWidth) && isPositive(m.sensorHeight) && m.pixels > 0 &&
-         isPositive(m.focalLength) && isPositive(m.cameraHeight) && std::isfinite(m.targetHeight) &&
-         m.targetHeight >= 0 && m.targetHeight < m.cameraHeight &&
-         std::isfinite(m.targetDistance) && m.targetDistance >= 0 && tiltAnswerable;
-}
-
 MountingView mountingView(const Mounting& m) {
   const double drop = m.cameraHeight - m.targetHeight;
   MountingView v{};
-  // The angle calculator's angles depend on f alone; its working distance without L serves.
-  const SceneView angles =
-      sceneView(SensorFormat{0, m.sensorWidth, m.sensorHeight, 0}, m.focalLength, 2);
+  const ViewAngles angles = anglesOfView(m.sensorWidth, m.sensorHeight, m.focalLength);
   v.angleW = angles.angleW;
   v.angleH = angles.angleH;
   v.verticalView = degrees(2 * std::atan(m.sensorHeight / (2 * m.focalLength)));
@@ -119,6 +105,13 @@ double sideViewExtent(const Mounting& m, const MountingView& v) {
   // The top of the view is drawn down to the ground, so the ground's far edge is the one to fit.
   const double edge = v.atGround.farEdge ? *v.atGround.farEdge : 1.5 * m.targetDistance;
   return std::max({10.0, edge, m.targetDistance});
+}
+
+SidePoint rayEnd(double cameraHeight, double degrees, double extent) {
+  const double slope = std::tan(radians(degrees));
+  const double reach = cameraHeight / slope;
+  if (degrees >= 90 || (slope > 0 && reach <= extent)) return {reach, 0};
+  return {extent, cameraHeight - extent * slope};
 }
 
 }  // namespace tarvisk

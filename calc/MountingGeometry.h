@@ -54,12 +54,9 @@ struct MountingView {
   bool targetInView;
 };
 
-// Whether the inputs describe a mounting the geometry can answer: sizes, pixels, focal length
-// and camera height above 0, the target at or above the ground and below the camera, at a
-// distance of 0 or more, a tilt from 0 to 90 and every value finite.
-bool isAnswerable(const Mounting& mounting);
-
-// The view of an answerable mounting.
+// The view of a mounting the geometry can answer: sizes, pixels, focal length and camera height
+// above 0, the target at or above the ground and below the camera, at a distance of 0 or more, a
+// tilt from 0 to 90 and every value finite. The caller makes sure of that.
 MountingView mountingView(const Mounting& mounting);
 
 // Over which stretch of ground at the target's height a density level holds. Every stretch
@@ -87,5 +84,17 @@ std::vector<DensityBand> densityBands(const Mounting& mounting, const MountingVi
 // How much ground the side view shows: up to the far edge on the ground, or 1.5 times the target's
 // distance without one, and never the target out of the picture nor less than 10 m.
 double sideViewExtent(const Mounting& mounting, const MountingView& view);
+
+// A point of the side view, in metres along the ground from the foot of the pole and up from the
+// ground.
+struct SidePoint {
+  double along;
+  double up;
+};
+
+// Where a ray leaving a camera `cameraHeight` above the ground `degrees` below the horizontal
+// meets the ground, or leaves the side view at `extent`. A ray past straight down meets the ground
+// behind the pole.
+SidePoint rayEnd(double cameraHeight, double degrees, double extent);
 
 }  // namespace tarvisk

@@ -23,10 +23,14 @@ void bringToFront(QWidget& window) {
 
 HelpAndAbout::HelpAndAbout(QWidget& window)
     : QObject(&window), m_window(window), m_about(new QAction(toQString(AboutCommand), this)) {
+  offerIn(window);
+  connect(m_about, &QAction::triggered, this, &HelpAndAbout::showAbout);
+}
+
+void HelpAndAbout::offerIn(QWidget& window) {
   auto* helpShortcut = new QShortcut(helpKey(), &window);
   helpShortcut->setContext(Qt::WindowShortcut);
   connect(helpShortcut, &QShortcut::activated, this, &HelpAndAbout::showHelp);
-  connect(m_about, &QAction::triggered, this, &HelpAndAbout::showAbout);
 }
 
 void HelpAndAbout::showHelp() {

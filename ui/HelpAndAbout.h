@@ -12,9 +12,9 @@ namespace tarvisk {
 class AboutDialog;
 class HelpWindow;
 
-// The help window, opened with F1 anywhere in the calculator, and the About window, opened from
-// the calculator's menus. One of each at a time: asking again brings it to the front. Neither is
-// modal; both close with the calculator.
+// The help window, opened with F1 anywhere in the calculator or another window it is offered in,
+// and the About window, opened from the calculator's menus. One of each at a time: asking again
+// brings it to the front. Neither is modal; both close with the calculator.
 class HelpAndAbout : public QObject {
   Q_OBJECT
 
@@ -25,6 +25,9 @@ class HelpAndAbout : public QObject {
 
   // The menus' "About Tarvisk".
   QAction& aboutAction() { return *m_about; }
+
+  // F1 anywhere in `window` opens the help too.
+  void offerIn(QWidget& window);
 
   void showHelp();
   void showAbout();

@@ -69,6 +69,7 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
   if (planner) {
     m_plannerLauncher = new PlannerLauncher(*this, *planner, density);
     m_resultsCopy->addMenuGroup({&m_plannerLauncher->planAction()});
+    connect(m_plannerLauncher, &PlannerLauncher::opened, m_helpAndAbout, &HelpAndAbout::offerIn);
   }
   m_resultsCopy->addMenuGroup({&m_helpAndAbout->aboutAction()});
 

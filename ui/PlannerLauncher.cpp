@@ -38,9 +38,13 @@ void PlannerLauncher::offerOn(QWidget& widget) {
 }
 
 void PlannerLauncher::open() {
+  // A closed planner lingers until its deferred delete; it goes now, so that it is never shown
+  // again and its end cannot stop the planner that replaces it.
+  if (m_shown && !m_shown->isVisible()) delete m_shown.data();
   if (!m_shown) {
     m_planner.start();
     m_shown = new PlannerWindow(m_planner, m_densityChoice, &m_mainWindow);
+    emit opened(*m_shown);
   }
   m_shown->show();
   m_shown->raise();

@@ -31,6 +31,10 @@ class PlannerLauncher : public QObject {
   // The planner on the screen; null while none is open.
   PlannerWindow* planner() const { return m_shown; }
 
+ signals:
+  // A new planner window, built and about to show.
+  void opened(QWidget& plannerWindow);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,12 +1,11 @@
 #include "SideView.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include <QPainter>
 #include <QPainterPath>
 
+#include "MountingGeometry.h"
 #include "QtText.h"
 
 namespace tarvisk {
@@ -26,6 +25,7 @@ struct Scale {
   QPointF at(double x, double y) const {
     return {origin.x() + x * pixelsPerMetre, origin.y() - y * pixelsPerMetre};
   }
+  QPointF at(const SidePoint& point) const { return at(point.along, point.up); }
 };
 
 // The levels from blue at the lowest to red at the highest, half-transparent, so that they read
@@ -34,15 +34,6 @@ QColor levelColour(const DensityEdition& edition, const DensityLevel* level) {
   const auto index = static_cast<int>(level - edition.levels.data());
   const int last = std::max(1, static_cast<int>(edition.levels.size()) - 1);
   return QColor::fromHsv(240 - index * 240 / last, 200, 230, 190);
-}
-
-// The point where a ray leaving the camera `degrees` below the horizontal meets the ground, or
-// leaves the drawing at `extent`. A ray past straight down meets the ground behind the pole.
-QPointF rayEnd(double cameraHeight, double degrees, double extent) {
-  const double slope = std::tan(degrees * std::numbers::pi / 180);
-  if (degrees >= 90) return {cameraHeight / slope, 0};
-  if (slope > 0 && cameraHeight / slope <= extent) return {cameraHeight / slope, 0};
-  return {extent, cameraHeight - extent * slope};
 }
 
 // A step of 1, 2 or 5 times a power of ten that puts the ticks at least 48 px apart.
@@ -91,11 +82,11 @@ void SideView::drawPlan(QPainter& painter, const SideViewPlan& plan) const {
   // The blind zone: the ground under the lower edge of the view, which the camera never sees.
   QColor blind = palette().color(QPalette::Mid);
   blind.setAlpha(110);
-  const QPointF lowerEnd = rayEnd(m.cameraHeight, v.tilt + v.verticalView / 2, plan.extent);
-  if (lowerEnd.x() > 0) {
+  const SidePoint lowerEnd = rayEnd(m.cameraHeight, v.tilt + v.verticalView / 2, plan.extent);
+  if (lowerEnd.along > 0) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(blind);
-    painter.drawPolygon(QPolygonF{scale.at(0, 0), camera, scale.at(lowerEnd.x(), lowerEnd.y())});
+    painter.drawPolygon(QPolygonF{scale.at(0, 0), camera, scale.at(lowerEnd)});
   }
 
   painter.setPen(Qt::NoPen);
@@ -122,8 +113,6 @@ void SideView::drawPlan(QPainter& painter, const SideViewPlan& plan) const {
     const double left = x == 0 ? tick.x() : tick.x() - textWidth / 2;
     if (left + textWidth > width()) continue;
     painter.drawText(QPointF(left, tick.y() + 4 + metrics.ascent()), text);
-    painter.drawText(
-        QPointF(tick.x() - (x == 0 ? 0 : textWidth / 2), tick.y() + 4 + metrics.ascent()), text);
   }
 
   // The pole and the camera on it.
@@ -135,12 +124,10 @@ void SideView::drawPlan(QPainter& painter, const SideViewPlan& plan) const {
   // The edges of the view and the lens axis.
   painter.setPen(QPen(view, 1.5));
   for (const double edge : {v.tilt - v.verticalView / 2, v.tilt + v.verticalView / 2}) {
-    const QPointF end = rayEnd(m.cameraHeight, edge, plan.extent);
-    painter.drawLine(camera, scale.at(end.x(), end.y()));
+    painter.drawLine(camera, scale.at(rayEnd(m.cameraHeight, edge, plan.extent)));
   }
   painter.setPen(QPen(view, 1, Qt::DashLine));
-  const QPointF axisEnd = rayEnd(m.cameraHeight, v.tilt, plan.extent);
-  painter.drawLine(camera, scale.at(axisEnd.x(), axisEnd.y()));
+  painter.drawLine(camera, scale.at(rayEnd(m.cameraHeight, v.tilt, plan.extent)));
 
   // The target: a figure of its height, or a mark on the ground.
   painter.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));

@@ -53,7 +53,7 @@ std::string levelText(const DensityEdition& edition, const std::optional<double>
 
 std::string pixelsOnText(const std::optional<double>& density, double width) {
   if (!density) return std::string(NoFigure);
-  return std::to_string(static_cast<long long>(pixelsAcross(*density, width))) + " px";
+  return numberText(pixelsAcross(*density, width)) + " px";
 }
 
 std::string levelHeading(const DensityLevel& level) {

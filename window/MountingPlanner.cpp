@@ -184,7 +184,7 @@ void MountingPlanner::recalculate() {
   if (updating_ > 0) return;
   std::optional<std::string> problem;
   auto read = [&problem](const PlannerEntry& box, const Bound& bound) -> std::optional<double> {
-    const std::optional<double> value = box.text().empty() ? std::nullopt : parseStrict(box.text());
+    const std::optional<double> value = parseStrict(box.text());
     std::string_view fault;
     if (!value || (*value == 0 && bound.zero == Zero::Refused)) {
       fault = bound.missing;
@@ -244,6 +244,7 @@ void MountingPlanner::showResults(const Mounting& mounting) {
   LblPlateUsPixels.setCaption(pixelsOnText(view.density, UsPlateWidth));
   showLevelRows(&mounting, &view);
 
+  // One message at a time: a view that misses the target matters before the lens's range.
   LblStatus.setCaption(view.targetInView ? lensWarning(mounting.focalLength)
                                          : std::string(OutsideView));
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -34,7 +33,6 @@ class MountingGeometryTest : public testing::TestWithParam<GeometryCase> {};
 
 TEST_P(MountingGeometryTest, GivesTheEdgesDepthAndDensityInFullPrecision) {
   const GeometryCase& c = GetParam();
-  ASSERT_TRUE(isAnswerable(c.mounting));
   const MountingView v = mountingView(c.mounting);
   constexpr double tolerance = 1e-3;
   EXPECT_DOUBLE_EQ(v.angleW, c.angleW);
@@ -184,38 +182,6 @@ TEST(MountingEdgesTest, ATargetUnderALevelCameraHasNoDepthAndNoDensity) {
   EXPECT_FALSE(v.targetInView);
 }
 
-TEST(MountingAnswerableTest, RefusesWhatTheGeometryCannotAnswer) {
-  struct Refused {
-    std::string name;
-    void (*spoil)(Mounting&);
-  };
-  const Refused cases[] = {
-      {"no sensor width", [](Mounting& m) { m.sensorWidth = 0; }},
-      {"no sensor height", [](Mounting& m) { m.sensorHeight = 0; }},
-      {"no pixels", [](Mounting& m) { m.pixels = 0; }},
-      {"no focal length", [](Mounting& m) { m.focalLength = 0; }},
-      {"infinite focal length",
-       [](Mounting& m) { m.focalLength = std::numeric_limits<double>::infinity(); }},
-      {"no camera height", [](Mounting& m) { m.cameraHeight = 0; }},
-      {"target at the camera's height", [](Mounting& m) { m.targetHeight = 4.0; }},
-      {"target above the camera", [](Mounting& m) { m.targetHeight = 5.0; }},
-      {"target below the ground", [](Mounting& m) { m.targetHeight = -0.1; }},
-      {"negative distance", [](Mounting& m) { m.targetDistance = -1; }},
-      {"distance not a number",
-       [](Mounting& m) { m.targetDistance = std::numeric_limits<double>::quiet_NaN(); }},
-      {"tilt above 90", [](Mounting& m) { m.tilt = 90.1; }},
-      {"tilt above the horizon", [](Mounting& m) { m.tilt = -1; }},
-      {"tilt not a number", [](Mounting& m) { m.tilt = std::numeric_limits<double>::quiet_NaN(); }},
-  };
-  EXPECT_TRUE(isAnswerable(typicalMounting(8.0)));
-  for (const Refused& c : cases) {
-    SCOPED_TRACE(c.name);
-    Mounting m = typicalMounting(8.0);
-    c.spoil(m);
-    EXPECT_FALSE(isAnswerable(m));
-  }
-}
-
 TEST(DensityBandsTest, EachLevelsBandStartsWhereTheNextHigherOneEnds) {
   const Mounting m = typicalMounting(8.0);
   const std::vector<DensityBand> bands = densityBands(m, mountingView(m), En2015Edition);
@@ -251,6 +217,30 @@ TEST(SideViewExtentTest, FitsTheFarEdgeOnTheGroundOrOneAndAHalfTargetDistances) 
   for (const ExtentCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_NEAR(sideViewExtent(c.mounting, mountingView(c.mounting)), c.extent, 1e-3);
+  }
+}
+
+TEST(RayEndTest, MeetsTheGroundOrLeavesTheSideViewAtItsExtent) {
+  struct RayCase {
+    std::string name;
+    double degrees;
+    double along, up;
+  };
+  // A camera 4 m up, a side view 10 m wide.
+  const RayCase cases[] = {
+      {"meets the ground in view", 45, 4, 0},
+      {"meets the ground at the extent", std::atan(0.4) * 180 / std::numbers::pi, 10, 0},
+      {"meets the ground beyond the extent", 10, 10, 2.2367},
+      {"level", 0, 10, 4},
+      {"above the horizon", -10, 10, 5.7633},
+      {"straight down", 90, 0, 0},
+      {"past straight down, behind the pole", 100, -0.7053, 0},
+  };
+  for (const RayCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SidePoint end = rayEnd(4, c.degrees, 10);
+    EXPECT_NEAR(end.along, c.along, 1e-3);
+    EXPECT_NEAR(end.up, c.up, 1e-3);
   }
 }
 

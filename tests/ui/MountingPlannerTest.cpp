@@ -199,6 +199,32 @@ class MountingPlannerTest : public QObject {
     QCOMPARE(picture.size(), planner->sideView().size());
   }
 
+  // Asked for again before a closed planner has gone, the launcher opens a new one, and the old
+  // one's end leaves it working.
+  void aPlannerReopenedWhileTheClosedOneIsStillGoingStaysOpenAndFollows() {
+    PlannerWindow* closed = openWithShortcut();
+    QVERIFY(closed);
+    closed->close();
+    m_launcher->open();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    PlannerWindow* planner = m_launcher->planner();
+    QVERIFY(planner);
+    QVERIFY(planner->isVisible());
+    m_shown->planner.TxtCameraHeight.setText("6.5");
+    QCOMPARE(planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight"))->text(),
+             QStringLiteral("6.5"));
+  }
+
+  void f1InThePlannerOpensTheHelp() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    QTest::keyClick(planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight")), Qt::Key_F1);
+    auto* help = m_shown->window.findChild<QWidget*>(QStringLiteral("HelpWindow"));
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+  }
+
   void closingTheMainWindowClosesThePlanner() {
     QPointer<PlannerWindow> planner = openWithShortcut();
     QVERIFY(planner);

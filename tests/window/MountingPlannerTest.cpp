@@ -238,6 +238,41 @@ INSTANTIATE_TEST_SUITE_P(
                              "The target is not below the camera", true}),
     [](const testing::TestParamInfo<BadInput>& row) { return row.param.name; });
 
+// The smallest and largest figures seven characters allow give enormous or tiny results, which
+// still read as plain numbers.
+TEST_F(PlannerWindow, TheExtremesOfTheBoxesGiveFiguresInPlainNumbers) {
+  struct ExtremeInput {
+    std::string name;
+    std::string_view width, height, pixels, f, cameraHeight, targetHeight, distance;
+    std::string_view facePixels;
+  };
+  const ExtremeInput cases[] = {
+      {"the tiniest sizes and the most pixels", ".000001", ".000001", "100000", "1500", ".000001",
+       "0", ".000001", "16970562748477100000 px"},
+      {"the largest sizes and the fewest pixels", "100", "100", "1", ".000001", "100", "0", "10000",
+       "0 px"},
+  };
+  planner->OptCameraSource.click(MountingPlanner::OwnCamera);
+  for (const ExtremeInput& c : cases) {
+    SCOPED_TRACE(c.name);
+    planner->TxtSensorWidth.setText(c.width);
+    planner->TxtSensorHeight.setText(c.height);
+    planner->TxtPixels.setText(c.pixels);
+    planner->TxtFocalLength.setText(c.f);
+    planner->TxtCameraHeight.setText(c.cameraHeight);
+    planner->TxtTargetHeight.setText(c.targetHeight);
+    planner->TxtTargetDistance.setText(c.distance);
+    ASSERT_EQ(planner->LblStatus.caption(), "");
+    EXPECT_EQ(planner->LblFacePixels.caption(), c.facePixels);
+    for (const std::string& text : figureTexts()) {
+      SCOPED_TRACE(text);
+      EXPECT_NE(text.front(), '-');
+      EXPECT_EQ(text.find("nan"), std::string::npos);
+      EXPECT_EQ(text.find("inf"), std::string::npos);
+    }
+  }
+}
+
 TEST_F(PlannerWindow, TheFirstInputAtFaultIsTheOneTheStatusLineNames) {
   planner->TxtCameraHeight.setText("");
   planner->TxtTargetDistance.setText("");
