@@ -1,9 +1,9 @@
 #include <QApplication>
 
-#include "ApplicationIdentity.h"
-#include "Fonts.h"
-#include "PlatformStart.h"
-#include "TarviskWindow.h"
+#include "common/ApplicationIdentity.h"
+#include "common/Fonts.h"
+#include "common/PlatformStart.h"
+#include "program/TarviskWindow.h"
 
 int main(int argc, char* argv[]) {
   tarvisk::PlatformStart platform;

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "FrmMain.h"
+#include "main/FrmMain.h"
 #include "Roads.h"
 #include "Typing.h"
 

@@ -13,12 +13,12 @@
 #include <string>
 
 #include "BenchCases.h"
-#include "Calculators.h"
-#include "DensityChoice.h"
-#include "FrmMain.h"
-#include "MountingPlanner.h"
-#include "NumberText.h"
-#include "PlanningTips.h"
+#include "calculators/Calculators.h"
+#include "tips/DensityChoice.h"
+#include "main/FrmMain.h"
+#include "planner/MountingPlanner.h"
+#include "calculators/NumberText.h"
+#include "tips/PlanningTips.h"
 #include "RecordingMessageBox.h"
 
 namespace tarvisk::bench {

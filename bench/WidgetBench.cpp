@@ -24,12 +24,12 @@
 #include <string_view>
 
 #include "BenchCases.h"
-#include "Fonts.h"
-#include "FrmMain.h"
+#include "common/Fonts.h"
+#include "main/FrmMain.h"
 #include "PaintCounter.h"
-#include "PlannerLauncher.h"
-#include "PlannerWindow.h"
-#include "SideView.h"
+#include "planner/PlannerLauncher.h"
+#include "planner/PlannerWindow.h"
+#include "planner/SideView.h"
 #include "RecordedWindow.h"
 
 namespace tarvisk::bench {

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "FrmMain.h"
+#include "main/FrmMain.h"
 
 namespace tarvisk {
 

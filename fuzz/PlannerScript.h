@@ -22,9 +22,9 @@
 #include <span>
 #include <string>
 
-#include "DensityChoice.h"
-#include "FrmMain.h"
-#include "MountingPlanner.h"
+#include "tips/DensityChoice.h"
+#include "main/FrmMain.h"
+#include "planner/MountingPlanner.h"
 
 namespace tarvisk {
 

@@ -12,12 +12,12 @@
 #include <string_view>
 
 #include "ActionScript.h"
-#include "DensityChoice.h"
-#include "FrmMain.h"
-#include "MessageBox.h"
-#include "MountingPlanner.h"
+#include "tips/DensityChoice.h"
+#include "main/FrmMain.h"
+#include "controls/MessageBox.h"
+#include "planner/MountingPlanner.h"
 #include "PlannerScript.h"
-#include "PlanningTips.h"
+#include "tips/PlanningTips.h"
 
 namespace {
 

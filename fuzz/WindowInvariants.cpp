@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "CodeUnits.h"
-#include "DensityEditions.h"
-#include "SensorFormats.h"
+#include "calculators/CodeUnits.h"
+#include "planning/DensityEditions.h"
+#include "calculators/SensorFormats.h"
 
 namespace tarvisk {
 

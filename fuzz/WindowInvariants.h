@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "FrmMain.h"
+#include "main/FrmMain.h"
 
 namespace tarvisk {
 

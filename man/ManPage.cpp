@@ -7,7 +7,7 @@
 #include <utility>
 #include <variant>
 
-#include "ProgramInfo.h"
+#include "help/ProgramInfo.h"
 
 namespace tarvisk {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "HelpDocument.h"
+#include "help/HelpDocument.h"
 
 namespace tarvisk {
 

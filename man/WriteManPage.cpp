@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "HelpDocument.h"
+#include "help/HelpDocument.h"
 #include "ManPage.h"
 
 int main(int argc, char* argv[]) {

@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QString>
 
-#include "Fonts.h"
+#include "common/Fonts.h"
 #include "QuitAtFirstPaint.h"
-#include "TarviskWindow.h"
+#include "program/TarviskWindow.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

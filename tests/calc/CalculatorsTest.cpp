@@ -1,4 +1,4 @@
-#include "Calculators.h"
+#include "calculators/Calculators.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "NumberText.h"
+#include "calculators/NumberText.h"
 
 namespace tarvisk {
 namespace {

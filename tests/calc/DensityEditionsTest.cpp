@@ -1,4 +1,4 @@
-#include "DensityEditions.h"
+#include "planning/DensityEditions.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "NumberText.h"
+#include "calculators/NumberText.h"
 
 namespace tarvisk {
 namespace {

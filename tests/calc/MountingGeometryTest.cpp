@@ -1,4 +1,4 @@
-#include "MountingGeometry.h"
+#include "planning/MountingGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "calculators/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "PixelDensity.h"
+#include "planning/PixelDensity.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "NumberText.h"
-#include "PlanningRounding.h"
+#include "calculators/NumberText.h"
+#include "planning/PlanningRounding.h"
 
 namespace tarvisk {
 namespace {

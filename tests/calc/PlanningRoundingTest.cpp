@@ -1,11 +1,11 @@
-#include "PlanningRounding.h"
+#include "planning/PlanningRounding.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
-#include "NumberText.h"
+#include "calculators/NumberText.h"
 
 namespace tarvisk {
 namespace {

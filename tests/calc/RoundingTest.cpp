@@ -1,4 +1,4 @@
-#include "Rounding.h"
+#include "calculators/Rounding.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "HelpDocument.h"
+#include "help/HelpDocument.h"
 #include "ManPage.h"
-#include "ProgramInfo.h"
+#include "help/ProgramInfo.h"
 
 namespace tarvisk {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "TextBox.h"
+#include "controls/TextBox.h"
 
 namespace tarvisk {
 

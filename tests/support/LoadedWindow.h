@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "FrmMain.h"
+#include "main/FrmMain.h"
 #include "RecordingMessageBox.h"
 #include "Roads.h"
 #include "Typing.h"

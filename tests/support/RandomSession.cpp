@@ -22,7 +22,7 @@
 #include <QStringList>
 #include <QTest>
 
-#include "FrmMain.h"
+#include "main/FrmMain.h"
 #include "RecordedWindow.h"
 
 namespace tarvisk {

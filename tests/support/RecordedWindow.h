@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QWidget>
 
-#include "FrmMain.h"
-#include "MainWindow.h"
-#include "MountingPlanner.h"
-#include "PlanningTips.h"
+#include "main/FrmMain.h"
+#include "main/MainWindow.h"
+#include "planner/MountingPlanner.h"
+#include "tips/PlanningTips.h"
 #include "RecordingMessageBox.h"
 
 namespace tarvisk {

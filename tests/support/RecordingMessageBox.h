@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "MessageBox.h"
+#include "controls/MessageBox.h"
 
 namespace tarvisk {
 

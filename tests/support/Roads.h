@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "FrmMain.h"
+#include "main/FrmMain.h"
 #include "Typing.h"
 
 namespace tarvisk {

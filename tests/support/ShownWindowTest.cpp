@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "Fonts.h"
+#include "common/Fonts.h"
 
 namespace tarvisk {
 

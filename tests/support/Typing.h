@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "TextBox.h"
+#include "controls/TextBox.h"
 
 namespace tarvisk {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "FrmMain.h"
+#include "main/FrmMain.h"
 
 namespace tarvisk {
 

@@ -10,7 +10,7 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "FrmMain.h"
+#include "main/FrmMain.h"
 #include "ShownWindowTest.h"
 
 namespace tarvisk {

@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QWidget>
 
-#include "CompiledPictures.h"
-#include "DiagramPicture.h"
-#include "DiagramView.h"
+#include "fast/CompiledPictures.h"
+#include "fast/DiagramPicture.h"
+#include "main/DiagramView.h"
 #include "RecordedWindow.h"
-#include "WindowIcon.h"
+#include "fast/WindowIcon.h"
 
 namespace tarvisk {
 

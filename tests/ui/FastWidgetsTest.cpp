@@ -6,11 +6,11 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "EntryPanelStyle.h"
-#include "Fonts.h"
-#include "GlyphRunLabel.h"
-#include "ListItemDelegate.h"
-#include "Look.h"
+#include "fast/EntryPanelStyle.h"
+#include "common/Fonts.h"
+#include "fast/GlyphRunLabel.h"
+#include "fast/ListItemDelegate.h"
+#include "main/Look.h"
 #include "ShownWindowTest.h"
 
 namespace tarvisk {

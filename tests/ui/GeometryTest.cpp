@@ -7,7 +7,7 @@
 
 #include "RecordedWindow.h"
 #include "ShownWindowTest.h"
-#include "WindowLayout.h"
+#include "main/WindowLayout.h"
 
 namespace tarvisk {
 

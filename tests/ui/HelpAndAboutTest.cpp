@@ -13,8 +13,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "HelpAndAbout.h"
-#include "ResultsCopy.h"
+#include "help/HelpAndAbout.h"
+#include "main/ResultsCopy.h"
 #include "ShownWindowTest.h"
 
 namespace tarvisk {

@@ -1,7 +1,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "KeyCodes.h"
+#include "main/KeyCodes.h"
 
 namespace tarvisk {
 

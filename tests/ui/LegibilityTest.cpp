@@ -14,7 +14,7 @@
 #include <QTextItem>
 #include <QToolTip>
 
-#include "BoundLabel.h"
+#include "main/BoundLabel.h"
 #include "RecordedWindow.h"
 #include "ShownWindowTest.h"
 

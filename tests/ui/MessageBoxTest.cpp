@@ -9,9 +9,9 @@
 #include <QTestEventList>
 #include <QTimer>
 
-#include "Fonts.h"
+#include "common/Fonts.h"
 #include "RecordedWindow.h"
-#include "TarviskWindow.h"
+#include "program/TarviskWindow.h"
 
 namespace tarvisk {
 

@@ -15,12 +15,12 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "Fonts.h"
-#include "MountingPlanner.h"
-#include "PlannerLauncher.h"
-#include "PlannerWindow.h"
+#include "common/Fonts.h"
+#include "planner/MountingPlanner.h"
+#include "planner/PlannerLauncher.h"
+#include "planner/PlannerWindow.h"
 #include "RecordedWindow.h"
-#include "SideView.h"
+#include "planner/SideView.h"
 
 namespace tarvisk {
 

@@ -14,8 +14,8 @@
 #include <QTest>
 
 #include "RecordedWindow.h"
-#include "ResultSheets.h"
-#include "ResultsCopy.h"
+#include "main/ResultSheets.h"
+#include "main/ResultsCopy.h"
 #include "ShownWindowTest.h"
 
 namespace tarvisk {

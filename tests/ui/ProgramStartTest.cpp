@@ -5,8 +5,8 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
-#include "ApplicationIdentity.h"
-#include "QtText.h"
+#include "common/ApplicationIdentity.h"
+#include "common/QtText.h"
 
 namespace tarvisk {
 

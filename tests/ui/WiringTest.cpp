@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QTestEventList>
 
-#include "FrmMain.h"
+#include "main/FrmMain.h"
 #include "PaintCounter.h"
 #include "RecordedWindow.h"
 #include "ShownWindowTest.h"

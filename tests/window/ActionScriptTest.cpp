@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "ActionScript.h"
-#include "FrmMain.h"
-#include "PlanningTips.h"
+#include "main/FrmMain.h"
+#include "tips/PlanningTips.h"
 #include "RecordingMessageBox.h"
 #include "WindowInvariants.h"
 

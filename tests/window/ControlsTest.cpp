@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Buttons.h"
-#include "ListBox.h"
-#include "TextBox.h"
+#include "controls/Buttons.h"
+#include "controls/ListBox.h"
+#include "controls/TextBox.h"
 
 namespace tarvisk {
 namespace {

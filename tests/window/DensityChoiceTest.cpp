@@ -1,4 +1,4 @@
-#include "DensityChoice.h"
+#include "tips/DensityChoice.h"
 
 #include <gtest/gtest.h>
 

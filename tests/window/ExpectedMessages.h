@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "MessageBox.h"
+#include "controls/MessageBox.h"
 #include "RecordingMessageBox.h"
-#include "TextBox.h"
+#include "controls/TextBox.h"
 #include "Typing.h"
 
 namespace tarvisk {

@@ -6,10 +6,10 @@
 #include <variant>
 #include <vector>
 
-#include "DensityEditions.h"
-#include "HelpDocument.h"
-#include "ProgramInfo.h"
-#include "ResultSheets.h"
+#include "planning/DensityEditions.h"
+#include "help/HelpDocument.h"
+#include "help/ProgramInfo.h"
+#include "main/ResultSheets.h"
 #include "LoadedWindow.h"
 
 namespace tarvisk {

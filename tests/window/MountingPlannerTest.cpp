@@ -1,4 +1,4 @@
-#include "MountingPlanner.h"
+#include "planner/MountingPlanner.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include "ExpectedMessages.h"
 #include "LoadedWindow.h"
-#include "NumericEntry.h"
+#include "main/NumericEntry.h"
 #include "Typing.h"
 
 namespace tarvisk {

@@ -1,4 +1,4 @@
-#include "PlanningTipTexts.h"
+#include "tips/PlanningTipTexts.h"
 
 #include <gtest/gtest.h>
 

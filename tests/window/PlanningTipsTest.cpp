@@ -1,4 +1,4 @@
-#include "PlanningTips.h"
+#include "tips/PlanningTips.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "ActionScript.h"
-#include "DensityChoice.h"
-#include "FrmMain.h"
+#include "tips/DensityChoice.h"
+#include "main/FrmMain.h"
 #include "LoadedWindow.h"
 #include "RecordingMessageBox.h"
 #include "WindowSnapshot.h"

@@ -1,4 +1,4 @@
-#include "ResultSheets.h"
+#include "main/ResultSheets.h"
 
 #include <gtest/gtest.h>
 

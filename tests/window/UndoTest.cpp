@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "EditHistory.h"
+#include "controls/EditHistory.h"
 #include "LoadedWindow.h"
-#include "TextBox.h"
+#include "controls/TextBox.h"
 
 namespace tarvisk {
 namespace {

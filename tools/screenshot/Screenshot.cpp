@@ -15,9 +15,9 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "Fonts.h"
+#include "common/Fonts.h"
 #include "RecordedWindow.h"
-#include "TarviskWindow.h"
+#include "program/TarviskWindow.h"
 
 namespace {
 

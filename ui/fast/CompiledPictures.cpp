@@ -1,4 +1,4 @@
-#include "CompiledPictures.h"
+#include "fast/CompiledPictures.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "DiagramPicture.h"
+#include "fast/DiagramPicture.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QTransform>
 
-#include "CompiledPictures.h"
+#include "fast/CompiledPictures.h"
 
 namespace tarvisk {
 

@@ -1,4 +1,4 @@
-#include "EntryPanelStyle.h"
+#include "fast/EntryPanelStyle.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QStyleOptionFrame>
 #include <QWidget>
 
-#include "CachedDrawing.h"
+#include "fast/CachedDrawing.h"
 
 namespace tarvisk {
 

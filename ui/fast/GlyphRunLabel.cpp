@@ -1,4 +1,4 @@
-#include "GlyphRunLabel.h"
+#include "fast/GlyphRunLabel.h"
 
 #include <algorithm>
 #include <cmath>

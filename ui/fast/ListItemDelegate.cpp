@@ -1,4 +1,4 @@
-#include "ListItemDelegate.h"
+#include "fast/ListItemDelegate.h"
 
 #include <QAbstractItemView>
 #include <QPaintDevice>
@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "CachedDrawing.h"
+#include "fast/CachedDrawing.h"
 
 namespace tarvisk {
 

@@ -1,9 +1,9 @@
-#include "WindowIcon.h"
+#include "fast/WindowIcon.h"
 
 #include <QImage>
 #include <QPixmap>
 
-#include "CompiledPictures.h"
+#include "fast/CompiledPictures.h"
 
 namespace tarvisk {
 

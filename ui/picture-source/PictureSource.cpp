@@ -43,7 +43,7 @@ std::string pixelTable(const char* name, const QImage& image) {
 
 std::string header(const QString& svg) {
   return "// Made at build time from " + QFileInfo(svg).fileName().toStdString() +
-         " by tarvisk_picture_source; do not edit.\n\n#include \"CompiledPictures.h\"\n\n";
+         " by tarvisk_picture_source; do not edit.\n\n#include \"fast/CompiledPictures.h\"\n\n";
 }
 
 bool write(const QString& path, const std::string& text) {

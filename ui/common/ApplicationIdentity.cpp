@@ -1,0 +1,16 @@
+#include "common/ApplicationIdentity.h"
+
+#include <QGuiApplication>
+
+#include "common/QtText.h"
+
+namespace tarvisk {
+
+void setApplicationIdentity() {
+  QGuiApplication::setDesktopFileName(toQString(DesktopFileName));
+  // On X11 Qt takes the window's class from the application name, which would otherwise follow
+  // the name the program was started by.
+  QGuiApplication::setApplicationName(toQString(WindowClass));
+}
+
+}  // namespace tarvisk

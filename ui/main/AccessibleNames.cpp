@@ -1,0 +1,105 @@
+#include "main/AccessibleNames.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+
+#include "common/QtText.h"
+
+namespace tarvisk {
+
+namespace {
+
+// A control and the controls whose captions name it, nearest first.
+struct SpokenName {
+  std::string_view control;
+  std::array<std::string_view, 3> captions;
+};
+
+// The illumination frame reads as two rows: "M0 Lux at F F0" and "= M1 Lux at F F1".
+constexpr std::array<SpokenName, 18> NamedByCaptions{{
+    {"Txtillumination_M0", {"Fraillumination"}},
+    {"Txt_F0", {"Label1(2)", "Fraillumination"}},
+    {"lblillumination_M1", {"Label2(2)", "Fraillumination"}},
+    {"Txt_F1", {"Label2(2)", "Label1(3)", "Fraillumination"}},
+    {"TxtWandL_W", {"Label4(16)", "Frame2"}},
+    {"TxtWandL_H", {"Label4(17)", "Frame2"}},
+    {"TxtWandL_L", {"Label4(15)", "Frame2"}},
+    {"Txt_ang_f", {"Label4(0)", "FraAngle"}},
+    {"Txt_ang_L", {"Label4(1)", "FraAngle"}},
+    {"Txt_L_f", {"Label4(10)", "Frame1"}},
+    {"Txt_L_W", {"Label4(3)", "Frame1"}},
+    {"Txt_L_H", {"Label4(18)", "Frame1"}},
+    {"OptCameraType(0)", {"OptCameraType(0)", "FraCameraType"}},
+    {"OptCameraType(1)", {"OptCameraType(1)", "FraCameraType"}},
+    {"OptCameraType(2)", {"OptCameraType(2)", "FraCameraType"}},
+    {"LstCamera", {"FraCameraType", "FraCameraSlect"}},
+    {"LstLens", {"FraLens", "FraCameraSlect"}},
+    {"ChkCameraSelect", {"ChkCameraSelect", "FraCameraSlect"}},
+}};
+
+// Column headings of the angle rows, for members 1 to 6.
+constexpr std::array<std::string_view, 6> AngleHeadings{"Label4(9)", "Label4(8)", "Label4(7)",
+                                                        "Label4(6)", "Label4(5)", "Label4(4)"};
+constexpr std::string_view FocalHeading = "Label4(14)";
+
+// The diagram tells what the boxes' letters mean and how the scene follows from them.
+constexpr std::string_view DiagramName = "Diagram of W, H, L and f";
+constexpr std::string_view DiagramDescription =
+    "A camera at the lower left looks at an object W wide and H high at the distance L; f is the "
+    "focal length. For 1/4-type sensors W = 3.6 / f x L and H = 2.7 / f x L, for 1/3-type "
+    "W = 4.8 / f x L and H = 3.6 / f x L, for 1/2-type W = 6.4 / f x L and H = 4.8 / f x L.";
+constexpr std::string_view DistanceHeading = "Label4(11)";
+
+QWidget* child(QWidget& window, std::string_view name) {
+  return window.findChild<QWidget*>(toQString(name));
+}
+
+QString shownCaption(QWidget& window, std::string_view name) {
+  QWidget* widget = child(window, name);
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+  if (auto* frame = qobject_cast<QGroupBox*>(widget)) return frame->title();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+  return {};
+}
+
+template <std::size_t N>
+void nameFrom(QWidget& window, std::string_view control,
+              const std::array<std::string_view, N>& captions) {
+  QStringList parts;
+  for (std::string_view caption : captions) {
+    if (!caption.empty()) parts << shownCaption(window, caption);
+  }
+  if (QWidget* widget = child(window, control)) widget->setAccessibleName(parts.join(u", "));
+}
+
+template <std::size_t N>
+void nameRow(QWidget& window, const LabelArray<N>& row,
+             const std::array<std::string_view, N - 1>& headings) {
+  for (std::size_t i = 1; i < N; ++i) {
+    nameFrom(window, row[i].name(),
+             std::array<std::string_view, 2>{row[0].name(), headings[i - 1]});
+  }
+}
+
+}  // namespace
+
+void setAccessibleNames(QWidget& window, const FrmMain& form) {
+  for (const SpokenName& spoken : NamedByCaptions)
+    nameFrom(window, spoken.control, spoken.captions);
+  for (const LabelArray<7>* row : form.angleRows()) nameRow(window, *row, AngleHeadings);
+  for (const LabelArray<2>* row : form.focalRows()) nameRow<2>(window, *row, {FocalHeading});
+  for (const LabelArray<2>* row : form.distanceRows()) nameRow<2>(window, *row, {DistanceHeading});
+  if (QWidget* diagram = child(window, "Image1")) {
+    diagram->setAccessibleName(toQString(DiagramName));
+    diagram->setAccessibleDescription(toQString(DiagramDescription));
+  }
+}
+
+}  // namespace tarvisk

@@ -1,0 +1,229 @@
+#include "planner/PlannerWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <QValidator>
+
+#include "common/DensityLevelsMenu.h"
+#include "common/QtText.h"
+#include "main/ResultSheets.h"
+#include "planner/SideView.h"
+
+namespace tarvisk {
+
+namespace {
+
+constexpr const char* CopyPictureCommand = "Copy picture";
+
+// Lets into a line edit only what its entry admits, so a refused key never shows.
+class EntryValidator : public QValidator {
+ public:
+  EntryValidator(const PlannerEntry& entry, QObject* parent) : QValidator(parent), m_entry(entry) {}
+  State validate(QString& input, int&) const override {
+    return m_entry.admits(input.toStdString()) ? Acceptable : Invalid;
+  }
+
+ private:
+  const PlannerEntry& m_entry;
+};
+
+}  // namespace
+
+PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityChoice,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      m_planner(planner),
+      m_densityChoice(densityChoice),
+      m_sideView(new SideView(planner, this)) {
+  setObjectName(QStringLiteral("PlannerWindow"));
+  setWindowTitle(toQString(PlannerTitle));
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  // The figures beside the side view, the split movable: the drawing grows with the window.
+  auto* figures = new QWidget(this);
+  auto* columns = new QHBoxLayout(figures);
+  columns->setContentsMargins(0, 0, 0, 0);
+  columns->addWidget(buildInputs(), 0, Qt::AlignTop);
+  columns->addWidget(buildFigures(), 0, Qt::AlignTop);
+  auto* split = new QSplitter(this);
+  split->setChildrenCollapsible(false);
+  split->addWidget(figures);
+  split->addWidget(m_sideView);
+  split->setStretchFactor(1, 1);
+  split->setSizes({figures->sizeHint().width(), m_sideView->sizeHint().width()});
+
+  auto* status = shown(m_planner.LblStatus);
+  status->setWordWrap(true);
+  status->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* menuBar = new QMenuBar(this);
+  menuBar->addMenu(buildMenu(menuBar))->setText(QStringLiteral("&Plan"));
+  layout->setMenuBar(menuBar);
+  layout->addWidget(split, 1);
+  layout->addWidget(status);
+
+  m_planner.Changed = [this] { showModel(); };
+  showModel();
+  resize(1440, 540);
+}
+
+PlannerWindow::~PlannerWindow() {
+  m_planner.Changed = nullptr;
+  m_planner.stop();
+}
+
+QWidget* PlannerWindow::buildInputs() {
+  auto* column = new QWidget(this);
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+
+  auto* camera = new QGroupBox(QStringLiteral("Camera"), column);
+  auto* cameraLayout = new QVBoxLayout(camera);
+  cameraLayout->addWidget(options(m_planner.OptCameraSource, m_cameraSource));
+  auto* chosen = shown(m_planner.LblChosenCamera);
+  chosen->setWordWrap(true);
+  cameraLayout->addWidget(chosen);
+  auto* sensor = new QFormLayout;
+  for (PlannerEntry* entry : {&m_planner.TxtSensorWidth, &m_planner.TxtSensorHeight,
+                              &m_planner.TxtPixels, &m_planner.TxtFocalLength}) {
+    sensor->addRow(toQString(entry->caption()), edit(*entry));
+  }
+  cameraLayout->addLayout(sensor);
+  layout->addWidget(camera);
+
+  auto* mounting = new QGroupBox(QStringLiteral("Mounting"), column);
+  auto* mountingLayout = new QFormLayout(mounting);
+  for (PlannerEntry* entry :
+       {&m_planner.TxtCameraHeight, &m_planner.TxtTargetHeight, &m_planner.TxtTargetDistance}) {
+    mountingLayout->addRow(toQString(entry->caption()), edit(*entry));
+  }
+  mountingLayout->addRow(options(m_planner.OptAim, m_aim));
+  mountingLayout->addRow(toQString(m_planner.TxtTilt.caption()), edit(m_planner.TxtTilt));
+  layout->addWidget(mounting);
+  layout->addStretch(1);
+  return column;
+}
+
+QWidget* PlannerWindow::buildFigures() {
+  auto* column = new QWidget(this);
+  auto* grid = new QGridLayout(column);
+  grid->setContentsMargins(0, 0, 0, 0);
+  int row = 0;
+  for (const FigureLine& line : m_planner.figures()) {
+    grid->addWidget(new QLabel(toQString(line.heading), column), row, 0);
+    grid->addWidget(shown(*line.value), row++, 1);
+  }
+  auto* heading = shown(m_planner.LblLevelsHeading);
+  heading->setWordWrap(true);
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  grid->addWidget(heading, row++, 0, 1, 2);
+  for (std::size_t level = 0; level < MountingPlanner::LevelRows; ++level) {
+    grid->addWidget(shown(m_planner.LblLevelName[level]), row, 0);
+    grid->addWidget(shown(m_planner.LblLevelStretch[level]), row++, 1);
+  }
+  grid->setRowStretch(row, 1);
+  return column;
+}
+
+QLineEdit* PlannerWindow::edit(PlannerEntry& entry) {
+  auto* widget = new QLineEdit(this);
+  widget->setObjectName(toQString(entry.name()));
+  widget->setMaxLength(static_cast<int>(PlannerEntry::MaxLength));
+  // Room for the longest text it takes, so the side view gets the width the window gains.
+  widget->setFixedWidth(widget->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
+  widget->setValidator(new EntryValidator(entry, widget));
+  widget->setText(toQString(entry.text()));
+  connect(widget, &QLineEdit::textEdited, this,
+          [&entry](const QString& text) { entry.setText(text.toStdString()); });
+  m_edits.push_back({&entry, widget});
+  return widget;
+}
+
+QLabel* PlannerWindow::shown(const Label& label) {
+  auto* widget = new QLabel(this);
+  widget->setObjectName(toQString(label.name()));
+  // Plain text needs no document: "Copy results" is how the figures leave the window.
+  widget->setTextFormat(Qt::PlainText);
+  m_shown.push_back({&label, widget});
+  return widget;
+}
+
+template <std::size_t N>
+QWidget* PlannerWindow::options(OptionGroup<N>& group, Options<N>& bound) {
+  auto* row = new QWidget(this);
+  auto* layout = new QVBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  bound.group = &group;
+  for (std::size_t i = 0; i < N; ++i) {
+    auto* button = new QRadioButton(toQString(group[i].caption()), row);
+    button->setObjectName(toQString(group[i].name()));
+    // The model decides which option holds; the button only shows it.
+    button->setAutoExclusive(false);
+    connect(button, &QRadioButton::clicked, this, [&group, i] { group.click(i); });
+    layout->addWidget(button);
+    bound.buttons[i] = button;
+  }
+  return row;
+}
+
+QMenu* PlannerWindow::buildMenu(QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  menu->addAction(toQString(CopyResultsCommand), this, &PlannerWindow::copyResults);
+  menu->addAction(QString::fromUtf8(CopyPictureCommand), this, &PlannerWindow::copyPicture);
+  menu->addSeparator();
+  menu->addMenu(new DensityLevelsMenu(m_densityChoice, menu));
+  return menu;
+}
+
+void PlannerWindow::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = buildMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+void PlannerWindow::copyResults() const {
+  QGuiApplication::clipboard()->setText(toQString(m_planner.resultsSheet()));
+}
+
+void PlannerWindow::copyPicture() const {
+  QGuiApplication::clipboard()->setImage(m_sideView->grab().toImage());
+}
+
+void PlannerWindow::showModel() {
+  for (const Edit& e : m_edits) {
+    const QString text = toQString(e.entry->text());
+    if (e.widget->text() != text) e.widget->setText(text);
+    e.widget->setEnabled(e.entry->enabled());
+  }
+  for (const Shown& s : m_shown) {
+    const QString text = toQString(s.label->caption());
+    if (s.widget->text() != text) s.widget->setText(text);
+    s.widget->setVisible(s.label->visible());
+  }
+  for (auto* options : {&m_cameraSource, &m_aim}) {
+    for (std::size_t i = 0; i < options->buttons.size(); ++i) {
+      options->buttons[i]->setChecked((*options->group)[i].value());
+      options->buttons[i]->setEnabled((*options->group)[i].enabled());
+    }
+  }
+  m_cameraSource.buttons[MountingPlanner::ChosenCamera]->setToolTip(
+      toQString(m_planner.chosenCameraToolTip()));
+  m_sideView->update();
+}
+
+}  // namespace tarvisk

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <QWidget>
+
+#include "planner/MountingPlanner.h"
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+
+namespace tarvisk {
+
+class SideView;
+
+// The mounting planner on the screen: its inputs, figures and level rows in Qt layouts beside the
+// side view, the status line below, a menu with the copy commands and the density levels. Each
+// widget is named like its control; edits and clicks go to the model, and every change of the
+// model is mirrored once it has been recalculated. It opens no message box.
+class PlannerWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  PlannerWindow(MountingPlanner& planner, DensityChoice& densityChoice, QWidget* parent);
+  PlannerWindow(const PlannerWindow&) = delete;
+  PlannerWindow& operator=(const PlannerWindow&) = delete;
+  ~PlannerWindow() override;
+
+  SideView& sideView() { return *m_sideView; }
+  void copyResults() const;
+  void copyPicture() const;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  struct Edit {
+    PlannerEntry* entry;
+    QLineEdit* widget;
+  };
+  struct Shown {
+    const Label* label;
+    QLabel* widget;
+  };
+  template <std::size_t N>
+  struct Options {
+    OptionGroup<N>* group;
+    std::array<QRadioButton*, N> buttons;
+  };
+
+  QWidget* buildInputs();
+  QWidget* buildFigures();
+  QLayout* buildLevelRows();
+  QLineEdit* edit(PlannerEntry& entry);
+  QLabel* shown(const Label& label);
+  template <std::size_t N>
+  QWidget* options(OptionGroup<N>& group, Options<N>& bound);
+  QMenu* buildMenu(QWidget* parent);
+  void showModel();
+
+  MountingPlanner& m_planner;
+  DensityChoice& m_densityChoice;
+  SideView* m_sideView;
+  std::vector<Edit> m_edits;
+  std::vector<Shown> m_shown;
+  Options<2> m_cameraSource{};
+  Options<2> m_aim{};
+};
+
+}  // namespace tarvisk

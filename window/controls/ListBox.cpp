@@ -1,0 +1,38 @@
+#include "controls/ListBox.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace tarvisk {
+
+std::string ListBox::text() const {
+  if (listIndex_ == NoItem) return {};
+  return items_[static_cast<std::size_t>(listIndex_)];
+}
+
+void ListBox::addItem(std::string_view item) {
+  const auto place = std::upper_bound(items_.begin(), items_.end(), item);
+  const int index = static_cast<int>(place - items_.begin());
+  items_.emplace(place, item);
+  // The selected item keeps its selection when an item lands before it.
+  if (listIndex_ != NoItem && listIndex_ >= index) ++listIndex_;
+  notify(Aspect::Items);
+}
+
+void ListBox::clear() {
+  if (items_.empty() && listIndex_ == NoItem) return;
+  items_.clear();
+  listIndex_ = NoItem;
+  notify(Aspect::Items);
+}
+
+void ListBox::selectItem(int index) {
+  if (index < 0 || index >= static_cast<int>(items_.size())) return;
+  if (listIndex_ != index) {
+    listIndex_ = index;
+    notify(Aspect::ListIndex);
+  }
+  if (Click) Click();
+}
+
+}  // namespace tarvisk

@@ -1,0 +1,360 @@
+#include "help/HelpDocument.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "planning/DensityEditions.h"
+#include "calculators/NumberText.h"
+#include "planning/PixelDensity.h"
+#include "help/ProgramInfo.h"
+#include "calculators/SensorFormats.h"
+
+namespace tarvisk {
+
+namespace {
+
+// What an observer can do with the picture at each level, the same task in both editions where
+// their densities meet.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 13> LevelTasks{{
+    {"Overview",
+     "see that something is going on in a wide area: how many people or vehicles "
+     "there are and which way they move"},
+    {"Outline", "tell that a person or a vehicle is there and follow it through the scene"},
+    {"Discern",
+     "see what a person is doing, and the colour and kind of their clothes or of a "
+     "vehicle"},
+    {"Perceive", "tell whether a person is someone seen before, and see what they carry"},
+    {"Characterise",
+     "see the features that tell one person from another, enough to say who it "
+     "is beyond reasonable doubt; read a number plate"},
+    {"Validate", "check small details: a badge, a tattoo, a face against a photograph"},
+    {"Scrutinise", "examine fine detail at close range: a banknote, a card, a gaming chip"},
+    {"Monitor", "watch a crowd: see how many people there are and where they move"},
+    {"Detect", "tell reliably whether a person is there"},
+    {"Observe", "see what a person is doing and some detail of their clothes"},
+    {"Recognise", "tell whether a person is someone seen before"},
+    {"Identify", "say who a person is beyond reasonable doubt"},
+    {"Inspect", "examine fine detail at close range: a banknote, a card"},
+}};
+
+std::string_view levelTask(std::string_view level) {
+  const auto* found = std::find_if(LevelTasks.begin(), LevelTasks.end(),
+                                   [level](const auto& task) { return task.first == level; });
+  return found == LevelTasks.end() ? std::string_view() : found->second;
+}
+
+std::string sizeText(double millimetres) {
+  // Whole tenths show one decimal ("6.0"); the 1/5-type diagonal keeps its three.
+  const std::string text = numberText(millimetres);
+  return text.find('.') == std::string::npos ? text + ".0" : text;
+}
+
+HelpTable densityTable(const DensityEdition& edition) {
+  HelpTable table{
+      std::string(edition.name), {"Level", "px/m", "px/ft", "What an observer can do"}, {}};
+  for (const DensityLevel& level : edition.levels) {
+    table.rows.push_back({std::string(level.name), std::string(level.pixelsPerMetreText),
+                          formatPattern(pixelsPerFoot(level.pixelsPerMetre), Pattern::OneDecimal),
+                          std::string(levelTask(level.name))});
+  }
+  return table;
+}
+
+HelpTable sensorTable() {
+  HelpTable table{"The sensor formats the rows are worked out for",
+                  {"Row", "Width (mm)", "Height (mm)", "Diagonal (mm)"},
+                  {}};
+  for (const SensorFormat& format : SensorFormats) {
+    table.rows.push_back({"1/" + std::to_string(format.SensorType) + "type", sizeText(format.Width),
+                          sizeText(format.Height), sizeText(format.Diagonal)});
+  }
+  return table;
+}
+
+HelpSection overview() {
+  return {
+      "What Tarvisk does",
+      {
+          HelpParagraph{
+              "Tarvisk helps you plan a surveillance-camera installation before you climb the "
+              "ladder. Its window holds four calculators and a panel with the specification of "
+              "a camera and a lens that you choose from a built-in catalogue. The calculators "
+              "answer for the four common sensor formats at once, 1/2-, 1/3-, 1/4- and 1/5-type; "
+              "once you choose a camera they answer for its sensor format, and tooltips tell how "
+              "much detail the camera gives."},
+          HelpParagraph{
+              "Units are fixed: focal lengths and sensor sizes in millimetres (mm), object sizes "
+              "and distances in metres (m), angles of view in degrees, illumination in lux. The "
+              "decimal separator is always a point, whatever the language of the desktop. "
+              "Tarvisk reads and writes no files and keeps nothing between runs: closing the "
+              "window forgets everything."},
+      }};
+}
+
+HelpSection calculators() {
+  return {
+      "The calculators",
+      {
+          HelpParagraph{
+              "Each calculator works out its results as you type. The first three have a table "
+              "with one row for each sensor format, captioned \"1/2type\" to \"1/5type\", and "
+              "show one decimal. An empty box counts as 0; a text that is not a number, such as "
+              "a lone point, gives no result."},
+          HelpTerms{{
+              {"Calculate [Angle of view] from f and L",
+               "Type the focal length f (mm) and the distance L (m) to the scene. Each row shows "
+               "the width W, the height H and the diagonal of the scene covered at that "
+               "distance, in metres, and the horizontal, vertical and diagonal angles of view, "
+               "in degrees. The angles depend on f alone: with L empty or 0 only the angles are "
+               "shown. With f empty or 0 every cell reads 0."},
+              {"Calculate [f] from object size and L",
+               "Type the width W and the height H (m) of the object or area that is to fill the "
+               "picture, and its distance L (m). Each row shows the focal length (mm) at which "
+               "the object's width fills the width of the picture. With L empty every row reads "
+               "0.0."},
+              {"Calculate [L] from f and object size",
+               "Type the focal length f (mm) and the object's width W and height H (m). Each row "
+               "shows the distance (m) at which the object's width fills the width of the "
+               "picture taken with that focal length: mount the camera there. While a camera or "
+               "lens is chosen, f here is held to the lens's focal range (see Messages)."},
+              {"Minimum illumination",
+               "Type a camera's minimum illumination M0 (lux), the F-number F0 it is rated at, "
+               "and another F-number F1, such as that of the lens you mean to fit. The result "
+               "M1, in lux with four decimals, is the minimum illumination at F1: the light "
+               "needed grows with the square of the F-number, M1 = M0 \u00d7 (F1 \u00f7 "
+               "F0)\u00b2."},
+          }},
+          HelpParagraph{
+              "The two object-size calculators keep the object's width and height at 4:3, the "
+              "shape of the picture. Typing W sets H to three quarters of it; typing H sets W "
+              "to four thirds of it; both cut to one decimal (W 5 gives H 3.7). The box you "
+              "typed into last leads."},
+          HelpParagraph{
+              "The scene width is the sensor width \u00f7 f \u00d7 L, and the object-size "
+              "calculators turn the same formula round; the diagram above the angle calculator "
+              "shows it for three formats."},
+          sensorTable(),
+      }};
+}
+
+HelpSection catalogue() {
+  return {
+      "Choosing a camera and a lens",
+      {
+          HelpParagraph{
+              "Under \"Camera Type\" choose \"Fixed Camera(BOX)\", \"Fixed Camera(Dome)\" or "
+              "\"PTZ Camera\": the list beside it shows the models of that type. Choose a model "
+              "and the panel shows its sensor format, minimum illumination and sens-up, and for "
+              "a camera with a built-in lens its focal length, aperture ratio and minimum object "
+              "distance."},
+          HelpBullets{{
+              "The results narrow to the camera's sensor format: the rows of the other formats "
+              "are greyed out, and the angle and distance calculators' figures in them read 0.",
+              "The camera's minimum illumination goes into the illumination calculator.",
+              "A camera with a built-in lens puts the lens's focal range into force and its "
+              "shortest focal length into the f boxes of the angle and distance calculators.",
+              "For a camera without a built-in lens, the list under \"LensType\" offers the "
+              "lenses of its sensor format. Choosing one adds its figures to the panel, puts its "
+              "focal range into force and its shortest focal length into the f boxes.",
+          }},
+          HelpParagraph{
+              "While a focal range is in force, the f box of \"Calculate [L] from f and object "
+              "size\" takes only focal lengths inside it. The angle calculator's f box takes any "
+              "focal length, so you can try out a lens you have not chosen."},
+          HelpParagraph{
+              "Unticking \"Lens Specification\" forgets the choice: the lists empty, the focal "
+              "range is lifted and every calculator answers again for all four sensor formats. "
+              "You can choose again at once."},
+      }};
+}
+
+HelpSection typing() {
+  return {"Typing numbers",
+          {
+              HelpParagraph{"The boxes judge every key before it lands:"},
+              HelpBullets{{
+                  "Digits and one decimal point are taken; letters, a comma, a minus sign, a space "
+                  "and Enter are dropped without a sound.",
+                  "A point is dropped in an empty box and in a box that has one already: type 0.5, "
+                  "not .5.",
+                  "A box takes four characters; the illumination box M0 takes six, so 0.0001 fits.",
+                  "A key that would make the number larger than 1500 is dropped with the message "
+                  "\"MaxValue is 1500.\".",
+                  "Backspace always works, also in a full box.",
+                  "When you enter a box with Tab its whole text is selected: a digit replaces it, "
+                  "any other key deletes it and leaves the box empty.",
+                  "Pasted text is not judged key by key; it is only cut to the box's length.",
+              }},
+          }};
+}
+
+HelpSection keys() {
+  return {
+      "Keys",
+      {
+          HelpTerms{{
+              {"Tab, Shift+Tab",
+               "Move through the boxes and lists in this order: the illumination calculator (M0, "
+               "F0, F1), the focal-length calculator (W, H, L), the angle calculator (f, L), the "
+               "distance calculator (f, W, H), then \"Lens Specification\", the camera types, "
+               "the camera list and the lens list. The window opens with the cursor in M0."},
+              {"Arrow keys",
+               "Choose another camera type, or move through the camera or lens list: the choice "
+               "takes effect at once."},
+              {"F1",
+               "Opens this help in a window of its own; the calculator stays in use. Pressing F1 "
+               "again brings the help to the front. Escape closes it."},
+              {"Ctrl+Shift+C",
+               "Copies the results of the calculator the cursor is in; anywhere else in the "
+               "window, everything, as \"Copy all\" does."},
+              {"Ctrl+Shift+M", "Opens the mounting planner, or brings it to the front."},
+          }},
+          HelpParagraph{
+              "Right-click a calculator, or one of its boxes, for its menu: \"Copy results\", "
+              "\"Copy all\", \"Copy all (decimal comma)\", the \"Density levels\" choice, \"Plan "
+              "mounting\u2026\" and \"About Tarvisk\", which shows the version and the licence."},
+      }};
+}
+
+HelpSection density() {
+  return {
+      "Planning by pixel density",
+      {
+          HelpParagraph{
+              "Once a camera is chosen, Tarvisk tells how much detail it gives. The pixel "
+              "density is the number of the camera's horizontal pixels that fall on one metre of "
+              "the scene (px/m). The standard IEC 62676-4 names levels of it, each the least "
+              "density at which someone watching the picture can do a given task. Tarvisk "
+              "judges by either of two editions: IEC 62676-4:2025, chosen when Tarvisk "
+              "starts, or the older EN 62676-4:2015 (IEC 62676-4:2014), which many plans and "
+              "tenders still cite. Choose one under \"Density levels\" in a calculator's menu; "
+              "the choice applies at once to every tip and to the mounting planner, until "
+              "Tarvisk closes."},
+          HelpBullets{{
+              "Rest the pointer on a scene width W[m] of the angle calculator: the tip gives the "
+              "density over that width in px/m and px/ft, the highest level it reaches and what "
+              "the next level needs, and how many pixels a face (16 cm) and a number plate "
+              "(52 cm EU, 30.5 cm US) span there.",
+              "In the focal-length and distance calculators, the result of the camera's row "
+              "gives the density on the object, taken as filling the width of the picture. The "
+              "focal length adds what the next level needs at that distance; the distance adds "
+              "how far the next level holds with that focal length.",
+              "Rest the pointer on the focal length in the specification panel: the tip names "
+              "the edition and lists, level by level, the farthest distance at which each holds "
+              "at the lens's shortest and longest focal length.",
+              "Tips work from the exact figures, not the rounded ones shown. Densities and the "
+              "distances at which a level holds are cut down, and a focal length needed is "
+              "rounded up, so a tip never promises a level the camera misses.",
+          }},
+          densityTable(Iec2025Edition),
+          densityTable(En2015Edition),
+      }};
+}
+
+HelpSection mountingPlanner() {
+  return {
+      "The mounting planner",
+      {
+          HelpParagraph{
+              "The calculators answer for a camera that looks straight at the scene; the "
+              "mounting planner answers for one mounted high and looking down. Open it with "
+              "\"Plan mounting\u2026\" in a calculator's menu or the diagram's, or with "
+              "Ctrl+Shift+M. It opens in a window of its own, which you can resize; the "
+              "calculator stays in use, and closing the calculator closes the planner."},
+          HelpBullets{{
+              "The camera: the one chosen in the window, following every later choice there, or "
+              "your own, typed as sensor width and height (mm) and horizontal pixel count.",
+              "Type the focal length f (mm), the camera's mounting height (m), the height of "
+              "the target (m: 1.6 for a face, 0 for the ground, about 0.5 for a number plate) "
+              "and the target's distance along the ground from the foot of the pole (m). Aim "
+              "the lens axis at the target, or type the tilt in degrees below the horizontal.",
+              "It shows the angles of view, the tilt and the angle down to the target; where the "
+              "view begins (nearer lies the blind zone under the camera) and where it ends, at "
+              "the target's height and on the ground; the slant distance, the depth along the "
+              "lens axis and the width covered at the target; the density on the target, its "
+              "level and the pixels across a face and a number plate; and for each level the "
+              "stretch of ground over which it holds. A side view drawn to scale follows every "
+              "key.",
+              "The status line says what is missing or out of range, such as \"Type the "
+              "camera's mounting height\", \"The target is not below the camera\" or \"The "
+              "target is outside the view\".",
+              "Its menu copies the figures as a table (\"Copy results\") or the side view as a "
+              "picture (\"Copy picture\").",
+          }},
+      }};
+}
+
+HelpSection copying() {
+  return {
+      "Copying results",
+      {
+          HelpTerms{{
+              {"Copy results",
+               "The calculator's inputs and table as tab-separated text with the window's "
+               "captions, ready to paste into a spreadsheet."},
+              {"Copy all",
+               "The camera type, camera and lens chosen and the specification panel's figures, "
+               "then the sheets of the four calculators, a blank line between them."},
+              {"Copy all (decimal comma)",
+               "The same with decimal commas, for spreadsheets that read 12,6 where the window "
+               "shows 12.6; the window keeps the point."},
+          }},
+          HelpParagraph{
+              "Every sheet starts with the camera and lens chosen, or \"none\" (\"built-in\" for "
+              "a camera's own lens); the angle sheet adds a px/m column for the camera's row. "
+              "Greyed-out rows are copied as empty "
+              "cells, so that a spreadsheet does not take their 0 for a result. A short "
+              "\"Copied\" shows where you asked."},
+      }};
+}
+
+HelpSection messages() {
+  return {
+      "Messages",
+      {
+          HelpTerms{{
+              {"MaxValue is 1500.",
+               "The key would have made the number larger than 1500, the most any box takes. "
+               "The key is dropped; the box keeps what it held."},
+              {"MAX of F value of the camera has been exceeded. Please rewrite correct num.",
+               "The focal length typed into the f box of \"Calculate [L] from f and object "
+               "size\" would be longer than the longest focal length of the chosen lens. The "
+               "box goes back to the lens's shortest focal length."},
+              {"MIN of F value of the camera has been exceeded. Please rewrite correct num.",
+               "The same for a focal length shorter than the lens's shortest. The box is judged "
+               "at every key, so a focal length cannot be typed digit by digit from an empty box "
+               "when its first digit lies below the range: with a 2.8 to 10 mm lens, select the "
+               "2.8 the box holds and type 10 over it. A lens of one focal length takes only "
+               "that one."},
+              {"NULL",
+               "The illumination calculator cannot work out M1: a box is empty or not a number, "
+               "or F0 is 0."},
+              {"0 in a greyed-out row", "That sensor format is not the chosen camera's."},
+          }},
+      }};
+}
+
+HelpSection starting() {
+  return {
+      "Starting Tarvisk",
+      {
+          HelpParagraph{
+              "Start Tarvisk from the desktop's menu (Utility, Calculator) or with the command "
+              "tarvisk. It takes no options of its own; the options of the Qt toolkit, such as "
+              "-platform and -display, work as in any Qt program. Tarvisk is a desktop program: "
+              "started where no graphical display can be opened, it says so on standard error "
+              "and ends with status 1."},
+      }};
+}
+
+}  // namespace
+
+HelpDocument helpDocument() {
+  return {std::string(program::Name) + " " + std::string(program::version()),
+          {overview(), calculators(), catalogue(), typing(), keys(), density(), mountingPlanner(),
+           copying(), messages(), starting()}};
+}
+
+}  // namespace tarvisk

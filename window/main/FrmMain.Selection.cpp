@@ -1,0 +1,217 @@
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "Catalogue.h"
+#include "main/CatalogueText.h"
+#include "main/FrmMain.h"
+#include "calculators/NumberText.h"
+#include "main/SpecHeadings.h"
+
+namespace tarvisk {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> CameraTypeTexts{"BOX", "DOME", "PTZ"};
+
+// Cameras without a built-in lens that always get the lens of FixedLensSlot instead of a choice.
+constexpr std::array<std::string_view, 7> FixedLensModels{"KT-N510",
+                                                          "KT-N410",
+                                                          "KT-S405",
+                                                          "KT-S406",
+                                                          "KT-S402",
+                                                          "KT-N900 full scan",
+                                                          "KT-N900 partial scan"};
+constexpr std::size_t FixedLensSlot = 4;
+
+// Lenses of one fixed focal length, which the two "KT-B720" cameras are never offered.
+constexpr std::string_view FixedFocalLensMark = "KT-FX";
+
+// "F1.4" gives "1.4"; "-" and the empty text give the empty text.
+std::string_view bareFNumber(std::string_view fNumber) {
+  return fNumber.empty() ? fNumber : trimBlanks(fNumber.substr(1));
+}
+
+template <typename... Pieces>
+std::string joined(Pieces... pieces) {
+  std::string text;
+  (text.append(pieces), ...);
+  return text;
+}
+
+bool isFixedLensModel(std::string_view model) {
+  return std::find(FixedLensModels.begin(), FixedLensModels.end(), model) != FixedLensModels.end();
+}
+
+bool isOfferedLens(const CameraSpec& camera, const LensSpec& lens) {
+  if (lens.SensorType != camera.SensorType) return false;
+  const bool refusesFixedFocal = camera.Model == "KT-B720" || camera.Model == "KT-B720L";
+  return !(refusesFixedFocal && lens.Model.find(FixedFocalLensMark) != std::string_view::npos);
+}
+
+// The second line begins with 18 blanks, one more than the heading is wide. IllumBW goes in as
+// stored.
+std::string twoLineIllumination(const CameraSpec& camera) {
+  return joined(HeadingMinIllumination, trimBlanks(camera.IllumColor), "lux(Color)", "\r\n", " ",
+                std::string(17, ' '), camera.IllumBW, "lux(B/W)", " ", "at", " ",
+                trimBlanks(camera.IllumF));
+}
+
+std::string oneLineIllumination(const CameraSpec& camera) {
+  return joined(HeadingMinIllumination, camera.IllumBW, "lux(B/W)", " ", "at", " ",
+                trimBlanks(camera.IllumF));
+}
+
+}  // namespace
+
+void FrmMain::OptCameraType_Click(std::int16_t Index) {
+  LstCamera.clear();
+  LstLens.clear();
+  ResetSpecLabels();
+  EnableSensorRows();
+  if (Index < 0 || static_cast<std::size_t>(Index) >= CameraTypeTexts.size()) return;
+  const std::string_view cameraType = CameraTypeTexts[static_cast<std::size_t>(Index)];
+  for (const CameraSpec& camera : CameraTable) {
+    if (camera.CameraType == cameraType) LstCamera.addItem(camera.Model);
+  }
+}
+
+void FrmMain::ChkCameraSelect_Click() {
+  if (ChkCameraSelect.ticked()) {
+    EnableSpecPanel();
+    return;
+  }
+  ClearSelection();
+  EnableSensorRows();
+  strSensorType.clear();
+  strFMax.clear();
+  strFMin.clear();
+  CalcFocalLength();
+  CalcDistance();
+  CalcAngleOfView();
+}
+
+void FrmMain::LstCamera_Click() {
+  LstLens.clear();
+  ResetSpecLabels();
+  if (const CameraSpec* found = findCamera(LstCamera.text())) {
+    const CameraSpec& camera = *found;
+    Txt_ang_f.setText(std::u16string_view());
+    Txt_L_f.setText(std::u16string_view());
+    if (camera.FMin != "0") {
+      applyBuiltInLens(camera);
+    } else {
+      offerLenses(camera);
+    }
+  }
+  CalcAngleOfView();
+}
+
+void FrmMain::applyBuiltInLens(const CameraSpec& camera) {
+  EnableSensorRows();
+  DisableOtherSensorRows(camera.SensorType);
+
+  Lblccd.setCaption(joined(HeadingSensorType, "1/", integerText(camera.SensorType)));
+  Lblfmax.setCaption(joined(HeadingFMax, trimBlanks(camera.FMax)));
+  Lblfmin.setCaption(joined(HeadingFMin, trimBlanks(camera.FMin)));
+  LblPic_a.setCaption(joined(HeadingPixelsA, integerText(camera.PixelsA)));
+  LblPic_b.setCaption(joined(HeadingPixelsB, integerText(camera.PixelsB)));
+  LblPic_ab.setCaption(joined(HeadingPixelsAB, trimBlanks(camera.PixelsAB)));
+  LBLMinillumination.setCaption(twoLineIllumination(camera));
+  LBLSensUp.setCaption(joined(HeadingSensUp, trimBlanks(camera.SensUp)));
+  LBL_Focallength.setCaption(
+      joined(HeadingFocalLength, trimBlanks(camera.FMin), "-", trimBlanks(camera.FMax), "[mm]"));
+  LBL_ApertureRatio.setCaption(joined(HeadingApertureRatio, trimBlanks(camera.ApertureWide),
+                                      "(wide)", " - ", trimBlanks(camera.ApertureTele), "(tele)"));
+  LBL_minobj.setCaption(joined(HeadingMinObjDistance, trimBlanks(camera.MinObjDistance), "m"));
+
+  Txtillumination_M0.setText(trimBlanks(camera.IllumColor));
+  Txt_F0.setText(bareFNumber(camera.IllumF));
+  Txt_F1.setText(bareFNumber(camera.ApertureWide));
+
+  // The state texts are set before the focal-length boxes, so the calculations that those writes
+  // start already use the camera's sensor type.
+  strSensorType = integerText(camera.SensorType);
+  strFMin = camera.FMin;
+  strFMax = camera.FMax;
+  Txt_ang_f.setText(std::string_view(strFMin));
+  Txt_L_f.setText(std::string_view(strFMin));
+
+  ZeroOtherSensorRows(camera.SensorType);
+}
+
+void FrmMain::offerLenses(const CameraSpec& camera) {
+  for (const LensSpec& lens : LensTable) {
+    if (isOfferedLens(camera, lens)) LstLens.addItem(lens.Model);
+  }
+  EnableSensorRows();
+  DisableOtherSensorRows(camera.SensorType);
+  ZeroOtherSensorRows(camera.SensorType);
+
+  Lblccd.setCaption(joined(HeadingSensorType, "1/", integerText(camera.SensorType)));
+  LblPic_a.setCaption(joined(HeadingPixelsA, integerText(camera.PixelsA)));
+  LblPic_b.setCaption(joined(HeadingPixelsB, integerText(camera.PixelsB)));
+  LblPic_ab.setCaption(joined(HeadingPixelsAB, trimBlanks(camera.PixelsAB)));
+  LBLMinillumination.setCaption(camera.Model == "KT-M100" ? oneLineIllumination(camera)
+                                                          : twoLineIllumination(camera));
+  LBLSensUp.setCaption(joined(HeadingSensUp, trimBlanks(camera.SensUp)));
+
+  // A camera rated in black and white only has no colour rating ("0").
+  const std::string_view colour = trimBlanks(camera.IllumColor);
+  Txtillumination_M0.setText(colour != "0" ? colour : trimBlanks(camera.IllumBW));
+  Txt_F0.setText(bareFNumber(camera.IllumF));
+
+  if (isFixedLensModel(camera.Model)) fitFixedLens(camera);
+}
+
+// The camera comes with one lens: selecting it from the program runs the whole lens handler
+// nested, which takes the lens's sensor type; the camera's own sensor type is then restored.
+void FrmMain::fitFixedLens(const CameraSpec& camera) {
+  const LensSpec& lens = LensTable[FixedLensSlot];
+  LstLens.clear();
+  LstLens.addItem(lens.Model);
+  LstLens.selectItem(0);
+
+  strSensorType = integerText(camera.SensorType);
+  strFMin = lens.FMin;
+  strFMax = lens.FMax;
+  Txt_ang_f.setText(std::string_view(strFMin));
+  Txt_L_f.setText(std::string_view(strFMin));
+  Lblfmax.setCaption(joined(HeadingFMax, trimBlanks(strFMax)));
+  Lblfmin.setCaption(joined(HeadingFMin, trimBlanks(strFMin)));
+  Txt_F1.setText(bareFNumber(lens.ApertureWide));
+}
+
+void FrmMain::LstLens_Click() {
+  if (const LensSpec* found = findLens(LstLens.text())) {
+    const LensSpec& lens = *found;
+    const std::string_view fMin = trimBlanks(lens.FMin);
+    const std::string_view fMax = trimBlanks(lens.FMax);
+    const std::string_view wide = trimBlanks(lens.ApertureWide);
+    const std::string_view tele = trimBlanks(lens.ApertureTele);
+    const std::string_view minObj = trimBlanks(lens.MinObjDistance);
+
+    Lblfmax.setCaption(joined(HeadingFMax, fMax));
+    Lblfmin.setCaption(joined(HeadingFMin, fMin));
+    LBL_ApertureRatio.setCaption(
+        tele == "-" ? joined(HeadingApertureRatio, wide)
+                    : joined(HeadingApertureRatio, wide, "(wide)", " - ", tele, "(tele)"));
+    LBL_Focallength.setCaption(fMin == fMax ? joined(HeadingFocalLength, fMin, "[mm]")
+                                            : joined(HeadingFocalLength, fMin, "-", fMax, "[mm]"));
+    LBL_minobj.setCaption(minObj.empty() ? joined(HeadingMinObjDistance, "-")
+                                         : joined(HeadingMinObjDistance, minObj, "m"));
+    Txt_F1.setText(bareFNumber(lens.ApertureWide));
+
+    strFMin = lens.FMin;
+    strFMax = lens.FMax;
+    strSensorType = integerText(lens.SensorType);
+    Txt_ang_f.setText(std::string_view(strFMin));
+    Txt_L_f.setText(std::string_view(strFMin));
+
+    ZeroOtherSensorRows(lens.SensorType);
+  }
+  CalcAngleOfView();
+}
+
+}  // namespace tarvisk

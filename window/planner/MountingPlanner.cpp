@@ -1,0 +1,311 @@
+#include "planner/MountingPlanner.h"
+
+#include <algorithm>
+
+#include "main/CatalogueText.h"
+#include "planner/MountingFigures.h"
+#include "calculators/NumberText.h"
+#include "planning/PixelDensity.h"
+
+namespace tarvisk {
+
+namespace {
+
+constexpr std::string_view StartingCameraHeight = "4.0";
+constexpr std::string_view StartingTargetHeight = "1.6";
+constexpr std::string_view StartingTargetDistance = "6.0";
+constexpr std::string_view StartingFocalLength = "4.0";
+// An own camera starts as a common 1/3-type one.
+constexpr std::string_view StartingSensorWidth = "4.8";
+constexpr std::string_view StartingSensorHeight = "3.6";
+constexpr std::string_view StartingPixels = "1920";
+
+enum class Zero { Refused, Allowed };
+
+// What a box must hold, and what the status line says when it does not.
+struct Bound {
+  double upper;
+  Zero zero;
+  std::string_view missing;
+  std::string_view tooLarge;
+};
+
+constexpr Bound SensorWidthBound{100, Zero::Refused, "Type the sensor's width",
+                                 "The sensor is at most 100 mm wide"};
+constexpr Bound SensorHeightBound{100, Zero::Refused, "Type the sensor's height",
+                                  "The sensor is at most 100 mm high"};
+constexpr Bound PixelsBound{100000, Zero::Refused, "Type the camera's horizontal pixel count",
+                            "The pixel count goes up to 100 000"};
+constexpr Bound FocalLengthBound{1500, Zero::Refused, "Type the focal length",
+                                 "The focal length goes up to 1500 mm"};
+constexpr Bound CameraHeightBound{100, Zero::Refused, "Type the camera's mounting height",
+                                  "The mounting height goes up to 100 m"};
+constexpr Bound TargetHeightBound{100, Zero::Allowed, "Type the target's height",
+                                  "The target height goes up to 100 m"};
+constexpr Bound TargetDistanceBound{10000, Zero::Refused, "Type the target's distance",
+                                    "The target distance goes up to 10 000 m"};
+constexpr Bound TiltBound{90, Zero::Allowed, "Type the tilt", "The tilt goes from 0 to 90°"};
+
+constexpr std::string_view NotBelowCamera = "The target is not below the camera";
+constexpr std::string_view OutsideView = "The target is outside the view";
+constexpr std::string_view NoCameraChosen = "Choose a camera in the main window first";
+
+}  // namespace
+
+// Writes of the planner's own boxes inside it recalculate once, when the outermost one ends.
+class MountingPlanner::Update {
+ public:
+  explicit Update(MountingPlanner& planner) : planner_(planner) { ++planner_.updating_; }
+  Update(const Update&) = delete;
+  Update& operator=(const Update&) = delete;
+  ~Update() {
+    if (--planner_.updating_ == 0) planner_.recalculate();
+  }
+
+ private:
+  MountingPlanner& planner_;
+};
+
+MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
+    : form_(form),
+      densityChoice_(densityChoice),
+      figures_{{
+          {"Angles of view", &LblAngles},
+          {"Tilt", &LblTilt},
+          {"Look-down to the target", &LblLookDown},
+          {"Near edge at target height (blind zone)", &LblNearEdge},
+          {"Far edge at target height", &LblFarEdge},
+          {"Near edge on the ground", &LblNearEdgeGround},
+          {"Far edge on the ground", &LblFarEdgeGround},
+          {"Slant distance to the target", &LblSlantDistance},
+          {"Depth along the lens axis", &LblDepth},
+          {"Width covered at the target", &LblWidthCovered},
+          {"Density on the target", &LblDensity},
+          {"Level reached", &LblLevel},
+          {"A face (0.16 m)", &LblFacePixels},
+          {"A number plate, EU (0.52 m)", &LblPlateEuPixels},
+          {"A number plate, US (0.305 m)", &LblPlateUsPixels},
+      }},
+      entries_{&TxtSensorWidth,  &TxtSensorHeight, &TxtPixels,         &TxtFocalLength,
+               &TxtCameraHeight, &TxtTargetHeight, &TxtTargetDistance, &TxtTilt} {
+  for (PlannerEntry* entry : entries_) entry->Change = [this] { recalculate(); };
+  OptCameraSource.Click = [this](std::int16_t Index) {
+    Update update(*this);
+    // The chosen camera's option is greyed out while the window has none.
+    if (Index == ChosenCamera && !selection_.camera) {
+      OptCameraSource.click(OwnCamera);
+      return;
+    }
+    showCamera();
+  };
+  OptAim.Click = [this](std::int16_t Index) { chooseAim(static_cast<Aim>(Index)); };
+  settledListener_ = form_.Settled.add([this] {
+    if (following_) followSelection();
+  });
+  densityListener_ = densityChoice_.addListener([this] {
+    if (following_) recalculate();
+  });
+}
+
+MountingPlanner::~MountingPlanner() {
+  densityChoice_.removeListener(densityListener_);
+  form_.Settled.remove(settledListener_);
+}
+
+void MountingPlanner::start() {
+  following_ = true;
+  Update update(*this);
+  TxtSensorWidth.setText(StartingSensorWidth);
+  TxtSensorHeight.setText(StartingSensorHeight);
+  TxtPixels.setText(StartingPixels);
+  TxtCameraHeight.setText(StartingCameraHeight);
+  TxtTargetHeight.setText(StartingTargetHeight);
+  TxtTargetDistance.setText(StartingTargetDistance);
+  TxtTilt.setText("");
+  OptAim.click(AxisOnTarget);
+  selection_ = {};
+  applySelection(windowSelection(form_));
+  seedFocalLength();
+}
+
+void MountingPlanner::followSelection() {
+  const WindowSelection selection = windowSelection(form_);
+  if (selection == selection_) return;
+  Update update(*this);
+  applySelection(selection);
+  seedFocalLength();
+}
+
+void MountingPlanner::applySelection(const WindowSelection& selection) {
+  const bool newCamera = selection.camera && selection.camera != selection_.camera;
+  selection_ = selection;
+  OptCameraSource[ChosenCamera].setEnabled(selection_.camera != nullptr);
+  chosenCameraToolTip_ = selection_.camera ? std::string() : std::string(NoCameraChosen);
+  LblChosenCamera.setCaption(selectionText(selection_));
+  // A camera chosen in the window is the one to plan for; with none, only an own camera is left.
+  if (newCamera) {
+    OptCameraSource.click(ChosenCamera);
+  } else if (!selection_.camera) {
+    OptCameraSource.click(OwnCamera);
+  }
+  showCamera();
+}
+
+// With the chosen camera, the sensor boxes show its figures and cannot be typed into.
+void MountingPlanner::showCamera() {
+  const bool chosen = OptCameraSource[ChosenCamera].value() && selection_.camera;
+  for (PlannerEntry* box : {&TxtSensorWidth, &TxtSensorHeight, &TxtPixels}) {
+    box->setEnabled(!chosen);
+  }
+  if (!chosen) return;
+  TxtSensorWidth.setText(numberText(selection_.format->Width));
+  TxtSensorHeight.setText(numberText(selection_.format->Height));
+  TxtPixels.setText(std::to_string(selection_.camera->PixelsA));
+}
+
+// The angle calculator's f when it reads above 0, else the lens's shortest, else a common 4 mm.
+void MountingPlanner::seedFocalLength() {
+  const std::optional<double> angleF = parseStrict(form_.Txt_ang_f.text());
+  if (angleF && *angleF > 0 && TxtFocalLength.setText(numberText(*angleF))) return;
+  if (parseLenient(selection_.fMin) > 0 && TxtFocalLength.setText(selection_.fMin)) return;
+  TxtFocalLength.setText(StartingFocalLength);
+}
+
+void MountingPlanner::chooseAim(Aim aim) {
+  Update update(*this);
+  TxtTilt.setEnabled(aim == TypedTilt);
+  // Typing a tilt starts from the one the axis had, so the view does not jump.
+  if (aim == TypedTilt && TxtTilt.text().empty() && sideView_) {
+    TxtTilt.setText(formatPattern(sideView_->view.tilt, Pattern::OneDecimal));
+  }
+}
+
+void MountingPlanner::recalculate() {
+  if (updating_ > 0) return;
+  std::optional<std::string> problem;
+  auto read = [&problem](const PlannerEntry& box, const Bound& bound) -> std::optional<double> {
+    const std::optional<double> value = parseStrict(box.text());
+    std::string_view fault;
+    if (!value || (*value == 0 && bound.zero == Zero::Refused)) {
+      fault = bound.missing;
+    } else if (*value > bound.upper) {
+      fault = bound.tooLarge;
+    } else {
+      return value;
+    }
+    if (!problem) problem = std::string(fault);
+    return std::nullopt;
+  };
+  const auto w = read(TxtSensorWidth, SensorWidthBound);
+  const auto h = read(TxtSensorHeight, SensorHeightBound);
+  const auto pixels = read(TxtPixels, PixelsBound);
+  const auto f = read(TxtFocalLength, FocalLengthBound);
+  const auto cameraHeight = read(TxtCameraHeight, CameraHeightBound);
+  const auto targetHeight = read(TxtTargetHeight, TargetHeightBound);
+  const auto distance = read(TxtTargetDistance, TargetDistanceBound);
+  const bool typedTilt = OptAim[TypedTilt].value();
+  const auto tilt = typedTilt ? read(TxtTilt, TiltBound) : std::nullopt;
+
+  std::optional<double> angleW, angleH;
+  if (w && h && f) {
+    const ViewAngles angles = anglesOfView(*w, *h, *f);
+    angleW = angles.angleW;
+    angleH = angles.angleH;
+  }
+  if (!problem && *targetHeight >= *cameraHeight) problem = std::string(NotBelowCamera);
+  if (problem) {
+    LblStatus.setCaption(*problem);
+    showNoResults(angleW, angleH);
+  } else {
+    const Mounting mounting{
+        *w, *h, static_cast<int>(*pixels), *f, *cameraHeight, *targetHeight, *distance, tilt};
+    showResults(mounting);
+  }
+  if (Changed) Changed();
+}
+
+void MountingPlanner::showResults(const Mounting& mounting) {
+  const MountingView view = mountingView(mounting);
+  const DensityEdition& edition = densityChoice_.edition();
+  LblAngles.setCaption(anglesText(view.angleW, view.angleH));
+  LblTilt.setCaption(angleText(view.tilt));
+  LblLookDown.setCaption(angleText(view.lookDown));
+  LblNearEdge.setCaption(nearEdgeText(view.atTarget));
+  LblFarEdge.setCaption(farEdgeText(view.atTarget));
+  LblNearEdgeGround.setCaption(nearEdgeText(view.atGround));
+  LblFarEdgeGround.setCaption(farEdgeText(view.atGround));
+  LblSlantDistance.setCaption(distanceText(view.slantDistance));
+  LblDepth.setCaption(distanceText(view.depth));
+  LblWidthCovered.setCaption(distanceText(view.widthCovered));
+  LblDensity.setCaption(densityText(view.density));
+  LblLevel.setCaption(levelText(edition, view.density));
+  LblFacePixels.setCaption(pixelsOnText(view.density, FaceWidth));
+  LblPlateEuPixels.setCaption(pixelsOnText(view.density, EuPlateWidth));
+  LblPlateUsPixels.setCaption(pixelsOnText(view.density, UsPlateWidth));
+  showLevelRows(&mounting, &view);
+
+  // One message at a time: a view that misses the target matters before the lens's range.
+  LblStatus.setCaption(view.targetInView ? lensWarning(mounting.focalLength)
+                                         : std::string(OutsideView));
+
+  sideView_ = SideViewPlan{mounting, view, densityBands(mounting, view, edition), &edition,
+                           sideViewExtent(mounting, view)};
+}
+
+void MountingPlanner::showNoResults(const std::optional<double>& angleW,
+                                    const std::optional<double>& angleH) {
+  for (const FigureLine& line : figures_) line.value->setCaption(NoFigure);
+  if (angleW && angleH) LblAngles.setCaption(anglesText(*angleW, *angleH));
+  showLevelRows(nullptr, nullptr);
+  sideView_.reset();
+}
+
+void MountingPlanner::showLevelRows(const Mounting* mounting, const MountingView* view) {
+  const DensityEdition& edition = densityChoice_.edition();
+  LblLevelsHeading.setCaption("Where each level holds at target height, " +
+                              std::string(edition.name));
+  const std::size_t count = edition.levels.size();
+  for (std::size_t row = 0; row < LevelRows; ++row) {
+    LblLevelName[row].setVisible(row < count);
+    LblLevelStretch[row].setVisible(row < count);
+    if (row >= count) continue;
+    const DensityLevel& level = edition.levels[count - 1 - row];
+    LblLevelName[row].setCaption(levelHeading(level));
+    LblLevelStretch[row].setCaption(
+        mounting ? stretchText(view->atTarget, levelStretch(*mounting, *view, level.pixelsPerMetre))
+                 : std::string(NoFigure));
+  }
+}
+
+std::string MountingPlanner::lensWarning(double focalLength) const {
+  if (!OptCameraSource[ChosenCamera].value() || selection_.fMin.empty()) return {};
+  return focalRangeWarning(selection_.fMin, selection_.fMax, focalLength);
+}
+
+std::string MountingPlanner::resultsSheet() const {
+  std::string sheet(PlannerTitle);
+  auto line = [&sheet](std::string_view heading, std::string_view value) {
+    sheet.append("\n").append(heading).append("\t").append(value);
+  };
+  const bool chosen = OptCameraSource[ChosenCamera].value();
+  line("Camera", chosen ? OptCameraSource[ChosenCamera].caption() + ": " + LblChosenCamera.caption()
+                        : OptCameraSource[OwnCamera].caption());
+  for (const PlannerEntry* entry : entries_) {
+    if (entry == &TxtTilt) {
+      line("Aim", OptAim[OptAim[TypedTilt].value() ? TypedTilt : AxisOnTarget].caption());
+      if (!OptAim[TypedTilt].value()) continue;
+    }
+    line(entry->caption(), entry->text());
+  }
+  for (const FigureLine& figure : figures_) line(figure.heading, figure.value->caption());
+  line(LblLevelsHeading.caption(), "");
+  for (std::size_t row = 0; row < LevelRows; ++row) {
+    if (LblLevelName[row].visible())
+      line(LblLevelName[row].caption(), LblLevelStretch[row].caption());
+  }
+  if (!LblStatus.caption().empty()) line("Status", LblStatus.caption());
+  sheet += '\n';
+  return sheet;
+}
+
+}  // namespace tarvisk

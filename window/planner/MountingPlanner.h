@@ -1,0 +1,152 @@
+#pragma once
+
+// The mounting planner: a second window, beside FrmMain, for a camera hung above the ground and
+// tilted down onto a target.
+//
+// How the pieces meet: the planner lives as long as the main window. While it is open it follows
+// FrmMain's selection once each of its actions has settled (never half-way through one) and the
+// program's one DensityChoice; closed, it costs the main window nothing. A person's edit reaches a
+// PlannerEntry or an option group; every change of an input recalculates all figures, the level
+// rows, the status line and the side view, and then raises Changed once. Writes of the planner's
+// own boxes (the chosen camera's sensor, a new focal length) nest inside an update that
+// recalculates once at its end. The planner shows no message box: whatever cannot be answered is
+// told in LblStatus.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controls/Buttons.h"
+#include "tips/DensityChoice.h"
+#include "main/FrmMain.h"
+#include "controls/Label.h"
+#include "planning/MountingGeometry.h"
+#include "planner/PlannerEntry.h"
+#include "main/WindowSelection.h"
+
+namespace tarvisk {
+
+inline constexpr std::string_view PlannerTitle = "Mounting planner";
+inline constexpr std::string_view PlanMountingCommand = "Plan mounting…";
+
+// What the side view draws: all of it in metres, from the point under the camera.
+struct SideViewPlan {
+  Mounting mounting;
+  MountingView view;
+  std::vector<DensityBand> bands;  // from the highest level reached down
+  const DensityEdition* edition;
+  double extent;  // the ground shown, from the pole on
+};
+
+// One line of figures: its heading and the label that shows its value.
+struct FigureLine {
+  std::string_view heading;
+  Label* value;
+};
+
+class MountingPlanner {
+ public:
+  static constexpr std::size_t LevelRows = 7;  // the most levels an edition has
+  enum CameraSource : std::size_t { ChosenCamera, OwnCamera };
+  enum Aim : std::size_t { AxisOnTarget, TypedTilt };
+
+  MountingPlanner(FrmMain& form, DensityChoice& densityChoice);
+  MountingPlanner(const MountingPlanner&) = delete;
+  MountingPlanner& operator=(const MountingPlanner&) = delete;
+  ~MountingPlanner();
+
+  // Raised once after every recalculation.
+  std::function<void()> Changed;
+
+  // The planner opens afresh: every input takes its starting value, the camera and focal length
+  // from the main window's selection, and it follows that selection from now on.
+  void start();
+  // The planner closes: it follows nothing until it opens again.
+  void stop() { following_ = false; }
+
+  OptionGroup<2> OptCameraSource{{
+      OptionButton("OptCameraSource(0)", "Camera chosen in the window"),
+      OptionButton("OptCameraSource(1)", "Own camera"),
+  }};
+  Label LblChosenCamera{"LblChosenCamera", ""};
+  PlannerEntry TxtSensorWidth{"TxtSensorWidth", "Sensor width [mm]", EntryKind::Decimal};
+  PlannerEntry TxtSensorHeight{"TxtSensorHeight", "Sensor height [mm]", EntryKind::Decimal};
+  PlannerEntry TxtPixels{"TxtPixels", "Horizontal pixels [px]", EntryKind::WholeNumber};
+  PlannerEntry TxtFocalLength{"TxtFocalLength", "Focal length f [mm]", EntryKind::Decimal};
+  PlannerEntry TxtCameraHeight{"TxtCameraHeight", "Camera height [m]", EntryKind::Decimal};
+  PlannerEntry TxtTargetHeight{"TxtTargetHeight", "Target height [m]", EntryKind::Decimal};
+  PlannerEntry TxtTargetDistance{"TxtTargetDistance", "Target distance along the ground [m]",
+                                 EntryKind::Decimal};
+  OptionGroup<2> OptAim{{
+      OptionButton("OptAim(0)", "Lens axis on the target"),
+      OptionButton("OptAim(1)", "Tilt"),
+  }};
+  PlannerEntry TxtTilt{"TxtTilt", "Tilt below the horizontal [deg]", EntryKind::Decimal};
+
+  Label LblAngles{"LblAngles", ""};
+  Label LblTilt{"LblTilt", ""};
+  Label LblLookDown{"LblLookDown", ""};
+  Label LblNearEdge{"LblNearEdge", ""};
+  Label LblFarEdge{"LblFarEdge", ""};
+  Label LblNearEdgeGround{"LblNearEdgeGround", ""};
+  Label LblFarEdgeGround{"LblFarEdgeGround", ""};
+  Label LblSlantDistance{"LblSlantDistance", ""};
+  Label LblDepth{"LblDepth", ""};
+  Label LblWidthCovered{"LblWidthCovered", ""};
+  Label LblDensity{"LblDensity", ""};
+  Label LblLevel{"LblLevel", ""};
+  Label LblFacePixels{"LblFacePixels", ""};
+  Label LblPlateEuPixels{"LblPlateEuPixels", ""};
+  Label LblPlateUsPixels{"LblPlateUsPixels", ""};
+
+  // Where each level of the chosen edition holds, the highest first; rows beyond the edition's
+  // levels are hidden.
+  Label LblLevelsHeading{"LblLevelsHeading", ""};
+  LabelArray<LevelRows> LblLevelName = makeLabelArray<LevelRows>("LblLevelName", {});
+  LabelArray<LevelRows> LblLevelStretch = makeLabelArray<LevelRows>("LblLevelStretch", {});
+
+  Label LblStatus{"LblStatus", ""};
+
+  // The chosen camera's option says why it is greyed out.
+  const std::string& chosenCameraToolTip() const { return chosenCameraToolTip_; }
+  const std::array<FigureLine, 15>& figures() const { return figures_; }
+  // Every line edit, in the order the window offers them.
+  const std::array<PlannerEntry*, 8>& entries() const { return entries_; }
+  // What the side view draws; none while the inputs give no results.
+  const std::optional<SideViewPlan>& sideView() const { return sideView_; }
+  const DensityChoice& densityChoice() const { return densityChoice_; }
+
+  // Inputs and results as tab-separated lines, every value with its unit.
+  std::string resultsSheet() const;
+
+ private:
+  class Update;
+
+  void followSelection();
+  void applySelection(const WindowSelection& selection);
+  void showCamera();
+  void seedFocalLength();
+  void chooseAim(Aim aim);
+  void recalculate();
+  void showResults(const Mounting& mounting);
+  void showNoResults(const std::optional<double>& angleW, const std::optional<double>& angleH);
+  void showLevelRows(const Mounting* mounting, const MountingView* view);
+  std::string lensWarning(double focalLength) const;
+
+  FrmMain& form_;
+  DensityChoice& densityChoice_;
+  WindowSelection selection_;
+  std::string chosenCameraToolTip_;
+  std::optional<SideViewPlan> sideView_;
+  std::array<FigureLine, 15> figures_;
+  std::array<PlannerEntry*, 8> entries_;
+  DensityChoice::ListenerId densityListener_;
+  Listeners::Id settledListener_ = 0;
+  int updating_ = 0;
+  bool following_ = false;
+};
+
+}  // namespace tarvisk
