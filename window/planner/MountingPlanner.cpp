@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "calculators/NumberText.h"
 #include "main/CatalogueText.h"
 #include "planner/MountingFigures.h"
-#include "calculators/NumberText.h"
+#include "planner/PlannerBounds.h"
 #include "planning/PixelDensity.h"
 
 namespace tarvisk {
@@ -19,32 +20,6 @@ constexpr std::string_view StartingFocalLength = "4.0";
 constexpr std::string_view StartingSensorWidth = "4.8";
 constexpr std::string_view StartingSensorHeight = "3.6";
 constexpr std::string_view StartingPixels = "1920";
-
-enum class Zero { Refused, Allowed };
-
-// What a box must hold, and what the status line says when it does not.
-struct Bound {
-  double upper;
-  Zero zero;
-  std::string_view missing;
-  std::string_view tooLarge;
-};
-
-constexpr Bound SensorWidthBound{100, Zero::Refused, "Type the sensor's width",
-                                 "The sensor is at most 100 mm wide"};
-constexpr Bound SensorHeightBound{100, Zero::Refused, "Type the sensor's height",
-                                  "The sensor is at most 100 mm high"};
-constexpr Bound PixelsBound{100000, Zero::Refused, "Type the camera's horizontal pixel count",
-                            "The pixel count goes up to 100 000"};
-constexpr Bound FocalLengthBound{1500, Zero::Refused, "Type the focal length",
-                                 "The focal length goes up to 1500 mm"};
-constexpr Bound CameraHeightBound{100, Zero::Refused, "Type the camera's mounting height",
-                                  "The mounting height goes up to 100 m"};
-constexpr Bound TargetHeightBound{100, Zero::Allowed, "Type the target's height",
-                                  "The target height goes up to 100 m"};
-constexpr Bound TargetDistanceBound{10000, Zero::Refused, "Type the target's distance",
-                                    "The target distance goes up to 10 000 m"};
-constexpr Bound TiltBound{90, Zero::Allowed, "Type the tilt", "The tilt goes from 0 to 90°"};
 
 constexpr std::string_view NotBelowCamera = "The target is not below the camera";
 constexpr std::string_view OutsideView = "The target is outside the view";
@@ -91,8 +66,10 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
   for (PlannerEntry* entry : entries_) entry->Change = [this] { recalculate(); };
   OptCameraSource.Click = [this](std::int16_t Index) {
     Update update(*this);
-    // The chosen camera's option is greyed out while the window has none.
-    if (Index == ChosenCamera && !selection_.camera) {
+    // The chosen camera's option is greyed out while the window has none or a plan is open, the
+    // placement's while none is.
+    if ((Index == ChosenCamera && !selection_.camera) ||
+        !OptCameraSource[static_cast<std::size_t>(Index)].enabled()) {
       OptCameraSource.click(OwnCamera);
       return;
     }
@@ -100,11 +77,12 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
   };
   OptAim.Click = [this](std::int16_t Index) { chooseAim(static_cast<Aim>(Index)); };
   settledListener_ = form_.Settled.add([this] {
-    if (following_) followSelection();
+    if (follows_ == Follows::Selection) followSelection();
   });
   densityListener_ = densityChoice_.addListener([this] {
-    if (following_) recalculate();
+    if (follows_ != Follows::Nothing) recalculate();
   });
+  showPlanCamera(false);
 }
 
 MountingPlanner::~MountingPlanner() {
@@ -113,8 +91,11 @@ MountingPlanner::~MountingPlanner() {
 }
 
 void MountingPlanner::start() {
-  following_ = true;
+  follows_ = Follows::Selection;
   Update update(*this);
+  ownPlan_.reset();
+  planName_.clear();
+  showPlanCamera(false);
   TxtSensorWidth.setText(StartingSensorWidth);
   TxtSensorHeight.setText(StartingSensorHeight);
   TxtPixels.setText(StartingPixels);
@@ -126,6 +107,57 @@ void MountingPlanner::start() {
   selection_ = {};
   applySelection(windowSelection(form_));
   seedFocalLength();
+}
+
+void MountingPlanner::openPlan(const PlannerPlan& plan, std::string name) {
+  Update update(*this);
+  if (follows_ != Follows::Plan) {
+    OwnPlan own{{}, ChosenCamera, AxisOnTarget};
+    for (std::size_t i = 0; i < entries_.size(); ++i) own.texts[i] = entries_[i]->text();
+    while (!OptCameraSource[own.source].value() && own.source + 1 < OptCameraSource.size()) {
+      ++own.source;
+    }
+    own.aim = OptAim[TypedTilt].value() ? TypedTilt : AxisOnTarget;
+    ownPlan_ = std::move(own);
+  }
+  follows_ = Follows::Plan;
+  planName_ = std::move(name);
+  plan_ = plan;
+  openedCamera_ = plan.camera;
+  OptCameraSource[ChosenCamera].setEnabled(false);
+  showPlanCamera(true);
+  OptCameraSource.click(PlacementCamera);
+  TxtFocalLength.setText(numberText(plan.focalLength));
+  TxtCameraHeight.setText(numberText(plan.cameraHeight));
+  TxtTargetHeight.setText(numberText(plan.targetHeight));
+  TxtTargetDistance.setText(numberText(plan.targetDistance));
+  TxtTilt.setText(plan.tilt ? numberText(*plan.tilt) : std::string());
+  OptAim.click(plan.tilt ? TypedTilt : AxisOnTarget);
+}
+
+void MountingPlanner::closePlan() {
+  if (follows_ != Follows::Plan) return;
+  Update update(*this);
+  follows_ = Follows::Selection;
+  planName_.clear();
+  showPlanCamera(false);
+  OptCameraSource[ChosenCamera].setEnabled(selection_.camera != nullptr);
+  if (ownPlan_) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i]->setText(ownPlan_->texts[i]);
+    OptAim.click(ownPlan_->aim);
+    OptCameraSource.click(ownPlan_->source);
+    ownPlan_.reset();
+  }
+  followSelection();
+}
+
+// The third source is there only while a plan is open; it names the plan's camera.
+void MountingPlanner::showPlanCamera(bool offered) {
+  OptionButton& option = OptCameraSource[PlacementCamera];
+  option.setVisible(offered);
+  option.setEnabled(offered);
+  option.setCaption(offered ? "Placement's camera: " + planCameraText(openedCamera_)
+                            : "Placement's camera");
 }
 
 void MountingPlanner::followSelection() {
@@ -154,13 +186,19 @@ void MountingPlanner::applySelection(const WindowSelection& selection) {
 // With the chosen camera, the sensor boxes show its figures and cannot be typed into.
 void MountingPlanner::showCamera() {
   const bool chosen = OptCameraSource[ChosenCamera].value() && selection_.camera;
+  const bool placement = OptCameraSource[PlacementCamera].value();
   for (PlannerEntry* box : {&TxtSensorWidth, &TxtSensorHeight, &TxtPixels}) {
-    box->setEnabled(!chosen);
+    box->setEnabled(!chosen && !placement);
   }
-  if (!chosen) return;
-  TxtSensorWidth.setText(numberText(selection_.format->Width));
-  TxtSensorHeight.setText(numberText(selection_.format->Height));
-  TxtPixels.setText(std::to_string(selection_.camera->PixelsA));
+  if (placement) {
+    TxtSensorWidth.setText(numberText(openedCamera_.sensorWidth));
+    TxtSensorHeight.setText(numberText(openedCamera_.sensorHeight));
+    TxtPixels.setText(std::to_string(openedCamera_.pixels));
+  } else if (chosen) {
+    TxtSensorWidth.setText(numberText(selection_.format->Width));
+    TxtSensorHeight.setText(numberText(selection_.format->Height));
+    TxtPixels.setText(std::to_string(selection_.camera->PixelsA));
+  }
 }
 
 // The angle calculator's f when it reads above 0, else the lens's shortest, else a common 4 mm.
@@ -185,15 +223,9 @@ void MountingPlanner::recalculate() {
   std::optional<std::string> problem;
   auto read = [&problem](const PlannerEntry& box, const Bound& bound) -> std::optional<double> {
     const std::optional<double> value = parseStrict(box.text());
-    std::string_view fault;
-    if (!value || (*value == 0 && bound.zero == Zero::Refused)) {
-      fault = bound.missing;
-    } else if (*value > bound.upper) {
-      fault = bound.tooLarge;
-    } else {
-      return value;
-    }
-    if (!problem) problem = std::string(fault);
+    const std::optional<std::string_view> fault = boundFault(value, bound);
+    if (!fault) return value;
+    if (!problem) problem = std::string(*fault);
     return std::nullopt;
   };
   const auto w = read(TxtSensorWidth, SensorWidthBound);
@@ -221,7 +253,37 @@ void MountingPlanner::recalculate() {
         *w, *h, static_cast<int>(*pixels), *f, *cameraHeight, *targetHeight, *distance, tilt};
     showResults(mounting);
   }
+  if (follows_ == Follows::Plan) takePlan();
   if (Changed) Changed();
+  if (follows_ == Follows::Plan && PlanEdited) PlanEdited();
+}
+
+void MountingPlanner::takePlan() {
+  auto take = [](const PlannerEntry& box, const Bound& bound, double& value) {
+    const std::optional<double> typed = parseStrict(box.text());
+    if (!boundFault(typed, bound)) value = *typed;
+  };
+  if (OptCameraSource[PlacementCamera].value()) {
+    plan_.camera = openedCamera_;
+  } else {
+    PlanCamera own{
+        {}, {}, plan_.camera.sensorWidth, plan_.camera.sensorHeight, plan_.camera.pixels};
+    take(TxtSensorWidth, SensorWidthBound, own.sensorWidth);
+    double pixels = own.pixels;
+    take(TxtPixels, PixelsBound, pixels);
+    own.pixels = static_cast<int>(pixels);
+    take(TxtSensorHeight, SensorHeightBound, own.sensorHeight);
+    plan_.camera = own;
+  }
+  take(TxtFocalLength, FocalLengthBound, plan_.focalLength);
+  take(TxtCameraHeight, CameraHeightBound, plan_.cameraHeight);
+  take(TxtTargetHeight, TargetHeightBound, plan_.targetHeight);
+  take(TxtTargetDistance, TargetDistanceBound, plan_.targetDistance);
+  if (!OptAim[TypedTilt].value()) {
+    plan_.tilt.reset();
+  } else if (const auto typed = parseStrict(TxtTilt.text()); !boundFault(typed, TiltBound)) {
+    plan_.tilt = *typed;
+  }
 }
 
 void MountingPlanner::showResults(const Mounting& mounting) {
@@ -278,6 +340,11 @@ void MountingPlanner::showLevelRows(const Mounting* mounting, const MountingView
 }
 
 std::string MountingPlanner::lensWarning(double focalLength) const {
+  if (OptCameraSource[PlacementCamera].value()) {
+    const LensRange range = lensRangeOf(openedCamera_);
+    if (range.fMin.empty()) return {};
+    return focalRangeWarning(range.fMin, range.fMax, focalLength);
+  }
   if (!OptCameraSource[ChosenCamera].value() || selection_.fMin.empty()) return {};
   return focalRangeWarning(selection_.fMin, selection_.fMax, focalLength);
 }
@@ -288,8 +355,10 @@ std::string MountingPlanner::resultsSheet() const {
     sheet.append("\n").append(heading).append("\t").append(value);
   };
   const bool chosen = OptCameraSource[ChosenCamera].value();
+  const bool placement = OptCameraSource[PlacementCamera].value();
   line("Camera", chosen ? OptCameraSource[ChosenCamera].caption() + ": " + LblChosenCamera.caption()
-                        : OptCameraSource[OwnCamera].caption());
+                 : placement ? OptCameraSource[PlacementCamera].caption()
+                             : OptCameraSource[OwnCamera].caption());
   for (const PlannerEntry* entry : entries_) {
     if (entry == &TxtTilt) {
       line("Aim", OptAim[OptAim[TypedTilt].value() ? TypedTilt : AxisOnTarget].caption());
