@@ -5,11 +5,11 @@
 #include <string_view>
 #include <utility>
 
-#include "planning/DensityEditions.h"
 #include "calculators/NumberText.h"
-#include "planning/PixelDensity.h"
-#include "help/ProgramInfo.h"
 #include "calculators/SensorFormats.h"
+#include "help/ProgramInfo.h"
+#include "planning/DensityEditions.h"
+#include "planning/PixelDensity.h"
 
 namespace tarvisk {
 
@@ -277,9 +277,21 @@ HelpSection mountingPlanner() {
               "level and the pixels across a face and a number plate; and for each level the "
               "stretch of ground over which it holds. A side view drawn to scale follows every "
               "key.",
-              "The status line says what is missing or out of range, such as \"Type the "
-              "camera's mounting height\", \"The target is not below the camera\" or \"The "
-              "target is outside the view\".",
+              "Each input must lie in a range a real camera and mounting can have: sensor width "
+              "and height 0.5 to 100 mm, 16 to 100 000 horizontal pixels, a focal length of 0.5 "
+              "to 1500 mm, a camera height above 0 m and at most 100 m, a target height of 0 to "
+              "100 m, a target distance of 0 to 10 000 m (0 is straight under the camera) and a "
+              "tilt of 0 to 90\u00b0.",
+              "The status line lists every message that applies, the most severe first: \"The "
+              "target is not below the camera\", \"The target is outside the view\" (no "
+              "density or pixel count is then promised for it), an input that is missing or out "
+              "of its range (\"The focal length must be 0.5 to 1500 mm\"), a focal length "
+              "outside the chosen lens's range, and for a view wider than 120\u00b0 the note "
+              "that the figures assume a rectilinear lens.",
+              "Every figure is rounded so that it never promises more than the truth: the end "
+              "of a stretch is cut down and its start rounded up, to hundredths where tenths "
+              "would leave nothing, and a stretch shorter than 0.02 m is told as such. An edge "
+              "farther than 10 km is shown as \"beyond 10 km\".",
               "Its menu copies the figures as a table (\"Copy results\") or the side view as a "
               "picture (\"Copy picture\").",
           }},
