@@ -20,7 +20,7 @@ namespace tarvisk {
 namespace {
 
 // The loaded main window with its planner, as the program builds them.
-struct PlannerWindow : LoadedWindow {
+struct LoadedPlanner : LoadedWindow {
   DensityChoice densityChoice;
   std::optional<MountingPlanner> planner;
 
@@ -128,7 +128,7 @@ const WorkedExample WorkedExamples[] = {
       "Detect (25 px/m): 4.3 to 23.6 m", "Monitor (12.5 px/m): 4.3 to 47.8 m"}},
 };
 
-class WorkedExampleTest : public PlannerWindow,
+class WorkedExampleTest : public LoadedPlanner,
                           public testing::WithParamInterface<WorkedExample> {};
 
 TEST_P(WorkedExampleTest, ShowsEveryFigureAndTheStretchOfEachLevelInBothEditions) {
@@ -184,7 +184,7 @@ struct BadInput {
   bool anglesShown;
 };
 
-class BadInputTest : public PlannerWindow, public testing::WithParamInterface<BadInput> {};
+class BadInputTest : public LoadedPlanner, public testing::WithParamInterface<BadInput> {};
 
 TEST_P(BadInputTest, SaysWhatIsWrongInTheStatusLineAndShowsADashForWhatDependsOnIt) {
   const BadInput& c = GetParam();
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "The target is not below the camera", true}),
     [](const testing::TestParamInfo<BadInput>& row) { return row.param.name; });
 
-TEST_F(PlannerWindow, EveryInputAtFaultIsListedInTheOrderOfTheBoxes) {
+TEST_F(LoadedPlanner, EveryInputAtFaultIsListedInTheOrderOfTheBoxes) {
   planner->TxtCameraHeight.setText("");
   planner->TxtTargetDistance.setText("");
   EXPECT_EQ(planner->LblStatus.caption(),
@@ -252,7 +252,7 @@ TEST_F(PlannerWindow, EveryInputAtFaultIsListedInTheOrderOfTheBoxes) {
   EXPECT_NE(planner->LblDensity.caption(), "–");
 }
 
-TEST_F(PlannerWindow, ATypedTiltStartsFromTheAxissTilt) {
+TEST_F(LoadedPlanner, ATypedTiltStartsFromTheAxissTilt) {
   chooseTypicalCamera();
   planner->TxtFocalLength.setText("8.0");
   planner->OptAim.click(MountingPlanner::TypedTilt);
@@ -260,7 +260,7 @@ TEST_F(PlannerWindow, ATypedTiltStartsFromTheAxissTilt) {
   EXPECT_EQ(planner->LblStatus.caption(), "");
 }
 
-TEST_F(PlannerWindow, LookingStraightDownLeavesNoBlindZone) {
+TEST_F(LoadedPlanner, LookingStraightDownLeavesNoBlindZone) {
   planner->OptAim.click(MountingPlanner::TypedTilt);
   planner->TxtTilt.setText("90");
   planner->TxtTargetDistance.setText("0.5");
@@ -278,7 +278,7 @@ struct LensCase {
   std::string_view status;
 };
 
-TEST_F(PlannerWindow, AFocalLengthOutsideTheLensIsComputedAndToldInTheStatusLine) {
+TEST_F(LoadedPlanner, AFocalLengthOutsideTheLensIsComputedAndToldInTheStatusLine) {
   const LensCase cases[] = {
       {"inside the zoom range", 0, "KT-B610", "KT-VZ31/8S", "8.0", ""},
       {"above the zoom range", 0, "KT-B610", "KT-VZ31/8S", "8.1",
@@ -338,7 +338,7 @@ TEST(PlannerEntryTest, ARefusedTextLeavesTheBoxAndRaisesNoChange) {
   EXPECT_EQ(changes, 1);
 }
 
-TEST_F(PlannerWindow, EachKeystrokeRecalculatesOnceAndTellsTheWindowOnce) {
+TEST_F(LoadedPlanner, EachKeystrokeRecalculatesOnceAndTellsTheWindowOnce) {
   int changes = 0;
   planner->Changed = [&] { ++changes; };
   planner->TxtCameraHeight.setText("5");
@@ -352,7 +352,7 @@ TEST_F(PlannerWindow, EachKeystrokeRecalculatesOnceAndTellsTheWindowOnce) {
 // ---------------------------------------------------------------------------------------------
 // Following the main window
 
-TEST_F(PlannerWindow, WithNoCameraChosenOnlyAnOwnCameraIsOffered) {
+TEST_F(LoadedPlanner, WithNoCameraChosenOnlyAnOwnCameraIsOffered) {
   const auto& chosen = planner->OptCameraSource[MountingPlanner::ChosenCamera];
   EXPECT_FALSE(chosen.enabled());
   EXPECT_TRUE(planner->OptCameraSource[MountingPlanner::OwnCamera].value());
@@ -368,7 +368,7 @@ TEST_F(PlannerWindow, WithNoCameraChosenOnlyAnOwnCameraIsOffered) {
   EXPECT_TRUE(planner->TxtSensorWidth.enabled());
 }
 
-TEST_F(PlannerWindow, FollowsEveryLaterSelectionInTheMainWindow) {
+TEST_F(LoadedPlanner, FollowsEveryLaterSelectionInTheMainWindow) {
   chooseCamera(0, "KT-B610");
   const MountingPlanner& p = *planner;
   EXPECT_TRUE(p.OptCameraSource[MountingPlanner::ChosenCamera].enabled());
@@ -396,7 +396,7 @@ TEST_F(PlannerWindow, FollowsEveryLaterSelectionInTheMainWindow) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(PlannerWindow, AnOwnCameraStaysOwnWhileOnlyTheLensChanges) {
+TEST_F(LoadedPlanner, AnOwnCameraStaysOwnWhileOnlyTheLensChanges) {
   chooseCamera(0, "KT-B610");
   planner->OptCameraSource.click(MountingPlanner::OwnCamera);
   planner->TxtPixels.setText("2560");
@@ -406,7 +406,7 @@ TEST_F(PlannerWindow, AnOwnCameraStaysOwnWhileOnlyTheLensChanges) {
   EXPECT_EQ(planner->TxtFocalLength.text(), "3.8");
 }
 
-TEST_F(PlannerWindow, AClosedPlannerFollowsNothingUntilItOpensAgain) {
+TEST_F(LoadedPlanner, AClosedPlannerFollowsNothingUntilItOpensAgain) {
   planner->stop();
   int changes = 0;
   planner->Changed = [&] { ++changes; };
@@ -421,14 +421,14 @@ TEST_F(PlannerWindow, AClosedPlannerFollowsNothingUntilItOpensAgain) {
 
 // The window outlives a planner made for it: a choice after the planner has gone must not reach
 // it (the sanitizer build sees a call into the gone planner).
-TEST_F(PlannerWindow, APlannerThatHasGoneHearsNothingOfTheWindow) {
+TEST_F(LoadedPlanner, APlannerThatHasGoneHearsNothingOfTheWindow) {
   planner.reset();
   chooseTypicalCamera();
   densityChoice.choose(DensityStandard::En2015);
   EXPECT_EQ(form.LstLens.text(), "KT-VZ31/8S");
 }
 
-TEST_F(PlannerWindow, TypingInTheMainWindowLeavesThePlannersFocalLength) {
+TEST_F(LoadedPlanner, TypingInTheMainWindowLeavesThePlannersFocalLength) {
   chooseTypicalCamera();
   planner->TxtFocalLength.setText("6");
   enter(form.Txt_ang_L, "25");
@@ -436,7 +436,7 @@ TEST_F(PlannerWindow, TypingInTheMainWindowLeavesThePlannersFocalLength) {
   EXPECT_EQ(planner->TxtFocalLength.text(), "6");
 }
 
-TEST_F(PlannerWindow, StartingAfreshTakesTheFocalLengthFromTheAngleCalculatorFirst) {
+TEST_F(LoadedPlanner, StartingAfreshTakesTheFocalLengthFromTheAngleCalculatorFirst) {
   struct SeedCase {
     std::string name;
     std::string_view angleF;
@@ -466,7 +466,7 @@ TEST_F(PlannerWindow, StartingAfreshTakesTheFocalLengthFromTheAngleCalculatorFir
 // ---------------------------------------------------------------------------------------------
 // The density edition, the sheet and the side view
 
-TEST_F(PlannerWindow, TheEditionDecidesTheLevelRows) {
+TEST_F(LoadedPlanner, TheEditionDecidesTheLevelRows) {
   std::vector<std::string> shown;
   for (std::size_t row = 0; row < MountingPlanner::LevelRows; ++row) {
     shown.push_back(planner->LblLevelName[row].visible() ? planner->LblLevelName[row].caption()
@@ -482,7 +482,7 @@ TEST_F(PlannerWindow, TheEditionDecidesTheLevelRows) {
   EXPECT_EQ(planner->sideView()->edition, &En2015Edition);
 }
 
-TEST_F(PlannerWindow, TheSheetHoldsTheInputsAndResultsWithTheirUnits) {
+TEST_F(LoadedPlanner, TheSheetHoldsTheInputsAndResultsWithTheirUnits) {
   chooseTypicalCamera();
   planner->TxtFocalLength.setText("8.0");
   const std::string sheet = planner->resultsSheet();
@@ -499,7 +499,7 @@ TEST_F(PlannerWindow, TheSheetHoldsTheInputsAndResultsWithTheirUnits) {
   EXPECT_EQ(sheet.find("Status"), std::string::npos);
 }
 
-TEST_F(PlannerWindow, TheSideViewHasTheBandsOfTheLevelsReachedAndFitsTheFarEdge) {
+TEST_F(LoadedPlanner, TheSideViewHasTheBandsOfTheLevelsReachedAndFitsTheFarEdge) {
   chooseTypicalCamera();
   planner->TxtFocalLength.setText("8.0");
   ASSERT_TRUE(planner->sideView());
@@ -548,7 +548,7 @@ TEST(PlannerReplayTest, EverySeedKeepsThePlannersInvariantsAsWindowAndAsPlannerS
   EXPECT_GT(replayed, 0);
 }
 
-TEST_F(PlannerWindow, TheWorkedExamplesSeedEndsOnTheTypedTilt) {
+TEST_F(LoadedPlanner, TheWorkedExamplesSeedEndsOnTheTypedTilt) {
   const std::vector<std::uint8_t> script =
       readScript(std::filesystem::path(TARVISK_FUZZ_CORPUS) / "planner_worked_examples.bin");
   const PlannerScriptOutcome outcome = runPlannerActions(*planner, form, densityChoice, script);
