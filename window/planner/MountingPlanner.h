@@ -85,7 +85,8 @@ class MountingPlanner {
       OptionButton("OptAim(0)", "Lens axis on the target"),
       OptionButton("OptAim(1)", "Tilt"),
   }};
-  PlannerEntry TxtTilt{"TxtTilt", "Tilt below the horizontal [deg]", EntryKind::Decimal};
+  PlannerEntry TxtTilt{"TxtTilt", "Tilt below the horizontal [deg]", EntryKind::Decimal,
+                       "The tilt is 0 to 90° below the horizontal"};
 
   Label LblAngles{"LblAngles", ""};
   Label LblTilt{"LblTilt", ""};
@@ -111,6 +112,12 @@ class MountingPlanner {
 
   // Every message of the status list, one a line.
   Label LblStatus{"LblStatus", ""};
+  // Why the last key or paste was refused; shown above the status line for a few seconds, until
+  // the window clears it.
+  Label LblNotice{"LblNotice", ""};
+  // Raised for every refused key or paste, also when its reason is the one already shown.
+  std::function<void()> Noticed;
+  void clearNotice() { LblNotice.setCaption(""); }
 
   // The chosen camera's option says why it is greyed out.
   const std::string& chosenCameraToolTip() const { return chosenCameraToolTip_; }
