@@ -260,11 +260,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "Placement 1: the key \"name\" is missing."},
         BadFileCase{"AboveThePlannersBound",
                     replaced(Good, "\"focal_length_mm\": 4", "\"focal_length_mm\": 2000"),
-                    "Placement \"Gate\": focal_length_mm is 2000; the focal length goes up to "
-                    "1500 mm."},
-        BadFileCase{"ZeroWhereThePlannerRefusesIt",
-                    replaced(Good, "\"camera_height_m\": 4", "\"camera_height_m\": 0"),
-                    "Placement \"Gate\": camera_height_m is 0; it must be above 0."},
+                    "Placement \"Gate\": focal_length_mm is 2000; the focal length must be 0.5 "
+                    "to 1500 mm."},
+        BadFileCase{
+            "ZeroWhereThePlannerRefusesIt",
+            replaced(Good, "\"camera_height_m\": 4", "\"camera_height_m\": 0"),
+            "Placement \"Gate\": camera_height_m is 0; the camera height must be above 0 m."},
         BadFileCase{"MoreThanThePlannersBoxHolds",
                     replaced(Good, "\"focal_length_mm\": 4", "\"focal_length_mm\": 4.123456"),
                     "Placement \"Gate\": focal_length_mm is 4.123456, which the planner's box "
@@ -274,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Placement \"Gate\": target_height_m is -1, which the planner's box cannot "
                     "hold."},
         BadFileCase{"TiltAboveNinety", fileWith(", \"tilt_deg\": 91"),
-                    "Placement \"Gate\": tilt_deg is 91; the tilt goes from 0 to 90°."},
+                    "Placement \"Gate\": tilt_deg is 91; the tilt must be 0 to 90°."},
         BadFileCase{"TaskOfNoLevel", fileWith(", \"task\": \"Identify\""),
                     "Placement \"Gate\": the task \"Identify\" is not a level of IEC "
                     "62676-4:2025."},

@@ -4,8 +4,8 @@
 
 #include "calculators/NumberText.h"
 #include "main/CatalogueText.h"
+#include "planner/InputBounds.h"
 #include "planner/MountingFigures.h"
-#include "planner/PlannerBounds.h"
 #include "planning/PixelDensity.h"
 
 namespace tarvisk {
@@ -226,13 +226,11 @@ void MountingPlanner::chooseAim(Aim aim) {
 
 void MountingPlanner::recalculate() {
   if (updating_ > 0) return;
-  std::optional<std::string> problem;
-  auto read = [&problem](const PlannerEntry& box, const Bound& bound) -> std::optional<double> {
-    const std::optional<double> value = parseStrict(box.text());
-    const std::optional<std::string_view> fault = boundFault(value, bound);
-    if (!fault) return value;
-    if (!problem) problem = std::string(*fault);
-    return std::nullopt;
+  status_.clear();
+  auto read = [this](const PlannerEntry& box, const InputBound& bound) {
+    const BoxReading reading = readBox(box.text(), bound);
+    status_.add(StatusSeverity::Input, reading.fault);
+    return reading.value;
   };
   const auto w = read(TxtSensorWidth, SensorWidthBound);
   const auto h = read(TxtSensorHeight, SensorHeightBound);
@@ -249,25 +247,32 @@ void MountingPlanner::recalculate() {
     const ViewAngles angles = anglesOfView(*w, *h, *f);
     angleW = angles.angleW;
     angleH = angles.angleH;
+    status_.add(StatusSeverity::Note, wideLensNote(angles.angleW));
   }
-  if (!problem && *targetHeight >= *cameraHeight) problem = std::string(NotBelowCamera);
-  if (problem) {
-    LblStatus.setCaption(*problem);
-    showNoResults(angleW, angleH);
-  } else {
+  if (f) status_.add(StatusSeverity::Lens, lensWarning(*f));
+  if (cameraHeight && targetHeight && *targetHeight >= *cameraHeight) {
+    status_.add(StatusSeverity::NoPlan, NotBelowCamera);
+  }
+  const bool complete = w && h && pixels && f && cameraHeight && targetHeight && distance &&
+                        (tilt || !typedTilt) && *targetHeight < *cameraHeight;
+  if (complete) {
     const Mounting mounting{
         *w, *h, static_cast<int>(*pixels), *f, *cameraHeight, *targetHeight, *distance, tilt};
     showResults(mounting);
+  } else {
+    showNoResults(angleW, angleH);
   }
   if (follows_ == Follows::Plan) takePlan();
+  LblStatus.setCaption(status_.text());
   if (Changed) Changed();
   if (follows_ == Follows::Plan && PlanEdited) PlanEdited();
 }
 
 void MountingPlanner::takePlan() {
-  auto take = [](const PlannerEntry& box, const Bound& bound, double& value) {
-    const std::optional<double> typed = parseStrict(box.text());
-    if (!boundFault(typed, bound)) value = *typed;
+  auto take = [](const PlannerEntry& box, const InputBound& bound, double& value) {
+    if (const BoxReading reading = readBox(box.text(), bound); reading.value) {
+      value = *reading.value;
+    }
   };
   if (OptCameraSource[PlacementCamera].value()) {
     plan_.camera = openedCamera_;
@@ -287,8 +292,8 @@ void MountingPlanner::takePlan() {
   take(TxtTargetDistance, TargetDistanceBound, plan_.targetDistance);
   if (!OptAim[TypedTilt].value()) {
     plan_.tilt.reset();
-  } else if (const auto typed = parseStrict(TxtTilt.text()); !boundFault(typed, TiltBound)) {
-    plan_.tilt = *typed;
+  } else if (const BoxReading tilt = readBox(TxtTilt.text(), TiltBound); tilt.value) {
+    plan_.tilt = tilt.value;
   }
 }
 
@@ -304,20 +309,24 @@ void MountingPlanner::showResults(const Mounting& mounting) {
   LblFarEdgeGround.setCaption(farEdgeText(view.atGround));
   LblSlantDistance.setCaption(distanceText(view.slantDistance));
   LblDepth.setCaption(distanceText(view.depth));
-  LblWidthCovered.setCaption(distanceText(view.widthCovered));
-  LblDensity.setCaption(densityText(view.density));
-  LblLevel.setCaption(levelText(edition, view.density));
-  LblFacePixels.setCaption(pixelsOnText(view.density, FaceWidth));
-  LblPlateEuPixels.setCaption(pixelsOnText(view.density, EuPlateWidth));
-  LblPlateUsPixels.setCaption(pixelsOnText(view.density, UsPlateWidth));
+  showTargetFigures(edition, view);
   showLevelRows(&mounting, &view);
-
-  // One message at a time: a view that misses the target matters before the lens's range.
-  LblStatus.setCaption(view.targetInView ? lensWarning(mounting.focalLength)
-                                         : std::string(OutsideView));
+  if (!view.targetInView) status_.add(StatusSeverity::NoTarget, OutsideView);
 
   sideView_ = SideViewPlan{mounting, view, densityBands(mounting, view, edition), &edition,
                            sideViewExtent(mounting, view)};
+}
+
+// What falls on the target is promised only while the target is in view.
+void MountingPlanner::showTargetFigures(const DensityEdition& edition, const MountingView& view) {
+  const std::optional<double> density = view.targetInView ? view.density : std::optional<double>();
+  LblWidthCovered.setCaption(view.targetInView ? distanceText(view.widthCovered)
+                                               : std::string(NoFigure));
+  LblDensity.setCaption(densityText(density));
+  LblLevel.setCaption(levelText(edition, density));
+  LblFacePixels.setCaption(pixelsOnText(density, FaceWidth));
+  LblPlateEuPixels.setCaption(pixelsOnText(density, EuPlateWidth));
+  LblPlateUsPixels.setCaption(pixelsOnText(density, UsPlateWidth));
 }
 
 void MountingPlanner::showNoResults(const std::optional<double>& angleW,
@@ -378,7 +387,7 @@ std::string MountingPlanner::resultsSheet() const {
     if (LblLevelName[row].visible())
       line(LblLevelName[row].caption(), LblLevelStretch[row].caption());
   }
-  if (!LblStatus.caption().empty()) line("Status", LblStatus.caption());
+  for (const StatusMessage& message : status_.messages()) line("Status", message.text);
   sheet += '\n';
   return sheet;
 }

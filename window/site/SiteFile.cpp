@@ -10,7 +10,7 @@
 #include "Catalogue.h"
 #include "calculators/NumberText.h"
 #include "main/WindowSelection.h"
-#include "planner/PlannerBounds.h"
+#include "planner/InputBounds.h"
 #include "planner/PlannerEntry.h"
 #include "site/Utf8.h"
 
@@ -46,7 +46,7 @@ constexpr double HighestBitrate = 1000;
 struct PlanValue {
   const char* key;
   double PlannerPlan::*field;
-  const Bound* bound;
+  const InputBound* bound;
   EntryKind kind;
 };
 
@@ -137,21 +137,17 @@ class ObjectReader {
   }
 
   // A planner input: it must be a text the planner's box holds and the planner takes.
-  std::optional<double> plannerValue(const Json& value, const char* key, const Bound& bound,
+  std::optional<double> plannerValue(const Json& value, const char* key, const InputBound& bound,
                                      EntryKind kind) {
-    const double number = value.get<double>();
-    const std::string shown = numberText(number);
+    const std::string shown = kind == EntryKind::WholeNumber ? std::to_string(wholeNumber(value))
+                                                             : numberText(value.get<double>());
     if (!PlannerEntry("", "", kind).admits(shown)) {
       fail(std::string(key) + " is " + shown + ", which the planner's box cannot hold");
       return std::nullopt;
     }
-    const std::optional<double> typed = parseStrict(shown);
-    if (const auto fault = boundFault(typed, bound)) {
-      fail(std::string(key) + " is " + shown + "; " +
-           (*fault == bound.missing ? std::string("it must be above 0") : lowerFirst(*fault)));
-      return std::nullopt;
-    }
-    return typed;
+    const BoxReading reading = readBox(shown, bound);
+    if (!reading.value) fail(std::string(key) + " is " + shown + "; " + lowerFirst(reading.fault));
+    return reading.value;
   }
 
   // A reader of an object inside this one, told as this one is.
@@ -218,16 +214,11 @@ std::optional<PlanCamera> readCamera(ObjectReader& placement) {
   const auto w = camera.plannerValue(*width, SensorWidthKey, SensorWidthBound, EntryKind::Decimal);
   const auto h =
       camera.plannerValue(*height, SensorHeightKey, SensorHeightBound, EntryKind::Decimal);
-  const long long whole = ObjectReader::wholeNumber(*pixels);
-  if (!w || !h) return std::nullopt;
-  if (whole < 1 || whole > static_cast<long long>(PixelsBound.upper)) {
-    camera.fail(std::string(PixelsKey) + " is " + std::to_string(whole) +
-                "; the pixel count goes from 1 to 100 000");
-    return std::nullopt;
-  }
+  const auto across = camera.plannerValue(*pixels, PixelsKey, PixelsBound, EntryKind::WholeNumber);
+  if (!w || !h || !across) return std::nullopt;
   read.sensorWidth = *w;
   read.sensorHeight = *h;
-  read.pixels = static_cast<int>(whole);
+  read.pixels = static_cast<int>(*across);
   return read;
 }
 
