@@ -231,7 +231,8 @@ HelpSection density() {
               "starts, or the older EN 62676-4:2015 (IEC 62676-4:2014), which many plans and "
               "tenders still cite. Choose one under \"Density levels\" in a calculator's menu; "
               "the choice applies at once to every tip and to the mounting planner, until "
-              "Tarvisk closes."},
+              "Tarvisk closes. The tips are the labels' tooltips, which screen readers read as "
+              "their descriptions; the window shows nothing else differently."},
           HelpBullets{{
               "Rest the pointer on a scene width W[m] of the angle calculator: the tip gives the "
               "density over that width in px/m and px/ft, the highest level it reaches and what "
@@ -243,10 +244,14 @@ HelpSection density() {
               "how far the next level holds with that focal length.",
               "Rest the pointer on the focal length in the specification panel: the tip names "
               "the edition and lists, level by level, the farthest distance at which each holds "
-              "at the lens's shortest and longest focal length.",
+              "at the lens's shortest and longest focal length (one focal length for a lens "
+              "of one). A camera without a built-in lens shows the list once a lens is chosen "
+              "for it.",
               "Tips work from the exact figures, not the rounded ones shown. Densities and the "
               "distances at which a level holds are cut down, and a focal length needed is "
-              "rounded up, so a tip never promises a level the camera misses.",
+              "rounded up, so a tip never promises a level the camera misses. A figure that is "
+              "an exact tenth stays on it: 752 px over (4.8 \u00f7 3.9) \u00d7 4.7 m reads "
+              "130.0 px/m, not 129.9.",
           }},
           densityTable(Iec2025Edition),
           densityTable(En2015Edition),
@@ -266,24 +271,46 @@ HelpSection mountingPlanner() {
           HelpBullets{{
               "The camera: the one chosen in the window, following every later choice there, or "
               "your own, typed as sensor width and height (mm) and horizontal pixel count.",
+              "The focal length starts from the angle calculator's f; one outside the chosen "
+              "lens's focal range is named in the status line (\"The focal length is outside "
+              "the lens's 3.8 to 8.0 mm\").",
               "Type the focal length f (mm), the camera's mounting height (m), the height of "
               "the target (m: 1.6 for a face, 0 for the ground, about 0.5 for a number plate) "
               "and the target's distance along the ground from the foot of the pole (m). Aim "
               "the lens axis at the target, or type the tilt in degrees below the horizontal.",
-              "It shows the angles of view, the tilt and the angle down to the target; where the "
+              "It shows the angles of view, exactly as the angle calculator shows them, the tilt "
+              "and the angle down to the target; where the "
               "view begins (nearer lies the blind zone under the camera) and where it ends, at "
-              "the target's height and on the ground; the slant distance, the depth along the "
+              "the target's height and on the ground, with no far edge while the top of the view "
+              "is above the horizon; the slant distance, the depth along the "
               "lens axis and the width covered at the target; the density on the target, its "
               "level and the pixels across a face and a number plate; and for each level the "
-              "stretch of ground over which it holds. A side view drawn to scale follows every "
-              "key.",
-              "The status line says what is missing or out of range, such as \"Type the "
+              "stretch of ground over which it holds.",
+              "What is promised to be seen (far edges, where a level ends, densities, pixel "
+              "counts) is cut down; what is not seen (the near edges) is rounded up; the other "
+              "figures go to the nearest tenth.",
+              "The side view draws the same to scale and follows every key: the pole and "
+              "camera, the edges of the view and the lens axis, the target, the blind zone, and "
+              "one coloured band per level along the target's height.",
+              "An input that cannot be used shows \"\u2013\" in what depends on it, and the "
+              "status line says what is missing or out of range, such as \"Type the "
               "camera's mounting height\", \"The target is not below the camera\" or \"The "
-              "target is outside the view\".",
+              "target is outside the view\". The planner never opens a message box.",
               "Its menu copies the figures as a table (\"Copy results\") or the side view as a "
               "picture (\"Copy picture\").",
           }},
       }};
+}
+
+HelpSection screenReaders() {
+  return {"Screen readers",
+          {
+              HelpParagraph{
+                  "Every result cell gives assistive technology its value, in its name after the "
+                  "captions around it (\"1/3type, W[m]: 12.6\") and as its text, and announces "
+                  "each change. The window is named by its caption, and the diagram is a picture "
+                  "with a description."},
+          }};
 }
 
 HelpSection copying() {
@@ -372,7 +399,7 @@ HelpSection starting() {
 HelpDocument helpDocument() {
   return {program::nameAndVersion(),
           {overview(), calculators(), catalogue(), typing(), keys(), density(), mountingPlanner(),
-           copying(), messages(), starting()}};
+           copying(), screenReaders(), messages(), starting()}};
 }
 
 }  // namespace tarvisk
