@@ -99,6 +99,13 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
     showCamera();
   };
   OptAim.Click = [this](std::int16_t Index) { chooseAim(static_cast<Aim>(Index)); };
+  Task.InputChanged = [this] { recalculate(); };
+  Task.UseFocalLength = [this](std::string_view f) { TxtFocalLength.setText(f); };
+  Task.TakeTilt = [this](std::string_view tilt) {
+    Update update(*this);
+    OptAim.click(TypedTilt);
+    TxtTilt.setText(tilt);
+  };
   settledListener_ = form_.Settled.add([this] {
     if (following_) followSelection();
   });
@@ -123,6 +130,8 @@ void MountingPlanner::start() {
   TxtTargetDistance.setText(StartingTargetDistance);
   TxtTilt.setText("");
   OptAim.click(AxisOnTarget);
+  Task.offerLevels(densityChoice_.edition());
+  Task.Inputs.reset();
   selection_ = {};
   applySelection(windowSelection(form_));
   seedFocalLength();
@@ -182,6 +191,7 @@ void MountingPlanner::chooseAim(Aim aim) {
 
 void MountingPlanner::recalculate() {
   if (updating_ > 0) return;
+  Task.offerLevels(densityChoice_.edition());
   std::optional<std::string> problem;
   auto read = [&problem](const PlannerEntry& box, const Bound& bound) -> std::optional<double> {
     const std::optional<double> value = parseStrict(box.text());
@@ -225,7 +235,8 @@ void MountingPlanner::recalculate() {
 }
 
 void MountingPlanner::showResults(const Mounting& mounting) {
-  const MountingView view = mountingView(mounting);
+  MountingView view = mountingView(mounting);
+  view.targetInView = view.targetInView && Task.insideWidth(view);
   const DensityEdition& edition = densityChoice_.edition();
   LblAngles.setCaption(anglesText(view.angleW, view.angleH));
   LblTilt.setCaption(angleText(view.tilt));
@@ -250,6 +261,9 @@ void MountingPlanner::showResults(const Mounting& mounting) {
 
   sideView_ = SideViewPlan{mounting, view, densityBands(mounting, view, edition), &edition,
                            sideViewExtent(mounting, view)};
+  Task.show(mounting, view, sideView_->bands, edition, sideView_->extent, planLens());
+  if (LblStatus.caption().empty() && !Task.messages().empty())
+    LblStatus.setCaption(Task.messages().front().text);
 }
 
 void MountingPlanner::showNoResults(const std::optional<double>& angleW,
@@ -258,6 +272,7 @@ void MountingPlanner::showNoResults(const std::optional<double>& angleW,
   if (angleW && angleH) LblAngles.setCaption(anglesText(*angleW, *angleH));
   showLevelRows(nullptr, nullptr);
   sideView_.reset();
+  Task.showNone(densityChoice_.edition());
 }
 
 void MountingPlanner::showLevelRows(const Mounting* mounting, const MountingView* view) {
@@ -282,6 +297,11 @@ std::string MountingPlanner::lensWarning(double focalLength) const {
   return focalRangeWarning(selection_.fMin, selection_.fMax, focalLength);
 }
 
+PlanLens MountingPlanner::planLens() const {
+  if (!OptCameraSource[ChosenCamera].value()) return {};
+  return {selection_.fMin, selection_.fMax};
+}
+
 std::string MountingPlanner::resultsSheet() const {
   std::string sheet(PlannerTitle);
   auto line = [&sheet](std::string_view heading, std::string_view value) {
@@ -303,6 +323,7 @@ std::string MountingPlanner::resultsSheet() const {
     if (LblLevelName[row].visible())
       line(LblLevelName[row].caption(), LblLevelStretch[row].caption());
   }
+  for (const auto& [heading, value] : Task.sheetLines()) line(heading, value);
   if (!LblStatus.caption().empty()) line("Status", LblStatus.caption());
   sheet += '\n';
   return sheet;

@@ -25,6 +25,7 @@
 #include "controls/Label.h"
 #include "planning/MountingGeometry.h"
 #include "planner/PlannerEntry.h"
+#include "planner/PlannerTask.h"
 #include "main/WindowSelection.h"
 
 namespace tarvisk {
@@ -110,6 +111,9 @@ class MountingPlanner {
 
   Label LblStatus{"LblStatus", ""};
 
+  // The task the plan must serve, whole people, moving and sideways targets, the top view.
+  PlannerTask Task;
+
   // The chosen camera's option says why it is greyed out.
   const std::string& chosenCameraToolTip() const { return chosenCameraToolTip_; }
   const std::array<FigureLine, 15>& figures() const { return figures_; }
@@ -135,6 +139,7 @@ class MountingPlanner {
   void showNoResults(const std::optional<double>& angleW, const std::optional<double>& angleH);
   void showLevelRows(const Mounting* mounting, const MountingView* view);
   std::string lensWarning(double focalLength) const;
+  PlanLens planLens() const;
 
   FrmMain& form_;
   DensityChoice& densityChoice_;
