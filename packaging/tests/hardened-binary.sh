@@ -1,18 +1,36 @@
 #!/usr/bin/env bash
-# Checks that a program of an optimised build carries the platform's usual hardening:
-# position-independent, fully read-only relocations, stack protection and, on x86-64,
-# control-flow protection.
+# Checks that the program of an optimised build, as installed, carries the platform's usual
+# hardening: position-independent, fully read-only relocations, stack protection, on x86-64
+# control-flow protection, and no run path of its own, so that it loads only the system's
+# libraries. The build tree's program may search folders of the build, but only by absolute path.
 set -euo pipefail
-program=$1
+build_dir=$1
+built_program=$2
 
 # Each listing is read whole before it is searched: grep -q stops at the first match, and under
 # pipefail the listing's command, cut off, would fail the check.
+run_paths() { readelf -d "$1" | sed -n 's/.*(\(RPATH\|RUNPATH\)).*\[\(.*\)\]$/\2/p'; }
+
+# An empty entry, or a relative one, is searched from the current folder.
+built_paths=$(run_paths "$built_program")
+if [ -n "$built_paths" ]; then
+  ! grep -qv '^/' <<<"$(tr ':' '\n' <<<"$built_paths")" ||
+    { echo "build-tree run path not absolute: [$built_paths]"; exit 1; }
+fi
+
+dest=$(mktemp -d)
+trap 'rm -rf "$dest"' EXIT
+DESTDIR="$dest" cmake --install "$build_dir" --prefix /usr >/dev/null
+program="$dest/usr/bin/tarvisk"
+
+installed_paths=$(readelf -d "$program" | grep -E '\((RPATH|RUNPATH)\)' || true)
+[ -z "$installed_paths" ] || { echo "the installed program has a run path: $installed_paths"; exit 1; }
 header=$(readelf -h "$program")
 grep -q 'Type:.*DYN' <<<"$header" || { echo "not position-independent"; exit 1; }
 grep -q GNU_RELRO <<<"$(readelf -l "$program")" || { echo "no RELRO segment"; exit 1; }
 grep -q 'BIND_NOW' <<<"$(readelf -d "$program")" || { echo "relocations not bound at load (partial RELRO)"; exit 1; }
 grep -q __stack_chk_fail <<<"$(nm -D "$program")" || { echo "no stack protector"; exit 1; }
-checks="PIE, full RELRO, stack protector"
+checks="no run path, PIE, full RELRO, stack protector"
 
 # Control-flow protection writes no ELF note with this toolchain; it shows as an endbr64 landing
 # pad at the entry of every function that may be called indirectly, which every function of
@@ -32,4 +50,4 @@ if grep -q 'Machine:.*X86-64' <<<"$header"; then
   fi
   checks+=", control-flow protection ($(wc -l <<<"$entries") function entries)"
 fi
-echo "$(basename "$program"): $checks"
+echo "installed $(basename "$program"): $checks"

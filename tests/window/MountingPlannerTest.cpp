@@ -20,7 +20,7 @@ namespace tarvisk {
 namespace {
 
 // The loaded main window with its planner, as the program builds them.
-struct PlannerWindow : LoadedWindow {
+struct LoadedPlanner : LoadedWindow {
   DensityChoice densityChoice;
   std::optional<MountingPlanner> planner;
 
@@ -126,7 +126,7 @@ const WorkedExample WorkedExamples[] = {
       "Detect (25 px/m): 4.3 to 23.6 m", "Monitor (12.5 px/m): 4.3 to 47.8 m"}},
 };
 
-class WorkedExampleTest : public PlannerWindow,
+class WorkedExampleTest : public LoadedPlanner,
                           public testing::WithParamInterface<WorkedExample> {};
 
 TEST_P(WorkedExampleTest, ShowsEveryFigureAndTheStretchOfEachLevelInBothEditions) {
@@ -182,7 +182,7 @@ struct BadInput {
   bool anglesShown;
 };
 
-class BadInputTest : public PlannerWindow, public testing::WithParamInterface<BadInput> {};
+class BadInputTest : public LoadedPlanner, public testing::WithParamInterface<BadInput> {};
 
 TEST_P(BadInputTest, SaysWhatIsWrongInTheStatusLineAndShowsADashForWhatDependsOnIt) {
   const BadInput& c = GetParam();
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The smallest and largest figures seven characters allow give enormous or tiny results, which
 // still read as plain numbers.
-TEST_F(PlannerWindow, TheExtremesOfTheBoxesGiveFiguresInPlainNumbers) {
+TEST_F(LoadedPlanner, TheExtremesOfTheBoxesGiveFiguresInPlainNumbers) {
   struct ExtremeInput {
     std::string name;
     std::string_view width, height, pixels, f, cameraHeight, targetHeight, distance;
@@ -273,7 +273,7 @@ TEST_F(PlannerWindow, TheExtremesOfTheBoxesGiveFiguresInPlainNumbers) {
   }
 }
 
-TEST_F(PlannerWindow, TheFirstInputAtFaultIsTheOneTheStatusLineNames) {
+TEST_F(LoadedPlanner, TheFirstInputAtFaultIsTheOneTheStatusLineNames) {
   planner->TxtCameraHeight.setText("");
   planner->TxtTargetDistance.setText("");
   EXPECT_EQ(planner->LblStatus.caption(), "Type the camera's mounting height");
@@ -284,7 +284,7 @@ TEST_F(PlannerWindow, TheFirstInputAtFaultIsTheOneTheStatusLineNames) {
   EXPECT_NE(planner->LblDensity.caption(), "–");
 }
 
-TEST_F(PlannerWindow, ATypedTiltThatMissesTheTargetSaysSoAndStillShowsTheFigures) {
+TEST_F(LoadedPlanner, ATypedTiltThatMissesTheTargetSaysSoAndStillShowsTheFigures) {
   chooseTypicalCamera();
   planner->TxtFocalLength.setText("8.0");
   planner->OptAim.click(MountingPlanner::TypedTilt);
@@ -297,7 +297,7 @@ TEST_F(PlannerWindow, ATypedTiltThatMissesTheTargetSaysSoAndStillShowsTheFigures
   EXPECT_TRUE(planner->sideView());
 }
 
-TEST_F(PlannerWindow, LookingStraightDownLeavesNoBlindZone) {
+TEST_F(LoadedPlanner, LookingStraightDownLeavesNoBlindZone) {
   planner->OptAim.click(MountingPlanner::TypedTilt);
   planner->TxtTilt.setText("90");
   planner->TxtTargetDistance.setText("0.5");
@@ -315,7 +315,7 @@ struct LensCase {
   std::string_view status;
 };
 
-TEST_F(PlannerWindow, AFocalLengthOutsideTheLensIsComputedAndToldInTheStatusLine) {
+TEST_F(LoadedPlanner, AFocalLengthOutsideTheLensIsComputedAndToldInTheStatusLine) {
   const LensCase cases[] = {
       {"inside the zoom range", 0, "KT-B610", "KT-VZ31/8S", "8.0", ""},
       {"above the zoom range", 0, "KT-B610", "KT-VZ31/8S", "8.1",
@@ -375,7 +375,7 @@ TEST(PlannerEntryTest, ARefusedTextLeavesTheBoxAndRaisesNoChange) {
   EXPECT_EQ(changes, 1);
 }
 
-TEST_F(PlannerWindow, EachKeystrokeRecalculatesOnceAndTellsTheWindowOnce) {
+TEST_F(LoadedPlanner, EachKeystrokeRecalculatesOnceAndTellsTheWindowOnce) {
   int changes = 0;
   planner->Changed = [&] { ++changes; };
   planner->TxtCameraHeight.setText("5");
@@ -389,7 +389,7 @@ TEST_F(PlannerWindow, EachKeystrokeRecalculatesOnceAndTellsTheWindowOnce) {
 // ---------------------------------------------------------------------------------------------
 // Following the main window
 
-TEST_F(PlannerWindow, WithNoCameraChosenOnlyAnOwnCameraIsOffered) {
+TEST_F(LoadedPlanner, WithNoCameraChosenOnlyAnOwnCameraIsOffered) {
   const auto& chosen = planner->OptCameraSource[MountingPlanner::ChosenCamera];
   EXPECT_FALSE(chosen.enabled());
   EXPECT_TRUE(planner->OptCameraSource[MountingPlanner::OwnCamera].value());
@@ -405,7 +405,7 @@ TEST_F(PlannerWindow, WithNoCameraChosenOnlyAnOwnCameraIsOffered) {
   EXPECT_TRUE(planner->TxtSensorWidth.enabled());
 }
 
-TEST_F(PlannerWindow, FollowsEveryLaterSelectionInTheMainWindow) {
+TEST_F(LoadedPlanner, FollowsEveryLaterSelectionInTheMainWindow) {
   chooseCamera(0, "KT-B610");
   const MountingPlanner& p = *planner;
   EXPECT_TRUE(p.OptCameraSource[MountingPlanner::ChosenCamera].enabled());
@@ -433,7 +433,7 @@ TEST_F(PlannerWindow, FollowsEveryLaterSelectionInTheMainWindow) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(PlannerWindow, AnOwnCameraStaysOwnWhileOnlyTheLensChanges) {
+TEST_F(LoadedPlanner, AnOwnCameraStaysOwnWhileOnlyTheLensChanges) {
   chooseCamera(0, "KT-B610");
   planner->OptCameraSource.click(MountingPlanner::OwnCamera);
   planner->TxtPixels.setText("2560");
@@ -443,7 +443,7 @@ TEST_F(PlannerWindow, AnOwnCameraStaysOwnWhileOnlyTheLensChanges) {
   EXPECT_EQ(planner->TxtFocalLength.text(), "3.8");
 }
 
-TEST_F(PlannerWindow, AClosedPlannerFollowsNothingUntilItOpensAgain) {
+TEST_F(LoadedPlanner, AClosedPlannerFollowsNothingUntilItOpensAgain) {
   planner->stop();
   int changes = 0;
   planner->Changed = [&] { ++changes; };
@@ -458,14 +458,14 @@ TEST_F(PlannerWindow, AClosedPlannerFollowsNothingUntilItOpensAgain) {
 
 // The window outlives a planner made for it: a choice after the planner has gone must not reach
 // it (the sanitizer build sees a call into the gone planner).
-TEST_F(PlannerWindow, APlannerThatHasGoneHearsNothingOfTheWindow) {
+TEST_F(LoadedPlanner, APlannerThatHasGoneHearsNothingOfTheWindow) {
   planner.reset();
   chooseTypicalCamera();
   densityChoice.choose(DensityStandard::En2015);
   EXPECT_EQ(form.LstLens.text(), "KT-VZ31/8S");
 }
 
-TEST_F(PlannerWindow, TypingInTheMainWindowLeavesThePlannersFocalLength) {
+TEST_F(LoadedPlanner, TypingInTheMainWindowLeavesThePlannersFocalLength) {
   chooseTypicalCamera();
   planner->TxtFocalLength.setText("6");
   enter(form.Txt_ang_L, "25");
@@ -473,7 +473,7 @@ TEST_F(PlannerWindow, TypingInTheMainWindowLeavesThePlannersFocalLength) {
   EXPECT_EQ(planner->TxtFocalLength.text(), "6");
 }
 
-TEST_F(PlannerWindow, StartingAfreshTakesTheFocalLengthFromTheAngleCalculatorFirst) {
+TEST_F(LoadedPlanner, StartingAfreshTakesTheFocalLengthFromTheAngleCalculatorFirst) {
   struct SeedCase {
     std::string name;
     std::string_view angleF;
@@ -503,7 +503,7 @@ TEST_F(PlannerWindow, StartingAfreshTakesTheFocalLengthFromTheAngleCalculatorFir
 // ---------------------------------------------------------------------------------------------
 // The density edition, the sheet and the side view
 
-TEST_F(PlannerWindow, TheEditionDecidesTheLevelRows) {
+TEST_F(LoadedPlanner, TheEditionDecidesTheLevelRows) {
   std::vector<std::string> shown;
   for (std::size_t row = 0; row < MountingPlanner::LevelRows; ++row) {
     shown.push_back(planner->LblLevelName[row].visible() ? planner->LblLevelName[row].caption()
@@ -519,7 +519,7 @@ TEST_F(PlannerWindow, TheEditionDecidesTheLevelRows) {
   EXPECT_EQ(planner->sideView()->edition, &En2015Edition);
 }
 
-TEST_F(PlannerWindow, TheSheetHoldsTheInputsAndResultsWithTheirUnits) {
+TEST_F(LoadedPlanner, TheSheetHoldsTheInputsAndResultsWithTheirUnits) {
   chooseTypicalCamera();
   planner->TxtFocalLength.setText("8.0");
   const std::string sheet = planner->resultsSheet();
@@ -536,7 +536,7 @@ TEST_F(PlannerWindow, TheSheetHoldsTheInputsAndResultsWithTheirUnits) {
   EXPECT_EQ(sheet.find("Status"), std::string::npos);
 }
 
-TEST_F(PlannerWindow, TheSideViewHasTheBandsOfTheLevelsReachedAndFitsTheFarEdge) {
+TEST_F(LoadedPlanner, TheSideViewHasTheBandsOfTheLevelsReachedAndFitsTheFarEdge) {
   chooseTypicalCamera();
   planner->TxtFocalLength.setText("8.0");
   ASSERT_TRUE(planner->sideView());
@@ -585,7 +585,7 @@ TEST(PlannerReplayTest, EverySeedKeepsThePlannersInvariantsAsWindowAndAsPlannerS
   EXPECT_GT(replayed, 0);
 }
 
-TEST_F(PlannerWindow, TheWorkedExamplesSeedEndsOnTheTypedTilt) {
+TEST_F(LoadedPlanner, TheWorkedExamplesSeedEndsOnTheTypedTilt) {
   const std::vector<std::uint8_t> script =
       readScript(std::filesystem::path(TARVISK_FUZZ_CORPUS) / "planner_worked_examples.bin");
   const PlannerScriptOutcome outcome = runPlannerActions(*planner, form, densityChoice, script);

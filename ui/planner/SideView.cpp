@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "planning/MountingGeometry.h"
 #include "common/QtText.h"
+#include "planning/MountingGeometry.h"
 
 namespace tarvisk {
 
@@ -59,28 +59,34 @@ void SideView::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), palette().base());
   painter.setRenderHint(QPainter::Antialiasing);
   if (const auto& plan = m_planner.sideView()) {
-    drawPlan(painter, *plan);
+    drawSideView(painter, rect(), *plan, palette(), font());
   } else {
     painter.setPen(palette().color(QPalette::PlaceholderText));
     painter.drawText(rect(), Qt::AlignCenter, toQString(m_planner.LblStatus.caption()));
   }
 }
 
-void SideView::drawPlan(QPainter& painter, const SideViewPlan& plan) const {
+void drawSideView(QPainter& painter, const QRectF& area, const SideViewPlan& plan,
+                  const QPalette& palette, const QFont& font) {
+  const double width = area.width();
+  const double height = area.height();
   const Mounting& m = plan.mounting;
   const MountingView& v = plan.view;
-  const double across = width() - LeftMargin - RightMargin;
-  const double up = height() - TopMargin - BottomMargin;
+  const double across = width - LeftMargin - RightMargin;
+  const double up = height - TopMargin - BottomMargin;
   if (across <= 0 || up <= 0) return;
+  painter.save();
+  painter.translate(area.topLeft());
+  painter.setFont(font);
   // Above 0 and finite, since the extent and the camera height are: the ticks stay few.
   const double pixelsPerMetre = std::min(across / plan.extent, up / (m.cameraHeight * 1.15));
-  const Scale scale{QPointF(LeftMargin, height() - BottomMargin), pixelsPerMetre};
-  const QColor ink = palette().color(QPalette::Text);
-  const QColor view = palette().color(QPalette::Highlight);
+  const Scale scale{QPointF(LeftMargin, height - BottomMargin), pixelsPerMetre};
+  const QColor ink = palette.color(QPalette::Text);
+  const QColor view = palette.color(QPalette::Highlight);
   const QPointF camera = scale.at(0, m.cameraHeight);
 
   // The blind zone: the ground under the lower edge of the view, which the camera never sees.
-  QColor blind = palette().color(QPalette::Mid);
+  QColor blind = palette.color(QPalette::Mid);
   blind.setAlpha(110);
   const SidePoint lowerEnd = rayEnd(m.cameraHeight, v.tilt + v.verticalView / 2, plan.extent);
   if (lowerEnd.along > 0) {
@@ -103,7 +109,7 @@ void SideView::drawPlan(QPainter& painter, const SideViewPlan& plan) const {
   painter.drawLine(scale.at(0, 0), scale.at(plan.extent, 0));
   const double step = tickStep(pixelsPerMetre);
   painter.setPen(QPen(ink, 1));
-  const QFontMetrics metrics(font());
+  const QFontMetrics metrics(font, painter.device());
   for (double x = 0; x <= plan.extent + 1e-9; x += step) {
     const QPointF tick = scale.at(x, 0);
     painter.drawLine(tick, tick + QPointF(0, 4));
@@ -111,7 +117,7 @@ void SideView::drawPlan(QPainter& painter, const SideViewPlan& plan) const {
     const double textWidth = metrics.horizontalAdvance(text);
     // Centred under its tick; a label that would run off the right edge is left out.
     const double left = x == 0 ? tick.x() : tick.x() - textWidth / 2;
-    if (left + textWidth > width()) continue;
+    if (left + textWidth > width) continue;
     painter.drawText(QPointF(left, tick.y() + 4 + metrics.ascent()), text);
   }
 
@@ -144,7 +150,7 @@ void SideView::drawPlan(QPainter& painter, const SideViewPlan& plan) const {
   for (const DensityLevel& level : plan.edition->levels) {
     legendWidth = std::max<double>(legendWidth, metrics.horizontalAdvance(toQString(level.name)));
   }
-  const double x = width() - RightMargin - legendWidth - 16;
+  const double x = width - RightMargin - legendWidth - 16;
   painter.setPen(Qt::NoPen);
   auto entry = [&](const QColor& colour, const QString& text) {
     painter.setPen(Qt::NoPen);
@@ -158,6 +164,7 @@ void SideView::drawPlan(QPainter& painter, const SideViewPlan& plan) const {
     entry(levelColour(*plan.edition, &*level), toQString(level->name));
   }
   entry(blind, QStringLiteral("blind zone"));
+  painter.restore();
 }
 
 }  // namespace tarvisk

@@ -4,8 +4,11 @@
 
 #include "planner/MountingPlanner.h"
 
+class QFont;
 class QPaintEvent;
 class QPainter;
+class QPalette;
+class QRectF;
 
 namespace tarvisk {
 
@@ -26,9 +29,12 @@ class SideView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void drawPlan(QPainter& painter, const SideViewPlan& plan) const;
-
   const MountingPlanner& m_planner;
 };
+
+// The side view's drawing of a plan into `area` of any painter: the planner's widget on screen
+// and the report's pages in print, in the palette's colours and the font given.
+void drawSideView(QPainter& painter, const QRectF& area, const SideViewPlan& plan,
+                  const QPalette& palette, const QFont& font);
 
 }  // namespace tarvisk

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "calculators/NumberText.h"
 #include "main/CatalogueText.h"
 #include "planner/MountingFigures.h"
-#include "calculators/NumberText.h"
 #include "planning/PixelDensity.h"
 
 namespace tarvisk {
@@ -88,7 +88,13 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
       }},
       entries_{&TxtSensorWidth,  &TxtSensorHeight, &TxtPixels,         &TxtFocalLength,
                &TxtCameraHeight, &TxtTargetHeight, &TxtTargetDistance, &TxtTilt} {
-  for (PlannerEntry* entry : entries_) entry->Change = [this] { recalculate(); };
+  for (PlannerEntry* entry : entries_) {
+    entry->Change = [this] { recalculate(); };
+    entry->Refused = [this](std::string_view why) {
+      LblNotice.setCaption(why);
+      if (Noticed) Noticed();
+    };
+  }
   OptCameraSource.Click = [this](std::int16_t Index) {
     Update update(*this);
     // The chosen camera's option is greyed out while the window has none.
@@ -100,6 +106,7 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
   };
   OptAim.Click = [this](std::int16_t Index) { chooseAim(static_cast<Aim>(Index)); };
   Task.InputChanged = [this] { recalculate(); };
+  for (PlannerEntry* entry : Task.Inputs.entries()) entry->Refused = entries_.front()->Refused;
   Task.UseFocalLength = [this](std::string_view f) { TxtFocalLength.setText(f); };
   Task.TakeTilt = [this](std::string_view tilt) {
     Update update(*this);

@@ -20,13 +20,13 @@
 #include <vector>
 
 #include "controls/Buttons.h"
-#include "tips/DensityChoice.h"
-#include "main/FrmMain.h"
 #include "controls/Label.h"
-#include "planning/MountingGeometry.h"
+#include "main/FrmMain.h"
+#include "main/WindowSelection.h"
 #include "planner/PlannerEntry.h"
 #include "planner/PlannerTask.h"
-#include "main/WindowSelection.h"
+#include "planning/MountingGeometry.h"
+#include "tips/DensityChoice.h"
 
 namespace tarvisk {
 
@@ -85,7 +85,8 @@ class MountingPlanner {
       OptionButton("OptAim(0)", "Lens axis on the target"),
       OptionButton("OptAim(1)", "Tilt"),
   }};
-  PlannerEntry TxtTilt{"TxtTilt", "Tilt below the horizontal [deg]", EntryKind::Decimal};
+  PlannerEntry TxtTilt{"TxtTilt", "Tilt below the horizontal [deg]", EntryKind::Decimal,
+                       "The tilt is 0 to 90° below the horizontal"};
 
   Label LblAngles{"LblAngles", ""};
   Label LblTilt{"LblTilt", ""};
@@ -110,6 +111,12 @@ class MountingPlanner {
   LabelArray<LevelRows> LblLevelStretch = makeLabelArray<LevelRows>("LblLevelStretch", {});
 
   Label LblStatus{"LblStatus", ""};
+  // Why the last key or paste was refused; shown above the status line for a few seconds, until
+  // the window clears it.
+  Label LblNotice{"LblNotice", ""};
+  // Raised for every refused key or paste, also when its reason is the one already shown.
+  std::function<void()> Noticed;
+  void clearNotice() { LblNotice.setCaption(""); }
 
   // The task the plan must serve, whole people, moving and sideways targets, the top view.
   PlannerTask Task;

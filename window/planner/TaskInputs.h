@@ -41,7 +41,8 @@ struct TaskInputs {
   PlannerEntry TxtShutter{"TxtShutter", "Shutter time 1/x s, x", EntryKind::Decimal};
   PlannerEntry TxtFrameRate{"TxtFrameRate", "Frame rate [fps]", EntryKind::Decimal};
   PlannerEntry TxtBlurLimit{"TxtBlurLimit", "Blur accepted [px]", EntryKind::Decimal};
-  PlannerEntry TxtOffset{"TxtOffset", "Sideways offset from the axis [m]", EntryKind::Decimal};
+  PlannerEntry TxtOffset{"TxtOffset", "Sideways offset from the axis [m]", EntryKind::Decimal,
+                         "Type the offset without a sign: either side gives the same figures"};
 
   // Every line edit, in the order the window offers them.
   std::array<PlannerEntry*, 7> entries() {
