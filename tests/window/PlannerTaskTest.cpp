@@ -171,7 +171,8 @@ const TaskCase TaskCases[] = {
      {{&PlannerTask::LblOffset, "outside: it reaches 1.9 m to each side there"},
       {&PlannerTask::LblLevelMet, "Not met: the target is outside the view"}},
      {},
-     "The target is outside the view"},
+     "The target is outside the view\nThe target is 2 m to the side, beyond the view's 1.9 m "
+     "there"},
     // At 2.5 m over a face 6 m away the top of the view is 4.15° above the horizon: the head of
     // 2.8 m is seen from 0.3 ÷ tan 4.149° = 4.14 m on, the feet from 2.5 ÷ tan 21.211° = 6.44 m.
     {"PersonTallerThanTheCamera",
@@ -277,19 +278,19 @@ TEST_P(BadTaskInputTest, DashesWhatDependsOnItAndKeepsTheRestOfThePlan) {
 
 INSTANTIATE_TEST_SUITE_P(
     Planner, BadTaskInputTest,
-    testing::Values(BadTaskInput{"PersonHeightEmpty", &TaskInputs::TxtPersonHeight, "",
-                                 &PlannerTask::LblHeadToFeet, "Type the person's height"},
-                    BadTaskInput{"PersonHeightTooLarge", &TaskInputs::TxtPersonHeight, "3.5",
-                                 &PlannerTask::LblHeadToFeet, "The person's height goes up to 3 m"},
-                    BadTaskInput{"ShutterZero", &TaskInputs::TxtShutter, "0", &PlannerTask::LblBlur,
-                                 "Type the shutter time as the x of 1/x s"},
-                    BadTaskInput{"BlurLimitZero", &TaskInputs::TxtBlurLimit, "0",
-                                 &PlannerTask::LblLongestShutter,
-                                 "Type the blur accepted, above 0 px"},
-                    BadTaskInput{"SpeedTooFast", &TaskInputs::TxtSpeed, "101",
-                                 &PlannerTask::LblBlur, "The speed goes up to 100 m/s (360 km/h)"},
-                    BadTaskInput{"ViewStartALonePoint", &TaskInputs::TxtViewStart, ".",
-                                 &PlannerTask::LblStartTilt, "Type where the view should start"}),
+    testing::Values(
+        BadTaskInput{"PersonHeightEmpty", &TaskInputs::TxtPersonHeight, "",
+                     &PlannerTask::LblHeadToFeet, "Type the person's height"},
+        BadTaskInput{"PersonHeightTooLarge", &TaskInputs::TxtPersonHeight, "3.5",
+                     &PlannerTask::LblHeadToFeet, "The person's height must be at most 3 m"},
+        BadTaskInput{"ShutterZero", &TaskInputs::TxtShutter, "0", &PlannerTask::LblBlur,
+                     "The shutter's x must be above 0"},
+        BadTaskInput{"BlurLimitZero", &TaskInputs::TxtBlurLimit, "0",
+                     &PlannerTask::LblLongestShutter, "The blur accepted must be above 0 px"},
+        BadTaskInput{"SpeedTooFast", &TaskInputs::TxtSpeed, "101", &PlannerTask::LblBlur,
+                     "The speed must be 0 to 100 m/s (360 km/h)"},
+        BadTaskInput{"ViewStartALonePoint", &TaskInputs::TxtViewStart, ".",
+                     &PlannerTask::LblStartTilt, "Type where the view should start"}),
     [](const testing::TestParamInfo<BadTaskInput>& row) { return row.param.name; });
 
 TEST_F(PlannerTaskTest, TheTopViewIsTheFootprintAtTargetHeightWithTheBandsInsideIt) {

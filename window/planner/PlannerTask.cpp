@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calculators/NumberText.h"
+#include "planner/InputBounds.h"
 #include "planner/MountingFigures.h"
 #include "planner/TaskTexts.h"
 #include "planning/MotionBlur.h"
@@ -15,33 +16,51 @@ namespace tarvisk {
 
 namespace {
 
-// What a task box must hold, and what the status line says when it does not. An empty optional
-// box (where the view starts) asks nothing.
-struct TaskBound {
-  double upper;
-  bool zeroAllowed;
-  std::string_view missing;
-  std::string_view tooLarge;
-};
-
-constexpr TaskBound ViewStartBound{10000, true, "Type where the view should start",
-                                   "The view's start goes up to 10 000 m"};
-constexpr TaskBound PersonHeightBound{3, false, "Type the person's height",
-                                      "The person's height goes up to 3 m"};
-constexpr TaskBound SpeedBound{360, true, "Type the target's speed",
-                               "The speed goes up to 100 m/s (360 km/h)"};
-constexpr TaskBound ShutterBound{100000, false, "Type the shutter time as the x of 1/x s",
-                                 "The shutter goes down to 1/100 000 s"};
-constexpr TaskBound FrameRateBound{1000, false, "Type the frame rate",
-                                   "The frame rate goes up to 1000 fps"};
-constexpr TaskBound BlurLimitBound{100, false, "Type the blur accepted, above 0 px",
-                                   "The blur accepted goes up to 100 px"};
-constexpr TaskBound OffsetBound{10000, true, "Type the sideways offset, 0 on the axis",
-                                "The sideways offset goes up to 10 000 m"};
+// What a task box must hold, and what the status line says when it does not.
+constexpr InputBound ViewStartBound{0,
+                                    10000,
+                                    true,
+                                    "Type where the view should start",
+                                    "The view's start must be 0 to 10 000 m",
+                                    "The view's start must be 0 to 10 000 m"};
+constexpr InputBound PersonHeightBound{0,
+                                       3,
+                                       false,
+                                       "Type the person's height",
+                                       "The person's height must be above 0 m",
+                                       "The person's height must be at most 3 m"};
+constexpr InputBound SpeedBound{0,
+                                360,
+                                true,
+                                "Type the target's speed",
+                                "The speed must be 0 to 100 m/s (360 km/h)",
+                                "The speed must be 0 to 100 m/s (360 km/h)"};
+constexpr InputBound ShutterBound{0,
+                                  100000,
+                                  false,
+                                  "Type the shutter time as the x of 1/x s",
+                                  "The shutter's x must be above 0",
+                                  "The shutter's x must be at most 100 000"};
+constexpr InputBound FrameRateBound{0,
+                                    1000,
+                                    false,
+                                    "Type the frame rate",
+                                    "The frame rate must be above 0 fps",
+                                    "The frame rate must be at most 1000 fps"};
+constexpr InputBound BlurLimitBound{0,
+                                    100,
+                                    false,
+                                    "Type the blur accepted",
+                                    "The blur accepted must be above 0 px",
+                                    "The blur accepted must be at most 100 px"};
+constexpr InputBound OffsetBound{0,
+                                 10000,
+                                 true,
+                                 "Type the sideways offset, 0 on the axis",
+                                 "The sideways offset must be 0 to 10 000 m",
+                                 "The sideways offset must be 0 to 10 000 m"};
 
 constexpr double MostMetresPerSecond = 100;
-// The longest focal length the planner's box takes.
-constexpr double MostFocalLength = 1500;
 
 std::vector<std::string> levelChoices(const DensityEdition& edition) {
   std::vector<std::string> items{"None"};
@@ -98,18 +117,10 @@ bool PlannerTask::insideWidth(const MountingView& view) const {
 
 void PlannerTask::readInputs() {
   messages_.clear();
-  auto read = [this](const PlannerEntry& box, const TaskBound& bound) -> std::optional<double> {
-    const std::optional<double> value = parseStrict(box.text());
-    std::string_view fault;
-    if (!value || (*value == 0 && !bound.zeroAllowed)) {
-      fault = bound.missing;
-    } else if (*value > bound.upper) {
-      fault = bound.tooLarge;
-    } else {
-      return value;
-    }
-    messages_.push_back({TaskMessage::Weight::Input, std::string(fault)});
-    return std::nullopt;
+  auto read = [this](const PlannerEntry& box, const InputBound& bound) {
+    const BoxReading reading = readBox(box.text(), bound);
+    if (!reading.value) messages_.push_back({StatusSeverity::Input, std::string(reading.fault)});
+    return reading.value;
   };
   read_ = {};
   if (!Inputs.TxtViewStart.text().empty())
@@ -119,7 +130,7 @@ void PlannerTask::readInputs() {
   if (read_.speed && Inputs.CboSpeedUnit.index() == KilometresPerHourUnit)
     *read_.speed *= KilometresPerHour;
   if (read_.speed && *read_.speed > MostMetresPerSecond) {
-    messages_.push_back({TaskMessage::Weight::Input, std::string(SpeedBound.tooLarge)});
+    messages_.push_back({StatusSeverity::Input, std::string(SpeedBound.tooLarge)});
     read_.speed.reset();
   }
   read_.shutter = read(Inputs.TxtShutter, ShutterBound);
@@ -128,7 +139,7 @@ void PlannerTask::readInputs() {
   read_.offset = read(Inputs.TxtOffset, OffsetBound);
   if (read_.shutter && read_.frameRate && *read_.shutter < *read_.frameRate) {
     messages_.push_back(
-        {TaskMessage::Weight::Input,
+        {StatusSeverity::Input,
          shutterLongerThanFrameMessage(Inputs.TxtShutter.text(), Inputs.TxtFrameRate.text())});
   }
 }
@@ -149,8 +160,7 @@ void PlannerTask::show(const Mounting& mounting, const MountingView& view,
   const bool inside = !read_.offset || *read_.offset <= halfWidth;
   LblOffset.setCaption(read_.offset ? offsetText(inside, halfWidth) : std::string(NoFigure));
   if (!inside) {
-    messages_.insert(messages_.begin(),
-                     {TaskMessage::Weight::NoTarget, besideViewMessage(*read_.offset, halfWidth)});
+    messages_.push_back({StatusSeverity::NoTarget, besideViewMessage(*read_.offset, halfWidth)});
   }
 
   TopViewPlan top{};
@@ -171,8 +181,6 @@ void PlannerTask::show(const Mounting& mounting, const MountingView& view,
   top.targetInView = view.targetInView;
   top.headToFeet = person;
   topView_ = top;
-  std::stable_sort(messages_.begin(), messages_.end(),
-                   [](const TaskMessage& a, const TaskMessage& b) { return a.weight < b.weight; });
 }
 
 void PlannerTask::showNone(const DensityEdition& edition) {
@@ -208,7 +216,8 @@ void PlannerTask::showLevel(const Mounting& m, const MountingView& v, const Dens
     solution_.focalLengthNeeded = roundUpToTenth(*needed);
     LblFocalLengthNeeded.setCaption(focalLengthNeededText(*needed, lens.fMin, lens.fMax));
     CmdUseFocalLength.setCaption(useFocalLengthCaption(*needed));
-    CmdUseFocalLength.setEnabled(*solution_.focalLengthNeeded <= MostFocalLength &&
+    CmdUseFocalLength.setEnabled(*solution_.focalLengthNeeded >= FocalLengthBound.lowest &&
+                                 *solution_.focalLengthNeeded <= FocalLengthBound.highest &&
                                  *solution_.focalLengthNeeded != m.focalLength);
   } else {
     LblFocalLengthNeeded.setCaption(NoFigure);

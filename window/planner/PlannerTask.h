@@ -17,6 +17,7 @@
 
 #include "controls/Label.h"
 #include "planner/PlannerChoice.h"
+#include "planner/PlannerStatus.h"
 #include "planner/TaskInputs.h"
 #include "planning/MountingGeometry.h"
 #include "planning/PersonInView.h"
@@ -50,13 +51,6 @@ struct TaskSolution {
   std::optional<double> speed;      // m/s
   std::optional<double> blurLimit;
   std::optional<double> longestShutter;  // the x of 1/x s, rounded up
-};
-
-// A message for the status line, with its weight: lower goes first.
-struct TaskMessage {
-  enum class Weight { NoTarget, Input, Note };
-  Weight weight;
-  std::string text;
 };
 
 // The lens the plan's focal length must come from; empty for an own camera.
@@ -102,8 +96,8 @@ class PlannerTask {
   const std::array<Figure, 9>& figures() const { return figures_; }
   const std::optional<TopViewPlan>& topView() const { return topView_; }
   const TaskSolution& solution() const { return solution_; }
-  // The most weighty first.
-  const std::vector<TaskMessage>& messages() const { return messages_; }
+  // What the status line should add, in the order found.
+  const std::vector<StatusMessage>& messages() const { return messages_; }
 
   // The levels offered follow the edition; the level chosen stays where the new edition has it.
   void offerLevels(const DensityEdition& edition);
@@ -138,7 +132,7 @@ class PlannerTask {
   Read read_;
   TaskSolution solution_;
   std::optional<TopViewPlan> topView_;
-  std::vector<TaskMessage> messages_;
+  std::vector<StatusMessage> messages_;
 };
 
 }  // namespace tarvisk
