@@ -20,6 +20,13 @@ std::string fixed(double value, int decimals) {
 
 }  // namespace
 
+// The planner starts once, so that what a placement does not hold takes the planner's starting
+// value; it follows nothing but the plans it is given.
+PlacementPlanner::PlacementPlanner() {
+  planner_.start();
+  planner_.stop();
+}
+
 const MountingPlanner& PlacementPlanner::load(const Site& site, const Placement& placement) {
   densityChoice_.choose(site.edition);
   planner_.openPlan(placement.plan, placement.name);

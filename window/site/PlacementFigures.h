@@ -40,7 +40,7 @@ struct SiteSummary {
 // selection, and reads the figures off it: one rule, one place.
 class PlacementPlanner {
  public:
-  PlacementPlanner() = default;
+  PlacementPlanner();
   PlacementPlanner(const PlacementPlanner&) = delete;
   PlacementPlanner& operator=(const PlacementPlanner&) = delete;
 
