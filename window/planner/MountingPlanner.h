@@ -9,8 +9,8 @@
 // PlannerEntry or an option group; every change of an input recalculates all figures, the level
 // rows, the status line and the side view, and then raises Changed once. Writes of the planner's
 // own boxes (the chosen camera's sensor, a new focal length) nest inside an update that
-// recalculates once at its end. The planner shows no message box: whatever cannot be answered is
-// told in LblStatus.
+// recalculates once at its end. The planner shows no message box: whatever cannot be answered, or
+// holds only with a caveat, is listed in LblStatus, the most severe first (StatusList).
 
 #include <array>
 #include <functional>
@@ -24,6 +24,8 @@
 #include "main/FrmMain.h"
 #include "main/WindowSelection.h"
 #include "planner/PlannerEntry.h"
+#include "planner/PlannerStatus.h"
+#include "planner/PlannerTask.h"
 #include "planning/MountingGeometry.h"
 #include "tips/DensityChoice.h"
 
@@ -109,6 +111,7 @@ class MountingPlanner {
   LabelArray<LevelRows> LblLevelName = makeLabelArray<LevelRows>("LblLevelName", {});
   LabelArray<LevelRows> LblLevelStretch = makeLabelArray<LevelRows>("LblLevelStretch", {});
 
+  // Every message of the status list, one a line.
   Label LblStatus{"LblStatus", ""};
   // Why the last key or paste was refused; shown above the status line for a few seconds, until
   // the window clears it.
@@ -116,6 +119,9 @@ class MountingPlanner {
   // Raised for every refused key or paste, also when its reason is the one already shown.
   std::function<void()> Noticed;
   void clearNotice() { LblNotice.setCaption(""); }
+
+  // The task the plan must serve, whole people, moving and sideways targets, the top view.
+  PlannerTask Task;
 
   // The chosen camera's option says why it is greyed out.
   const std::string& chosenCameraToolTip() const { return chosenCameraToolTip_; }
@@ -125,6 +131,8 @@ class MountingPlanner {
   // What the side view draws; none while the inputs give no results.
   const std::optional<SideViewPlan>& sideView() const { return sideView_; }
   const DensityChoice& densityChoice() const { return densityChoice_; }
+  // What the status line lists, the most severe first.
+  const StatusList& status() const { return status_; }
 
   // Inputs and results as tab-separated lines, every value with its unit.
   std::string resultsSheet() const;
@@ -139,15 +147,18 @@ class MountingPlanner {
   void chooseAim(Aim aim);
   void recalculate();
   void showResults(const Mounting& mounting);
+  void showTargetFigures(const DensityEdition& edition, const MountingView& view);
   void showNoResults(const std::optional<double>& angleW, const std::optional<double>& angleH);
   void showLevelRows(const Mounting* mounting, const MountingView* view);
   std::string lensWarning(double focalLength) const;
+  PlanLens planLens() const;
 
   FrmMain& form_;
   DensityChoice& densityChoice_;
   WindowSelection selection_;
   std::string chosenCameraToolTip_;
   std::optional<SideViewPlan> sideView_;
+  StatusList status_;
   std::array<FigureLine, 15> figures_;
   std::array<PlannerEntry*, 8> entries_;
   DensityChoice::ListenerId densityListener_;
