@@ -229,7 +229,7 @@ class MountingPlannerTest : public QObject {
     for (const std::string& tilt : {std::string("90"), std::string("0"), justBelowTheHorizon}) {
       QVERIFY(model.TxtTilt.setText(tilt));
       QVERIFY2(model.sideView(), tilt.c_str());
-      QVERIFY(tilt != justBelowTheHorizon || model.sideView()->extent > 1e5);
+      QVERIFY(tilt != justBelowTheHorizon || *model.sideView()->view.atGround.farEdge > 1e5);
       for (const QSize size : {QSize(1, 1), QSize(60, 40), QSize(1600, 900)}) {
         planner->sideView().resize(size);
         QVERIFY(!planner->sideView().grab().isNull());

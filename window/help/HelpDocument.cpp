@@ -303,14 +303,25 @@ HelpSection mountingPlanner() {
               "stretch of ground over which it holds.",
               "What is promised to be seen (far edges, where a level ends, densities, pixel "
               "counts) is cut down; what is not seen (the near edges) is rounded up; the other "
-              "figures go to the nearest tenth.",
+              "figures go to the nearest tenth. A stretch too short to show in tenths is shown "
+              "in hundredths, one shorter than 0.02 m is told as such, and an edge farther than "
+              "10 km is shown as \"beyond 10 km\".",
               "The side view draws the same to scale and follows every key: the pole and "
               "camera, the edges of the view and the lens axis, the target, the blind zone, and "
               "one coloured band per level along the target's height.",
-              "An input that cannot be used shows \"\u2013\" in what depends on it, and the "
-              "status line says what is missing or out of range, such as \"Type the "
-              "camera's mounting height\", \"The target is not below the camera\" or \"The "
-              "target is outside the view\". The planner never opens a message box.",
+              "Each input must lie in a range a real camera and mounting can have: sensor width "
+              "and height 0.5 to 100 mm, 16 to 100 000 horizontal pixels, a focal length of 0.5 "
+              "to 1500 mm, a camera height above 0 m and at most 100 m, a target height of 0 to "
+              "100 m, a target distance of 0 to 10 000 m (0 is straight under the camera) and a "
+              "tilt of 0 to 90\u00b0.",
+              "An input that cannot be used shows \"\u2013\" in what depends on it. The status "
+              "line lists every message that applies, the most severe first: \"The target is "
+              "not below the camera\", \"The target is outside the view\" (no density or pixel "
+              "count is then promised for it), an input that is missing or out of its range "
+              "(\"Type the camera's mounting height\", \"The focal length must be 0.5 to "
+              "1500 mm\"), a focal length outside the chosen lens's range, and for a view wider "
+              "than 120\u00b0 the note that the figures assume a rectilinear lens. The planner "
+              "never opens a message box.",
               "Its menu copies the figures as a table (\"Copy results\") or the side view as a "
               "picture (\"Copy picture\").",
           }},

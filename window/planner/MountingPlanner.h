@@ -10,8 +10,8 @@
 // PlannerEntry or an option group; every change of an input recalculates all figures, the level
 // rows, the status line and the side view, and then raises Changed once. Writes of the planner's
 // own boxes (the chosen camera's sensor, a new focal length) nest inside an update that
-// recalculates once at its end. The planner shows no message box: whatever cannot be answered is
-// told in LblStatus.
+// recalculates once at its end. The planner shows no message box: whatever cannot be answered, or
+// holds only with a caveat, is listed in LblStatus, the most severe first (StatusList).
 
 #include <array>
 #include <functional>
@@ -25,6 +25,7 @@
 #include "main/FrmMain.h"
 #include "main/WindowSelection.h"
 #include "planner/PlannerEntry.h"
+#include "planner/PlannerStatus.h"
 #include "planning/MountingGeometry.h"
 #include "tips/DensityChoice.h"
 
@@ -114,6 +115,7 @@ class MountingPlanner {
   LabelArray<LevelRows> LblLevelName = makeLabelArray<LevelRows>("LblLevelName", {});
   LabelArray<LevelRows> LblLevelStretch = makeLabelArray<LevelRows>("LblLevelStretch", {});
 
+  // Every message of the status list, one a line.
   Label LblStatus{"LblStatus", ""};
   // Why the last key or paste was refused; shown above the status line for a few seconds, until
   // the window clears it.
@@ -130,6 +132,8 @@ class MountingPlanner {
   // What the side view draws; none while the inputs give no results.
   const std::optional<SideViewPlan>& sideView() const { return sideView_; }
   const DensityChoice& densityChoice() const { return densityChoice_; }
+  // What the status line lists, the most severe first.
+  const StatusList& status() const { return status_; }
 
   // Inputs and results as tab-separated lines, every value with its unit.
   std::string resultsSheet() const;
@@ -144,6 +148,7 @@ class MountingPlanner {
   void chooseAim(Aim aim);
   void recalculate();
   void showResults(const Mounting& mounting);
+  void showTargetFigures(const DensityEdition& edition, const MountingView& view);
   void showNoResults(const std::optional<double>& angleW, const std::optional<double>& angleH);
   void showLevelRows(const Mounting* mounting, const MountingView* view);
   std::string lensWarning(double focalLength) const;
@@ -153,6 +158,7 @@ class MountingPlanner {
   WindowSelection selection_;
   std::string chosenCameraToolTip_;
   std::optional<SideViewPlan> sideView_;
+  StatusList status_;
   std::array<FigureLine, 15> figures_;
   std::array<PlannerEntry*, 8> entries_;
   DensityChoice::ListenerId densityListener_;
