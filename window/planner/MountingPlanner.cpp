@@ -105,11 +105,21 @@ MountingPlanner::~MountingPlanner() {
 }
 
 void MountingPlanner::start() {
+  // A placement left open when the planner closed is still the one planned.
+  if (!planName_.empty()) {
+    follows_ = Follows::Plan;
+    recalculate();
+    return;
+  }
   follows_ = Follows::Selection;
   Update update(*this);
-  ownPlan_.reset();
-  planName_.clear();
-  showPlanCamera(false);
+  Task.offerLevels(densityChoice_.edition());
+  if (opened_) {
+    // Reopened, it keeps the plan as it was left and catches up with the window's selection.
+    applySelection(windowSelection(form_));
+    return;
+  }
+  opened_ = true;
   TxtSensorWidth.setText(StartingSensorWidth);
   TxtSensorHeight.setText(StartingSensorHeight);
   TxtPixels.setText(StartingPixels);
@@ -118,11 +128,9 @@ void MountingPlanner::start() {
   TxtTargetDistance.setText(StartingTargetDistance);
   TxtTilt.setText("");
   OptAim.click(AxisOnTarget);
-  Task.offerLevels(densityChoice_.edition());
   Task.Inputs.reset();
-  selection_ = {};
   applySelection(windowSelection(form_));
-  seedFocalLength();
+  TxtFocalLength.setText(windowFocalLength());
 }
 
 void MountingPlanner::openPlan(const PlannerPlan& plan, std::string name) {
@@ -176,12 +184,16 @@ void MountingPlanner::showPlanCamera(bool offered) {
                             : "Placement's camera");
 }
 
+void MountingPlanner::takeFocalLengthFromWindow() {
+  TxtFocalLength.enter(windowFocalLength());
+}
+
+// A selection changes the camera and the lens's range, never the focal length typed here.
 void MountingPlanner::followSelection() {
   const WindowSelection selection = windowSelection(form_);
   if (selection == selection_) return;
   Update update(*this);
   applySelection(selection);
-  seedFocalLength();
 }
 
 void MountingPlanner::applySelection(const WindowSelection& selection) {
@@ -218,11 +230,15 @@ void MountingPlanner::showCamera() {
 }
 
 // The angle calculator's f when it reads above 0, else the lens's shortest, else a common 4 mm.
-void MountingPlanner::seedFocalLength() {
+std::string MountingPlanner::windowFocalLength() const {
   const std::optional<double> angleF = parseStrict(form_.Txt_ang_f.text());
-  if (angleF && *angleF > 0 && TxtFocalLength.setText(numberText(*angleF))) return;
-  if (parseLenient(selection_.fMin) > 0 && TxtFocalLength.setText(selection_.fMin)) return;
-  TxtFocalLength.setText(StartingFocalLength);
+  if (angleF && *angleF > 0 && TxtFocalLength.admits(numberText(*angleF))) {
+    return numberText(*angleF);
+  }
+  if (parseLenient(selection_.fMin) > 0 && TxtFocalLength.admits(selection_.fMin)) {
+    return selection_.fMin;
+  }
+  return std::string(StartingFocalLength);
 }
 
 void MountingPlanner::chooseAim(Aim aim) {
