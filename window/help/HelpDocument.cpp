@@ -48,7 +48,7 @@ std::string_view levelTask(std::string_view level) {
 std::string sizeText(double millimetres) {
   // Whole tenths show one decimal ("6.0"); the 1/5-type diagonal keeps its three.
   const std::string text = numberText(millimetres);
-  return text.find('.') == std::string::npos ? text + ".0" : text;
+  return std::ranges::find(text, '.') == text.end() ? text + ".0" : text;
 }
 
 HelpTable densityTable(const DensityEdition& edition) {
@@ -379,18 +379,36 @@ HelpSection starting() {
       "Starting Tarvisk",
       {
           HelpParagraph{
-              "Start Tarvisk from the desktop's menu (Utility, Calculator) or with the command "
-              "tarvisk. It takes no options of its own; the options of the Qt toolkit, such as "
-              "-platform and -display, work as in any Qt program. Tarvisk is a desktop program: "
-              "started where no graphical display can be opened, it says so on standard error "
-              "and ends with status 1."},
+              "Start Tarvisk from the desktop's menu (Utility, Calculator), from a file manager "
+              "with a site plan, or with the command tarvisk:"},
+          HelpTerms{{
+              {"tarvisk", "Opens the main window."},
+              {"tarvisk FILE",
+               "Opens the main window and the site plan FILE (a .tarvisk file) "
+               "above it."},
+              {"tarvisk --export-report SITE REPORT",
+               "Writes the report of the site plan SITE to the PDF file REPORT, without a "
+               "display and without opening a window; ends with status 0 when the report is "
+               "written, otherwise with one line on standard error."},
+              {"tarvisk --help", "Prints the usage and the options, and ends."},
+              {"tarvisk --version",
+               "Prints the name and version, as the About window shows "
+               "them, and ends."},
+          }},
+          HelpParagraph{
+              "An unknown option prints one line and the usage on standard error and ends with "
+              "status 2. The options of the Qt toolkit, such as -platform and -display, work as "
+              "in any Qt program. Tarvisk is a desktop program: started where no graphical "
+              "display can be opened, it says so on standard error and ends with status 1; when "
+              "Qt cannot open its platform for another reason (a -platform that is not "
+              "installed), it passes on Qt's own message."},
       }};
 }
 
 }  // namespace
 
 HelpDocument helpDocument() {
-  return {std::string(program::Name) + " " + std::string(program::version()),
+  return {program::nameAndVersion(),
           {overview(), calculators(), catalogue(), typing(), keys(), density(), mountingPlanner(),
            copying(), screenReaders(), messages(), starting()}};
 }
