@@ -49,10 +49,11 @@ TEST_F(LaidOutPlan, EveryBandLiesOnTheDrawnGround) {
     EXPECT_GE(band.top, p.top);
     EXPECT_LE(band.bottom, p.ground);
   }
-  // Outline and Overview hold beyond the 10 m drawn (the far edge is the horizon's): no stub.
+  // Discern, Outline and Overview begin beyond the ground drawn: no stub of them, nor a swatch.
+  ASSERT_GT(planner->sideView()->bands.size(), 3u);
   std::vector<std::string_view> legend;
   for (const DensityLevel* level : p.legend) legend.push_back(level->name);
-  EXPECT_EQ(legend, (std::vector<std::string_view>{"Characterise", "Perceive", "Discern"}));
+  EXPECT_EQ(legend, (std::vector<std::string_view>{"Validate", "Characterise", "Perceive"}));
 }
 
 TEST_F(LaidOutPlan, TheBlindZoneReachesThePicturesEndWhenTheLowerEdgeLeavesItFirst) {
@@ -88,8 +89,7 @@ TEST_F(LaidOutPlan, AFlatPictureScalesHeightsUpAndSaysSo) {
   ASSERT_GT(p.extent, 40);
   EXPECT_GT(p.heightScale, 1);
   EXPECT_GE(p.poleFoot.y - p.camera.y, (p.ground - p.top) / 3 - 1e-9);
-  EXPECT_EQ(p.heightNote,
-            "heights × " + std::to_string(p.heightScale) + ": angles drawn steeper");
+  EXPECT_EQ(p.heightNote, "heights × " + std::to_string(p.heightScale) + ": angles drawn steeper");
   // Rays stay straight: the lens axis still meets the target's height at the target.
   const PicturePoint target = p.at(30, 1.6);
   const double t = (target.x - p.camera.x) / (p.axisEnd.x - p.camera.x);
@@ -110,7 +110,7 @@ TEST_F(LaidOutPlan, TheEdgesAndTheTargetAreLabelledAtTheirPlaces) {
     marks.push_back(mark.text);
     EXPECT_DOUBLE_EQ(mark.at.y, p.ground);
   }
-  EXPECT_EQ(marks, (std::vector<std::string>{"near 3.1 m", "target 6.0 m", "far 16.0 m"}));
+  EXPECT_EQ(marks, (std::vector<std::string>{"near 3.5 m", "target 6.0 m", "far 14.9 m"}));
   EXPECT_EQ(p.cameraMark.text, "4.0 m");
   EXPECT_EQ(p.targetMark.text, "1.6 m");
 }

@@ -35,8 +35,8 @@ PicturePoint SidePicture::at(double along, double up) const {
   return {left + along * pixelsPerMetre, ground - up * pixelsPerMetre * heightScale};
 }
 
-std::optional<SidePicture> layOutSidePicture(const SideViewPlan& plan, double width,
-                                             double height, const PictureMargins& margins) {
+std::optional<SidePicture> layOutSidePicture(const SideViewPlan& plan, double width, double height,
+                                             const PictureMargins& margins) {
   const Mounting& m = plan.mounting;
   const MountingView& v = plan.view;
   SidePicture p{};
@@ -52,10 +52,10 @@ std::optional<SidePicture> layOutSidePicture(const SideViewPlan& plan, double wi
   p.pixelsPerMetre = std::min(across / p.extent, up / (m.cameraHeight * HeadRoom));
   const double pole = m.cameraHeight * p.pixelsPerMetre;
   // A pole of a few millimetres over kilometres would need more than any picture can show.
-  p.heightScale = pole >= up * PoleShareOfHeight
-                      ? 1
-                      : static_cast<int>(std::min(std::ceil(up * PoleShareOfHeight / pole),
-                                                  MostHeightScale));
+  p.heightScale =
+      pole >= up * PoleShareOfHeight
+          ? 1
+          : static_cast<int>(std::min(std::ceil(up * PoleShareOfHeight / pole), MostHeightScale));
   if (p.heightScale > 1) {
     p.heightNote = "heights × " + std::to_string(p.heightScale) + ": angles drawn steeper";
   }
@@ -79,14 +79,13 @@ std::optional<SidePicture> layOutSidePicture(const SideViewPlan& plan, double wi
   }
 
   p.bandThickness = std::clamp(up / 30, 6.0, 18.0);
-  const double bandBottom =
-      std::min(p.ground, p.at(0, m.targetHeight).y + p.bandThickness / 2);
+  const double bandBottom = std::min(p.ground, p.at(0, m.targetHeight).y + p.bandThickness / 2);
   for (const DensityBand& band : plan.bands) {
     const double from = std::max(0.0, band.from);
     const double to = std::min(band.to, p.extent);
     if (!(to > from)) continue;
-    p.bands.push_back({band.level, p.at(from, 0).x, p.at(to, 0).x,
-                       bandBottom - p.bandThickness, bandBottom});
+    p.bands.push_back(
+        {band.level, p.at(from, 0).x, p.at(to, 0).x, bandBottom - p.bandThickness, bandBottom});
     p.legend.push_back(band.level);
   }
 

@@ -62,10 +62,10 @@ struct SidePicture {
   PicturePoint targetFoot;
   PicturePoint targetTop;
 
-  std::vector<PictureMark> groundMarks;  // near and far edge at target height, the target
-  PictureMark cameraMark;                // the camera's height
-  PictureMark targetMark;                // the target's height
-  std::string heightNote;                // "heights × 4: angles drawn steeper"; empty to scale
+  std::vector<PictureMark> groundMarks;     // near and far edge at target height, the target
+  PictureMark cameraMark;                   // the camera's height
+  PictureMark targetMark;                   // the target's height
+  std::string heightNote;                   // "heights × 4: angles drawn steeper"; empty to scale
   std::vector<const DensityLevel*> legend;  // the levels drawn, the highest first
 
   PicturePoint at(double along, double up) const;
@@ -76,7 +76,7 @@ struct SidePicture {
 inline constexpr double PoleShareOfHeight = 1.0 / 3;
 
 // None when the area leaves no room for a picture.
-std::optional<SidePicture> layOutSidePicture(const SideViewPlan& plan, double width,
-                                             double height, const PictureMargins& margins);
+std::optional<SidePicture> layOutSidePicture(const SideViewPlan& plan, double width, double height,
+                                             const PictureMargins& margins);
 
 }  // namespace tarvisk

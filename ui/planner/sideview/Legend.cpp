@@ -77,7 +77,8 @@ void drawHeightNote(const SideViewCanvas& c) {
                              camera.at.y + c.metrics.ascent() / 2),
                      cameraText);
   const PictureMark& target = c.picture.targetMark;
-  drawLabel(c.painter, c.area, target.at.x + Padding + c.metrics.horizontalAdvance(toQString(target.text)) / 2,
+  drawLabel(c.painter, c.area,
+            target.at.x + Padding + c.metrics.horizontalAdvance(toQString(target.text)) / 2,
             target.at.y - Padding, toQString(target.text), c.picture.left);
 }
 
