@@ -1,6 +1,5 @@
 #include "planner/MountingFigures.h"
 
-#include "main/CatalogueText.h"
 #include "calculators/NumberText.h"
 #include "planning/PixelDensity.h"
 
@@ -72,14 +71,12 @@ std::string stretchText(const ViewEdges& edges, const LevelStretch& stretch) {
   return {};
 }
 
-std::string focalRangeWarning(std::string_view fMin, std::string_view fMax, double focalLength) {
-  const double shortest = parseLenient(fMin);
-  const bool oneFocalLength = hasOneFocalLength(fMin, fMax);
-  const double longest = oneFocalLength ? shortest : parseLenient(fMax);
-  if (focalLength >= shortest && focalLength <= longest) return {};
-  if (oneFocalLength) return "The lens has a fixed focal length of " + std::string(fMin) + " mm";
-  return "The focal length is outside the lens's " + std::string(fMin) + " to " +
-         std::string(fMax) + " mm";
+std::string focalRangeWarning(const FocalRange& range, double focalLength) {
+  if (focalLength >= range.shortest && focalLength <= range.longest) return {};
+  const std::string shortest = lengthText(range.shortest);
+  if (hasOneFocalLength(range)) return "The lens has a fixed focal length of " + shortest + " mm";
+  return "The focal length is outside the lens's " + shortest + " to " + lengthText(range.longest) +
+         " mm";
 }
 
 }  // namespace tarvisk

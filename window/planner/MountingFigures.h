@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculators/FocalRange.h"
 #include "planning/DensityEditions.h"
 #include "planning/MountingGeometry.h"
 
@@ -33,6 +34,6 @@ std::string levelHeading(const DensityLevel& level);
 // "3.5 to 4.4 m", "3.5 to 14.9 m, the far edge", "not reached in view"
 std::string stretchText(const ViewEdges& edges, const LevelStretch& stretch);
 // "The focal length is outside the lens's 3.8 to 8.0 mm"; empty inside the range.
-std::string focalRangeWarning(std::string_view fMin, std::string_view fMax, double focalLength);
+std::string focalRangeWarning(const FocalRange& range, double focalLength);
 
 }  // namespace tarvisk

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "calculators/NumberText.h"
 #include "main/CatalogueText.h"
 #include "planner/MountingFigures.h"
-#include "calculators/NumberText.h"
 #include "planning/PixelDensity.h"
 
 namespace tarvisk {
@@ -124,19 +124,19 @@ void MountingPlanner::start() {
   TxtTilt.setText("");
   OptAim.click(AxisOnTarget);
   selection_ = {};
-  applySelection(windowSelection(form_));
+  applySelection(form_.selection());
   seedFocalLength();
 }
 
 void MountingPlanner::followSelection() {
-  const WindowSelection selection = windowSelection(form_);
+  const Selection& selection = form_.selection();
   if (selection == selection_) return;
   Update update(*this);
   applySelection(selection);
   seedFocalLength();
 }
 
-void MountingPlanner::applySelection(const WindowSelection& selection) {
+void MountingPlanner::applySelection(const Selection& selection) {
   const bool newCamera = selection.camera && selection.camera != selection_.camera;
   selection_ = selection;
   OptCameraSource[ChosenCamera].setEnabled(selection_.camera != nullptr);
@@ -167,7 +167,9 @@ void MountingPlanner::showCamera() {
 void MountingPlanner::seedFocalLength() {
   const std::optional<double> angleF = parseStrict(form_.Txt_ang_f.text());
   if (angleF && *angleF > 0 && TxtFocalLength.setText(numberText(*angleF))) return;
-  if (parseLenient(selection_.fMin) > 0 && TxtFocalLength.setText(selection_.fMin)) return;
+  if (selection_.range && selection_.range->shortest > 0 &&
+      TxtFocalLength.setText(lengthText(selection_.range->shortest)))
+    return;
   TxtFocalLength.setText(StartingFocalLength);
 }
 
@@ -278,8 +280,8 @@ void MountingPlanner::showLevelRows(const Mounting* mounting, const MountingView
 }
 
 std::string MountingPlanner::lensWarning(double focalLength) const {
-  if (!OptCameraSource[ChosenCamera].value() || selection_.fMin.empty()) return {};
-  return focalRangeWarning(selection_.fMin, selection_.fMax, focalLength);
+  if (!OptCameraSource[ChosenCamera].value() || !selection_.range) return {};
+  return focalRangeWarning(*selection_.range, focalLength);
 }
 
 std::string MountingPlanner::resultsSheet() const {

@@ -20,12 +20,11 @@
 #include <vector>
 
 #include "controls/Buttons.h"
-#include "tips/DensityChoice.h"
-#include "main/FrmMain.h"
 #include "controls/Label.h"
-#include "planning/MountingGeometry.h"
+#include "main/FrmMain.h"
 #include "planner/PlannerEntry.h"
-#include "main/WindowSelection.h"
+#include "planning/MountingGeometry.h"
+#include "tips/DensityChoice.h"
 
 namespace tarvisk {
 
@@ -126,7 +125,7 @@ class MountingPlanner {
   class Update;
 
   void followSelection();
-  void applySelection(const WindowSelection& selection);
+  void applySelection(const Selection& selection);
   void showCamera();
   void seedFocalLength();
   void chooseAim(Aim aim);
@@ -138,7 +137,7 @@ class MountingPlanner {
 
   FrmMain& form_;
   DensityChoice& densityChoice_;
-  WindowSelection selection_;
+  Selection selection_;
   std::string chosenCameraToolTip_;
   std::optional<SideViewPlan> sideView_;
   std::array<FigureLine, 15> figures_;
