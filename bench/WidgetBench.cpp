@@ -24,38 +24,16 @@
 #include <string_view>
 
 #include "BenchCases.h"
+#include "PaintCounter.h"
+#include "ShownWindow.h"
 #include "common/Fonts.h"
 #include "main/FrmMain.h"
-#include "PaintCounter.h"
 #include "planner/PlannerLauncher.h"
 #include "planner/PlannerWindow.h"
 #include "planner/SideView.h"
-#include "RecordedWindow.h"
 
 namespace tarvisk::bench {
 namespace {
-
-// The window as the program shows it, with messages answered at once so that nothing can wait
-// on a modal dialog.
-struct ShownWindow : RecordedWindow {
-  bool active = false;
-
-  ShownWindow() {
-    window.show();
-    active = QTest::qWaitForWindowActive(&window);
-    showPendingChanges();
-  }
-
-  template <typename W>
-  W* widget(std::string_view name) const {
-    return window.findChild<W*>(
-        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-  }
-
-  // What the event loop does after an action: the posted events, among them the window's update
-  // request, which repaints every widget that changed and flushes the frame.
-  static void showPendingChanges() { QApplication::processEvents(); }
-};
 
 QString toQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
@@ -74,16 +52,16 @@ void BM_WidgetKeystroke(benchmark::State& state, const KeystrokeCase& keystroke,
   }
   edit->setFocus(Qt::OtherFocusReason);
   keystroke.prepare(shown.form);
-  shown.showPendingChanges();
+  showPendingChanges();
 
   PaintCounter paints;
   result->installEventFilter(&paints);
   const Qt::Key key = static_cast<Qt::Key>(keystroke.key);
   QTest::keyClick(edit, key);
-  shown.showPendingChanges();
+  showPendingChanges();
   const bool typed = edit->text() == toQString(keystroke.after) && paints.painted == 1;
   QTest::keyClick(edit, Qt::Key_Backspace);
-  shown.showPendingChanges();
+  showPendingChanges();
   if (!typed || edit->text() != toQString(keystroke.before) || paints.painted != 2 ||
       !shown.messages.shown.empty()) {
     state.SkipWithError("the key does not take the intended path to the screen");
@@ -94,7 +72,7 @@ void BM_WidgetKeystroke(benchmark::State& state, const KeystrokeCase& keystroke,
   std::size_t next = 0;
   for (auto _ : state) {
     QTest::keyClick(edit, keys[next]);
-    shown.showPendingChanges();
+    showPendingChanges();
     next ^= 1;
   }
   if (edit->text() != toQString(next == 0 ? keystroke.before : keystroke.after) ||
@@ -117,7 +95,7 @@ void BM_WidgetCameraSelection(benchmark::State& state, const CameraCase& camera)
   ShownWindow shown;
   prepareCameraSelection(shown.form);
   shown.form.OptCameraType.click(camera.cameraType);
-  shown.showPendingChanges();
+  showPendingChanges();
   auto* list = shown.widget<QListWidget>(shown.form.LstCamera.name());
   const std::optional<int> model = itemIndex(shown.form.LstCamera, camera.model);
   const std::optional<int> other = itemIndex(shown.form.LstCamera, camera.other);
@@ -140,7 +118,7 @@ void BM_WidgetCameraSelection(benchmark::State& state, const CameraCase& camera)
     points[i] = rect.center();
   }
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, points[0]);
-  shown.showPendingChanges();
+  showPendingChanges();
   if (shown.form.LstCamera.listIndex() != *model ||
       shown.form.LstLens.listIndex() != camera.lensListIndex) {
     state.SkipWithError("the click does not take the intended road");
@@ -150,7 +128,7 @@ void BM_WidgetCameraSelection(benchmark::State& state, const CameraCase& camera)
   std::size_t next = 1;
   for (auto _ : state) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, points[next]);
-    shown.showPendingChanges();
+    showPendingChanges();
     next ^= 1;
   }
   if (shown.form.LstCamera.listIndex() != rows[next ^ 1]) {
@@ -195,16 +173,16 @@ void BM_WidgetLargePaste(benchmark::State& state) {
   QGuiApplication::clipboard()->setText(digits);
   digits.clear();
   digits.squeeze();
-  shown.showPendingChanges();
+  showPendingChanges();
 
   const double residentBefore = residentMiB();
   for (auto _ : state) {
     state.PauseTiming();
     box.setText(std::string_view());
-    shown.showPendingChanges();
+    showPendingChanges();
     state.ResumeTiming();
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    shown.showPendingChanges();
+    showPendingChanges();
   }
   state.counters["rss_growth_MiB"] = residentMiB() - residentBefore;
   if (edit->text() != QStringLiteral("1234") || !shown.messages.shown.empty()) {
@@ -216,33 +194,21 @@ BENCHMARK(BM_WidgetLargePaste)->Unit(benchmark::kMillisecond);
 // Each iteration is one key in the planner's camera height, a digit after "4.0" and a backspace in
 // turn, then the event loop until the figures and the side view are repainted.
 void BM_PlannerKeystrokeAndRepaint(benchmark::State& state) {
-  PlannedWindow shown;
-  shown.window.show();
-  chooseTypicalCamera(shown.form);
-  PlannerLauncher& launcher = *shown.window.plannerLauncher();
-  launcher.open();
-  PlannerWindow* planner = launcher.planner();
-  auto* edit =
-      planner ? planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight")) : nullptr;
-  auto* focalLength =
-      planner ? planner->findChild<QLineEdit*>(QStringLiteral("TxtFocalLength")) : nullptr;
-  if (!edit || !focalLength || !QTest::qWaitForWindowExposed(planner)) {
+  Shown<PlannedWindow> shown;
+  PlannerWindow* planner = openTypicalPlanner(shown);
+  if (!planner) {
     state.SkipWithError("the planner does not open");
     return;
   }
-  focalLength->setText(QStringLiteral("8.0"));
-  shown.planner.TxtFocalLength.setText("8.0");
-  edit->setFocus(Qt::OtherFocusReason);
-  edit->end(false);
-  ShownWindow::showPendingChanges();
+  auto* edit = planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight"));
 
   PaintCounter paints;
   planner->sideView().installEventFilter(&paints);
   QTest::keyClick(edit, Qt::Key_5);
-  ShownWindow::showPendingChanges();
+  showPendingChanges();
   const bool typed = shown.planner.TxtCameraHeight.text() == "4.05" && paints.painted == 1;
   QTest::keyClick(edit, Qt::Key_Backspace);
-  ShownWindow::showPendingChanges();
+  showPendingChanges();
   if (!typed || shown.planner.TxtCameraHeight.text() != "4.0" || paints.painted != 2 ||
       !shown.planner.sideView()) {
     state.SkipWithError("the key does not take the intended path to the side view");
@@ -253,7 +219,7 @@ void BM_PlannerKeystrokeAndRepaint(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     QTest::keyClick(edit, keys[next]);
-    ShownWindow::showPendingChanges();
+    showPendingChanges();
     next ^= 1;
   }
   if (paints.painted < 2 + static_cast<int>(state.iterations())) {

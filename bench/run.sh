@@ -19,7 +19,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xauth python3-xlib 
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVISK_BUILD_BENCH=ON \
   -DTARVISK_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel 6 --target tarvisk tarvisk_bench_model tarvisk_bench_widgets \
-  tarvisk_first_paint tarvisk_empty_window tarvisk_measure_startup >/dev/null
+  tarvisk_bench_floors tarvisk_first_paint tarvisk_empty_window tarvisk_measure_startup >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 # Qt only warns without it; a private one keeps the output to the results.
@@ -37,6 +37,18 @@ for suite in model widgets; do
   "$bin/tarvisk_bench_$suite" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_out="$results/$suite.json" --benchmark_out_format=json
 done
+# Each action against its floor, in alternating pairs, then its instructions under callgrind.
+"$bin/tarvisk_bench_floors" "$pairs" >"$results/floors.txt" 2>/dev/null
+floor_counts="$(mktemp -d)"
+valgrind --tool=callgrind --callgrind-out-file="$floor_counts/callgrind.out" \
+  "$bin/tarvisk_bench_floors" --instructions >/dev/null 2>&1
+# Each dump is named "tarvisk CASE ACTIONS" or "floor CASE ACTIONS"; one line per case:
+#   floor_instructions CASE TARVISK_PER_ACTION FLOOR_PER_ACTION
+awk '/^desc: Trigger: Client Request:/ { who = $5; name = $6; actions = $7 }
+     /^summary:/ { per[name, who] = $2 / actions; names[name] = 1 }
+     END { for (n in names) printf "floor_instructions %s %d %d\n", n, per[n, "tarvisk"], per[n, "floor"] }' \
+  "$floor_counts"/callgrind.out.* >"$results/floor_instructions.txt"
+rm -rf "$floor_counts"
 "$bin/tarvisk_measure_startup" "$pairs" "$bin/tarvisk_first_paint" "$bin/tarvisk_empty_window" \
   >"$results/startup.txt"
 
@@ -89,6 +101,9 @@ medians "$results/model.json" >"$results/model.txt"
 medians "$results/widgets.json" >"$results/widgets.txt"
 
 awk -v pairs="$pairs" '
+  $1 == "floor" { floorUs[$2, 1] = $3; floorUs[$2, 2] = $4; floorUs[$2, 3] = $5; floorUs[$2, 4] = $6
+                  floorUs[$2, 5] = $7; next }
+  $1 == "floor_instructions" { floorCount[$2, 1] = $3; floorCount[$2, 2] = $4; next }
   FILENAME !~ /model|widgets/ { v[$1, 1] = $2; v[$1, 2] = $3; v[$1, 3] = $4; next }
   { us[$1] = $2 }
   function row(what, value, target, met) { printf "| %s | %s | %s | %s |\n", what, value, target, met }
@@ -100,6 +115,19 @@ awk -v pairs="$pairs" '
   }
   function ms(name) { return sprintf("%.1f / %.1f ms", v[name, 1], v[name, 2]) }
   function ratio(name) { return sprintf("%.2f (%.2f to %.2f)", v[name, 1], v[name, 2], v[name, 3]) }
+  # One action against its floor: the times and instructions per action, and their ratios.
+  function floorRows(name, what, limit,   t, c, target) {
+    target = limit == "" ? "" : "≤ " limit
+    if (floorUs[name, 1] == "") { row(what ": time, Tarvisk / floor", "error", target, limit == "" ? "" : "no"); return }
+    row(what ": time, Tarvisk / floor, medians of " pairs " pairs; ratio in each pair: median (range)",
+        sprintf("%.1f / %.1f µs: %.2f (%.2f to %.2f)", floorUs[name, 1], floorUs[name, 2],
+                floorUs[name, 3], floorUs[name, 4], floorUs[name, 5]),
+        target, limit == "" ? "" : verdict(floorUs[name, 3] <= limit))
+    c = floorCount[name, 2] > 0 ? floorCount[name, 1] / floorCount[name, 2] : 0
+    row(what ": instructions (callgrind), Tarvisk / floor",
+        sprintf("%.0f / %.0f K: %.2f", floorCount[name, 1] / 1e3, floorCount[name, 2] / 1e3, c),
+        target, limit == "" ? "" : verdict(c > 0 && c <= limit))
+  }
   function count(name) {
     return sprintf("%.1f / %.1f M: %.2f", v[name, 1] / 1e6, v[name, 2] / 1e6, v[name, 1] / v[name, 2])
   }
@@ -152,5 +180,11 @@ awk -v pairs="$pairs" '
     timed("BM_PlannerKeystroke", 20, "mounting planner keystroke, model")
     timed("BM_PlannerKeystrokeAndRepaint", 2000,
           "mounting planner keystroke, widgets and side-view repaint")
-  }' "$results/startup.txt" "$results/x11.txt" "$results/instructions.txt" "$results/model.txt" \
-  "$results/widgets.txt"
+    for (i = 1; i <= 4; ++i) floorRows("key_" keys[i], "keystroke " keys[i], "")
+    floorRows("selection_BuiltInLens_KT_D610", "built-in-lens selection KT-D610", "")
+    floorRows("selection_FixedLens_KT_N510", "fixed-lens selection KT-N510, after a 1/4-type camera", "")
+    floorRows("selection_FixedLens_KT_N510_SameSensorType",
+              "fixed-lens selection KT-N510, after a 1/3-type camera", "")
+    floorRows("planner_key_TxtCameraHeight", "mounting planner keystroke", 1.2)
+  }' "$results/startup.txt" "$results/x11.txt" "$results/instructions.txt" "$results/floors.txt" \
+  "$results/floor_instructions.txt" "$results/model.txt" "$results/widgets.txt"

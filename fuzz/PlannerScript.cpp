@@ -160,8 +160,12 @@ std::optional<std::string> checkPlannerInvariants(const MountingPlanner& planner
       return planner.LblLevelStretch[row].name() + " shows \"" + std::string(text) + "\"";
     }
   }
-  if (planner.LblStatus.caption().find('\n') != std::string::npos) {
-    return "the status line has more than one line";
+  for (const StatusMessage& message : planner.status().messages()) {
+    if (message.text.empty() || message.text.find('\n') != std::string::npos)
+      return "a status message is not one line: \"" + message.text + "\"";
+  }
+  if (planner.LblStatus.caption() != planner.status().text()) {
+    return "the status line is not the status list";
   }
   if (const auto& plan = planner.sideView()) {
     if (!std::isfinite(plan->extent) || plan->extent < 10) return "the side view's extent is wrong";

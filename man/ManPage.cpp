@@ -100,7 +100,8 @@ std::string roffText(std::string_view utf8) {
     } else {
       line += static_cast<char>(point);
     }
-    wordStart = point == ' ' || point == '(';
+    // Both hyphens of a long option such as --help are minus signs.
+    wordStart = point == ' ' || point == '(' || (point == '-' && wordStart);
   }
   if (!line.empty() && (line.front() == '.' || line.front() == '\'')) line.insert(0, "\\&");
   return line;
@@ -113,7 +114,10 @@ std::string manPage(const HelpDocument& help, std::string_view date) {
                      macroArgument(help.title) + " \"User Commands\"\n";
   const std::string command = roffText(program::Command);
   page += ".SH NAME\n" + command + " \\- " + roffText(program::Summary) + "\n";
-  page += ".SH SYNOPSIS\n.B " + command + "\n";
+  // The forms of the command, as --help gives them.
+  page += ".SH SYNOPSIS\n.B " + command + "\n.RI [ FILE ]\n.br\n.B " + command +
+          " \\-\\-export\\-report\n.I SITE REPORT\n.br\n.B " + command +
+          "\n.BR \\-\\-help \" | \" \\-\\-version\n";
   for (std::size_t i = 0; i < help.sections.size(); ++i) {
     const HelpSection& section = help.sections[i];
     // The first section says what the program is: the page's description.

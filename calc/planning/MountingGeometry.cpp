@@ -103,9 +103,15 @@ std::vector<DensityBand> densityBands(const Mounting& m, const MountingView& v,
 }
 
 double sideViewExtent(const Mounting& m, const MountingView& v) {
-  // The top of the view is drawn down to the ground, so the ground's far edge is the one to fit.
-  const double edge = v.atGround.farEdge ? *v.atGround.farEdge : 1.5 * m.targetDistance;
-  return std::max({10.0, edge, m.targetDistance});
+  // The top of the view is drawn down to the ground, so the ground's far edge is the one to fit;
+  // one beyond the farthest edge shown is drawn as none.
+  const std::optional<double> farEdge = v.atGround.farEdge;
+  if (farEdge && *farEdge <= FarthestShownEdge) {
+    return std::max({10.0, *farEdge, m.targetDistance});
+  }
+  // Without a far edge, room beyond the target and beyond where the seen ground begins.
+  const double nearEdge = v.atGround.nearEdge <= FarthestShownEdge ? v.atGround.nearEdge : 0;
+  return std::max({10.0, 1.5 * m.targetDistance, 1.5 * nearEdge});
 }
 
 SidePoint rayEnd(double cameraHeight, double degrees, double extent) {

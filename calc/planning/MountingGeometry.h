@@ -31,6 +31,9 @@ struct ViewEdges {
   std::optional<double> farEdge;
 };
 
+// The farthest ground a plan speaks of, in metres; an edge beyond it is the horizon's arithmetic.
+inline constexpr double FarthestShownEdge = 10000;
+
 // The horizontal and vertical angles of view as the angle calculator gives them (2 decimals).
 struct ViewAngles {
   double angleW;
@@ -81,8 +84,9 @@ struct DensityBand {
 std::vector<DensityBand> densityBands(const Mounting& mounting, const MountingView& view,
                                       const DensityEdition& edition);
 
-// How much ground the side view shows: up to the far edge on the ground, or 1.5 times the target's
-// distance without one, and never the target out of the picture nor less than 10 m.
+// How much ground the side view shows: up to the far edge on the ground, or without one (or one
+// beyond FarthestShownEdge) 1.5 times the target's distance or the near edge on the ground,
+// whichever is farther; never the target out of the picture nor less than 10 m.
 double sideViewExtent(const Mounting& mounting, const MountingView& view);
 
 // A point of the side view, in metres along the ground from the foot of the pole and up from the

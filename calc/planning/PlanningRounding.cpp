@@ -35,4 +35,13 @@ double roundUpTo(double value, int decimals) {
   return toSteps(value, decimals, [](double scaled) { return std::ceil(scaled - Guard); });
 }
 
+ShownStretch shownStretch(double start, double end) {
+  for (const int decimals : {1, 2}) {
+    const double from = roundUpTo(start, decimals);
+    const double to = cutDownTo(end, decimals);
+    if (from < to) return {ShownStretch::Kind::Shown, from, to, decimals};
+  }
+  return {ShownStretch::Kind::Short, start, end, 0};
+}
+
 }  // namespace tarvisk

@@ -28,4 +28,17 @@ inline double roundUpToWhole(double value) {
   return roundUpTo(value, 0);
 }
 
+// A stretch of ground from `start` to `end` metres as it may be shown without claiming more than
+// it is: its start rounded up and its end cut down, to tenths where that leaves the start below
+// the end, else to hundredths; a stretch even hundredths cannot show is Short.
+struct ShownStretch {
+  enum class Kind { Shown, Short };
+  Kind kind;
+  double from;   // Shown: the start rounded up; Short: the start
+  double to;     // Shown: the end cut down
+  int decimals;  // Shown: 1 or 2
+};
+
+ShownStretch shownStretch(double start, double end);
+
 }  // namespace tarvisk

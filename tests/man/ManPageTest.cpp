@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "help/HelpDocument.h"
 #include "ManPage.h"
+#include "help/HelpDocument.h"
 #include "help/ProgramInfo.h"
 
 namespace tarvisk {
@@ -27,6 +27,7 @@ const RoffCase RoffCases[] = {
     {"option is a minus sign", "such as -platform and -display",
      "such as \\-platform and \\-display"},
     {"option in parentheses", "(-platform)", "(\\-platform)"},
+    {"both hyphens of a long option", "tarvisk --export-report", "tarvisk \\-\\-export-report"},
     {"hyphen inside a word stays", "1/3-type sensor", "1/3-type sensor"},
     {"bar is not the tables' separator", "a|b", "a\\(bab"},
     {"two-byte character", "0.5 \xc3\x97 2", "0.5 \\[u00D7] 2"},
@@ -66,6 +67,13 @@ TEST(ManPageTest, BlocksBecomeManMacros) {
                                "\n"
                                ".SH SYNOPSIS\n"
                                ".B tarvisk\n"
+                               ".RI [ FILE ]\n"
+                               ".br\n"
+                               ".B tarvisk \\-\\-export\\-report\n"
+                               ".I SITE REPORT\n"
+                               ".br\n"
+                               ".B tarvisk\n"
+                               ".BR \\-\\-help \" | \" \\-\\-version\n"
                                ".SH \"DESCRIPTION\"\n"
                                ".PP\nFirst.\n"
                                ".SH \"KEYS AND LEVELS\"\n"

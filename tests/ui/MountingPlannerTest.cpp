@@ -14,12 +14,13 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
+#include "RecordedWindow.h"
 #include "common/Fonts.h"
 #include "planner/MountingPlanner.h"
 #include "planner/PlannerLauncher.h"
 #include "planner/PlannerWindow.h"
-#include "RecordedWindow.h"
 #include "planner/SideView.h"
 
 namespace tarvisk {
@@ -109,6 +110,54 @@ class MountingPlannerTest : public QObject {
     QVERIFY(planner->sideView().grab().toImage() != drawingBefore);
   }
 
+  // Keys as a German layout sends them: the keypad's decimal key is Key_Comma with the keypad
+  // modifier and the text ","; under X11 a Ctrl key carries its control character.
+  void aGermanLayoutsCommasAreTheDecimalMarkAndRefusalsAreTold() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    auto* height = planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight"));
+    auto* tilt = planner->findChild<QLineEdit*>(QStringLiteral("TxtTilt"));
+    auto* notice = planner->findChild<QLabel*>(QStringLiteral("LblNotice"));
+    QVERIFY(height && tilt && notice);
+    height->setFocus();
+    height->selectAll();
+    QTest::keyClick(height, Qt::Key_2);
+    QTest::sendKeyEvent(QTest::Click, height, Qt::Key_Comma, QStringLiteral(","),
+                        Qt::KeypadModifier);
+    QTest::keyClick(height, Qt::Key_5);
+    QCOMPARE(height->text(), QStringLiteral("2.5"));
+    QCOMPARE(m_shown->planner.TxtCameraHeight.text(), "2.5");
+    QTest::sendKeyEvent(QTest::Click, height, Qt::Key_Comma, QStringLiteral(","), Qt::NoModifier);
+    QCOMPARE(height->text(), QStringLiteral("2.5"));
+    QCOMPARE(notice->text(), QStringLiteral("A number has one decimal mark"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral(" 4,5 "));
+    height->selectAll();
+    QTest::sendKeyEvent(QTest::Click, height, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+    QCOMPARE(height->text(), QStringLiteral("4.5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("12345678"));
+    height->selectAll();
+    QTest::sendKeyEvent(QTest::Click, height, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+    QCOMPARE(height->text(), QStringLiteral("4.5"));
+    QCOMPARE(notice->text(), QStringLiteral("At most 7 characters"));
+    QTest::sendKeyEvent(QTest::Click, height, Qt::Key_Z, QString(QChar(26)), Qt::ControlModifier);
+    QCOMPARE(height->text(), QStringLiteral("2.5"));
+
+    auto* noticeTime = planner->findChild<QTimer*>(QStringLiteral("NoticeTime"));
+    QVERIFY(noticeTime && noticeTime->isActive());
+    QVERIFY(noticeTime->interval() >= 2000);
+    m_shown->planner.OptAim.click(MountingPlanner::TypedTilt);
+    tilt->setFocus();
+    tilt->selectAll();
+    const QString tiltBefore = tilt->text();
+    QTest::keyClick(tilt, Qt::Key_Minus);
+    QCOMPARE(tilt->text(), tiltBefore);
+    QCOMPARE(notice->text(), QStringLiteral("The tilt is 0 to 90° below the horizontal"));
+    noticeTime->setInterval(1);
+    QTRY_COMPARE(notice->text(), QString());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  }
+
   void theMainWindowsSelectionIsFollowed() {
     PlannerWindow* planner = openWithShortcut();
     QVERIFY(planner);
@@ -180,7 +229,7 @@ class MountingPlannerTest : public QObject {
     for (const std::string& tilt : {std::string("90"), std::string("0"), justBelowTheHorizon}) {
       QVERIFY(model.TxtTilt.setText(tilt));
       QVERIFY2(model.sideView(), tilt.c_str());
-      QVERIFY(tilt != justBelowTheHorizon || model.sideView()->extent > 1e5);
+      QVERIFY(tilt != justBelowTheHorizon || *model.sideView()->view.atGround.farEdge > 1e5);
       for (const QSize size : {QSize(1, 1), QSize(60, 40), QSize(1600, 900)}) {
         planner->sideView().resize(size);
         QVERIFY(!planner->sideView().grab().isNull());

@@ -107,7 +107,9 @@ const WorkedExample WorkedExamples[] = {
      {"Inspect (1000 px/m): not reached in view", "Identify (250 px/m): not reached in view",
       "Recognise (125 px/m): 2.3 to 4.1 m", "Observe (62.5 px/m): 2.3 to 9.2 m",
       "Detect (25 px/m): 2.3 to 24.6 m", "Monitor (12.5 px/m): 2.3 to 50.3 m"}},
-    // 17.49997 px/ft is cut to 17.4, never rounded to 17.5.
+    // 17.49997 px/ft is cut to 17.4, never rounded to 17.5. The level of 125 px/m holds over a
+    // stretch too short for tenths, so it is shown to hundredths, inside the true 4.2298 to
+    // 4.3071 m.
     {"TiltTypedGroundTarget",
      "3.8",
      "3.0",
@@ -118,11 +120,11 @@ const WorkedExample WorkedExamples[] = {
       "13.1 m", "57.4 px/m, 17.4 px/ft", "Outline", "9 px", "29 px", "17 px"},
      "Detect",
      {"Scrutinise (1500 px/m): not reached in view", "Validate (500 px/m): not reached in view",
-      "Characterise (250 px/m): not reached in view", "Perceive (125 px/m): 4.3 to 4.3 m",
+      "Characterise (250 px/m): not reached in view", "Perceive (125 px/m): 4.23 to 4.30 m",
       "Discern (80 px/m): 4.3 to 7.0 m", "Outline (40 px/m): 4.3 to 14.5 m",
       "Overview (20 px/m): 4.3 to 29.6 m"},
      {"Inspect (1000 px/m): not reached in view", "Identify (250 px/m): not reached in view",
-      "Recognise (125 px/m): 4.3 to 4.3 m", "Observe (62.5 px/m): 4.3 to 9.1 m",
+      "Recognise (125 px/m): 4.23 to 4.30 m", "Observe (62.5 px/m): 4.3 to 9.1 m",
       "Detect (25 px/m): 4.3 to 23.6 m", "Monitor (12.5 px/m): 4.3 to 47.8 m"}},
 };
 
@@ -206,77 +208,43 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadInput{"EmptyCameraHeight", &MountingPlanner::TxtCameraHeight, "",
                              "Type the camera's mounting height", true},
                     BadInput{"ZeroCameraHeight", &MountingPlanner::TxtCameraHeight, "0.0",
-                             "Type the camera's mounting height", true},
+                             "The camera height must be above 0 m", true},
                     BadInput{"LonePointFocalLength", &MountingPlanner::TxtFocalLength, ".",
                              "Type the focal length", false},
                     BadInput{"ZeroSensorWidth", &MountingPlanner::TxtSensorWidth, "0",
-                             "Type the sensor's width", false},
+                             "The sensor width must be 0.5 to 100 mm", false},
                     BadInput{"NoPixels", &MountingPlanner::TxtPixels, "",
                              "Type the camera's horizontal pixel count", true},
                     BadInput{"EmptyTargetHeight", &MountingPlanner::TxtTargetHeight, "",
                              "Type the target's height", true},
-                    BadInput{"ZeroDistance", &MountingPlanner::TxtTargetDistance, "0",
+                    BadInput{"EmptyDistance", &MountingPlanner::TxtTargetDistance, "",
                              "Type the target's distance", true},
                     BadInput{"EmptyTilt", &MountingPlanner::TxtTilt, "", "Type the tilt", true},
                     BadInput{"CameraAbove100m", &MountingPlanner::TxtCameraHeight, "100.1",
-                             "The mounting height goes up to 100 m", true},
+                             "The camera height must be at most 100 m", true},
                     BadInput{"TargetAbove100m", &MountingPlanner::TxtTargetHeight, "101",
-                             "The target height goes up to 100 m", true},
+                             "The target height must be 0 to 100 m", true},
                     BadInput{"DistanceAbove10000m", &MountingPlanner::TxtTargetDistance, "10000.1",
-                             "The target distance goes up to 10 000 m", true},
+                             "The target distance must be 0 to 10 000 m", true},
                     BadInput{"FocalLengthAbove1500mm", &MountingPlanner::TxtFocalLength, "1500.01",
-                             "The focal length goes up to 1500 mm", false},
+                             "The focal length must be 0.5 to 1500 mm", false},
                     BadInput{"PixelsAbove100000", &MountingPlanner::TxtPixels, "100001",
-                             "The pixel count goes up to 100 000", true},
+                             "The pixel count must be 16 to 100 000", true},
                     BadInput{"SensorWiderThan100mm", &MountingPlanner::TxtSensorWidth, "101",
-                             "The sensor is at most 100 mm wide", false},
+                             "The sensor width must be 0.5 to 100 mm", false},
                     BadInput{"TiltAbove90", &MountingPlanner::TxtTilt, "90.5",
-                             "The tilt goes from 0 to 90°", true},
+                             "The tilt must be 0 to 90°", true},
                     BadInput{"TargetAtCameraHeight", &MountingPlanner::TxtTargetHeight, "4.0",
                              "The target is not below the camera", true},
                     BadInput{"TargetAboveCamera", &MountingPlanner::TxtTargetHeight, "6",
                              "The target is not below the camera", true}),
     [](const testing::TestParamInfo<BadInput>& row) { return row.param.name; });
 
-// The smallest and largest figures seven characters allow give enormous or tiny results, which
-// still read as plain numbers.
-TEST_F(LoadedPlanner, TheExtremesOfTheBoxesGiveFiguresInPlainNumbers) {
-  struct ExtremeInput {
-    std::string name;
-    std::string_view width, height, pixels, f, cameraHeight, targetHeight, distance;
-    std::string_view facePixels;
-  };
-  const ExtremeInput cases[] = {
-      {"the tiniest sizes and the most pixels", ".000001", ".000001", "100000", "1500", ".000001",
-       "0", ".000001", "16970562748477100000 px"},
-      {"the largest sizes and the fewest pixels", "100", "100", "1", ".000001", "100", "0", "10000",
-       "0 px"},
-  };
-  planner->OptCameraSource.click(MountingPlanner::OwnCamera);
-  for (const ExtremeInput& c : cases) {
-    SCOPED_TRACE(c.name);
-    planner->TxtSensorWidth.setText(c.width);
-    planner->TxtSensorHeight.setText(c.height);
-    planner->TxtPixels.setText(c.pixels);
-    planner->TxtFocalLength.setText(c.f);
-    planner->TxtCameraHeight.setText(c.cameraHeight);
-    planner->TxtTargetHeight.setText(c.targetHeight);
-    planner->TxtTargetDistance.setText(c.distance);
-    ASSERT_EQ(planner->LblStatus.caption(), "");
-    EXPECT_EQ(planner->LblFacePixels.caption(), c.facePixels);
-    for (const std::string& text : figureTexts()) {
-      SCOPED_TRACE(text);
-      EXPECT_NE(text.front(), '-');
-      EXPECT_EQ(text.find("nan"), std::string::npos);
-      EXPECT_EQ(text.find("inf"), std::string::npos);
-    }
-  }
-}
-
-TEST_F(LoadedPlanner, TheFirstInputAtFaultIsTheOneTheStatusLineNames) {
+TEST_F(LoadedPlanner, EveryInputAtFaultIsListedInTheOrderOfTheBoxes) {
   planner->TxtCameraHeight.setText("");
   planner->TxtTargetDistance.setText("");
-  EXPECT_EQ(planner->LblStatus.caption(), "Type the camera's mounting height");
+  EXPECT_EQ(planner->LblStatus.caption(),
+            "Type the camera's mounting height\nType the target's distance");
   planner->TxtCameraHeight.setText("4");
   EXPECT_EQ(planner->LblStatus.caption(), "Type the target's distance");
   planner->TxtTargetDistance.setText("6");
@@ -284,17 +252,12 @@ TEST_F(LoadedPlanner, TheFirstInputAtFaultIsTheOneTheStatusLineNames) {
   EXPECT_NE(planner->LblDensity.caption(), "–");
 }
 
-TEST_F(LoadedPlanner, ATypedTiltThatMissesTheTargetSaysSoAndStillShowsTheFigures) {
+TEST_F(LoadedPlanner, ATypedTiltStartsFromTheAxissTilt) {
   chooseTypicalCamera();
   planner->TxtFocalLength.setText("8.0");
   planner->OptAim.click(MountingPlanner::TypedTilt);
-  EXPECT_EQ(planner->TxtTilt.text(), "21.8") << "the typed tilt starts from the axis's";
-  planner->TxtTilt.setText("45");
-  EXPECT_EQ(planner->LblStatus.caption(), "The target is outside the view");
-  EXPECT_EQ(planner->LblTilt.caption(), "45.0°");
-  EXPECT_NE(planner->LblDensity.caption(), "–");
-  EXPECT_NE(planner->LblFarEdge.caption(), "–");
-  EXPECT_TRUE(planner->sideView());
+  EXPECT_EQ(planner->TxtTilt.text(), "21.8");
+  EXPECT_EQ(planner->LblStatus.caption(), "");
 }
 
 TEST_F(LoadedPlanner, LookingStraightDownLeavesNoBlindZone) {

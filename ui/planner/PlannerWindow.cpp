@@ -13,12 +13,13 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
-#include <QValidator>
 
 #include "common/DensityLevelsMenu.h"
 #include "common/QtText.h"
 #include "main/ResultSheets.h"
+#include "main/TextBoxEdit.h"
 #include "planner/SideView.h"
 
 namespace tarvisk {
@@ -26,18 +27,8 @@ namespace tarvisk {
 namespace {
 
 constexpr const char* CopyPictureCommand = "Copy picture";
-
-// Lets into a line edit only what its entry admits, so a refused key never shows.
-class EntryValidator : public QValidator {
- public:
-  EntryValidator(const PlannerEntry& entry, QObject* parent) : QValidator(parent), m_entry(entry) {}
-  State validate(QString& input, int&) const override {
-    return m_entry.admits(input.toStdString()) ? Acceptable : Invalid;
-  }
-
- private:
-  const PlannerEntry& m_entry;
-};
+// Long enough to read a short sentence twice.
+constexpr int NoticeMilliseconds = 4000;
 
 }  // namespace
 
@@ -46,7 +37,8 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
     : QWidget(parent, Qt::Window),
       m_planner(planner),
       m_densityChoice(densityChoice),
-      m_sideView(new SideView(planner, this)) {
+      m_sideView(new SideView(planner, this)),
+      m_noticeTime(new QTimer(this)) {
   setObjectName(QStringLiteral("PlannerWindow"));
   setWindowTitle(toQString(PlannerTitle));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -64,6 +56,22 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
   split->setStretchFactor(1, 1);
   split->setSizes({figures->sizeHint().width(), m_sideView->sizeHint().width()});
 
+  auto* notice = shown(m_planner.LblNotice);
+  notice->setWordWrap(true);
+  // The line is kept while empty, so a notice never moves what is below it.
+  notice->setMinimumHeight(notice->fontMetrics().lineSpacing());
+  m_noticeTime->setObjectName(QStringLiteral("NoticeTime"));
+  m_noticeTime->setSingleShot(true);
+  m_noticeTime->setInterval(NoticeMilliseconds);
+  connect(m_noticeTime, &QTimer::timeout, this, [this] {
+    m_planner.clearNotice();
+    showModel();
+  });
+  m_planner.Noticed = [this] {
+    showModel();
+    m_noticeTime->start();
+  };
+
   auto* status = shown(m_planner.LblStatus);
   status->setWordWrap(true);
   status->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -73,6 +81,7 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
   menuBar->addMenu(buildMenu(menuBar))->setText(QStringLiteral("&Plan"));
   layout->setMenuBar(menuBar);
   layout->addWidget(split, 1);
+  layout->addWidget(notice);
   layout->addWidget(status);
 
   m_planner.Changed = [this] { showModel(); };
@@ -82,6 +91,9 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
 
 PlannerWindow::~PlannerWindow() {
   m_planner.Changed = nullptr;
+  m_planner.Noticed = nullptr;
+  m_planner.clearNotice();
+  for (const Edit& e : m_edits) e.entry->box().setObserver({});
   m_planner.stop();
 }
 
@@ -141,15 +153,14 @@ QWidget* PlannerWindow::buildFigures() {
 }
 
 QLineEdit* PlannerWindow::edit(PlannerEntry& entry) {
-  auto* widget = new QLineEdit(this);
+  auto* widget = new TextBoxEdit(entry.box(), this);
   widget->setObjectName(toQString(entry.name()));
-  widget->setMaxLength(static_cast<int>(PlannerEntry::MaxLength));
   // Room for the longest text it takes, so the side view gets the width the window gains.
   widget->setFixedWidth(widget->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
-  widget->setValidator(new EntryValidator(entry, widget));
-  widget->setText(toQString(entry.text()));
-  connect(widget, &QLineEdit::textEdited, this,
-          [&entry](const QString& text) { entry.setText(text.toStdString()); });
+  // A drop would bring in text that no key or paste filter has seen.
+  widget->setAcceptDrops(false);
+  for (Aspect aspect : EveryAspect) widget->showModel(aspect);
+  entry.box().setObserver([widget](Aspect aspect) { widget->showModel(aspect); });
   m_edits.push_back({&entry, widget});
   return widget;
 }
@@ -205,11 +216,7 @@ void PlannerWindow::copyPicture() const {
 }
 
 void PlannerWindow::showModel() {
-  for (const Edit& e : m_edits) {
-    const QString text = toQString(e.entry->text());
-    if (e.widget->text() != text) e.widget->setText(text);
-    e.widget->setEnabled(e.entry->enabled());
-  }
+  for (const Edit& e : m_edits) e.widget->setEnabled(e.entry->enabled());
   for (const Shown& s : m_shown) {
     const QString text = toQString(s.label->caption());
     if (s.widget->text() != text) s.widget->setText(text);

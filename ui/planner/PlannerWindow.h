@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
+class QTimer;
 
 namespace tarvisk {
 
@@ -64,6 +65,8 @@ class PlannerWindow : public QWidget {
   MountingPlanner& m_planner;
   DensityChoice& m_densityChoice;
   SideView* m_sideView;
+  // Clears a refused key's notice a few seconds after the last one.
+  QTimer* m_noticeTime;
   std::vector<Edit> m_edits;
   std::vector<Shown> m_shown;
   Options<2> m_cameraSource{};

@@ -83,7 +83,12 @@ void TextBox::pressDelete() {
 }
 
 void TextBox::paste(std::u16string_view clip) {
-  asOneStep([this, clip] { replaceSelection(clip.substr(0, pasteLimit_)); });
+  if (!PasteFilter) {
+    asOneStep([this, clip] { replaceSelection(clip.substr(0, pasteLimit_)); });
+    return;
+  }
+  const std::optional<std::u16string> taken = PasteFilter(clip);
+  if (taken) asOneStep([this, &taken] { replaceSelection(*taken); });
 }
 
 void TextBox::receiveEdit(std::u16string_view text, std::size_t caret) {

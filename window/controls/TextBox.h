@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,9 @@ class TextBox : public Control {
   std::function<void(std::int16_t& KeyAscii)> KeyPress;
   std::function<void()> Change;
   std::function<void()> GotFocus;
+  // What a paste brings in, given the clip: none refuses the paste, which then leaves the box as
+  // it was. Unset, the clip comes in as it is, up to the paste limit.
+  std::function<std::optional<std::u16string>(std::u16string_view clip)> PasteFilter;
 
   const std::u16string& text() const { return text_; }
   std::size_t selStart() const { return selStart_; }

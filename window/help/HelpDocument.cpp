@@ -282,14 +282,25 @@ HelpSection mountingPlanner() {
               "stretch of ground over which it holds.",
               "What is promised to be seen (far edges, where a level ends, densities, pixel "
               "counts) is cut down; what is not seen (the near edges) is rounded up; the other "
-              "figures go to the nearest tenth.",
+              "figures go to the nearest tenth. A stretch too short to show in tenths is shown "
+              "in hundredths, one shorter than 0.02 m is told as such, and an edge farther than "
+              "10 km is shown as \"beyond 10 km\".",
               "The side view draws the same to scale and follows every key: the pole and "
               "camera, the edges of the view and the lens axis, the target, the blind zone, and "
               "one coloured band per level along the target's height.",
-              "An input that cannot be used shows \"\u2013\" in what depends on it, and the "
-              "status line says what is missing or out of range, such as \"Type the "
-              "camera's mounting height\", \"The target is not below the camera\" or \"The "
-              "target is outside the view\". The planner never opens a message box.",
+              "Each input must lie in a range a real camera and mounting can have: sensor width "
+              "and height 0.5 to 100 mm, 16 to 100 000 horizontal pixels, a focal length of 0.5 "
+              "to 1500 mm, a camera height above 0 m and at most 100 m, a target height of 0 to "
+              "100 m, a target distance of 0 to 10 000 m (0 is straight under the camera) and a "
+              "tilt of 0 to 90\u00b0.",
+              "An input that cannot be used shows \"\u2013\" in what depends on it. The status "
+              "line lists every message that applies, the most severe first: \"The target is "
+              "not below the camera\", \"The target is outside the view\" (no density or pixel "
+              "count is then promised for it), an input that is missing or out of its range "
+              "(\"Type the camera's mounting height\", \"The focal length must be 0.5 to "
+              "1500 mm\"), a focal length outside the chosen lens's range, and for a view wider "
+              "than 120\u00b0 the note that the figures assume a rectilinear lens. The planner "
+              "never opens a message box.",
               "Its menu copies the figures as a table (\"Copy results\") or the side view as a "
               "picture (\"Copy picture\").",
           }},
@@ -362,18 +373,36 @@ HelpSection starting() {
       "Starting Tarvisk",
       {
           HelpParagraph{
-              "Start Tarvisk from the desktop's menu (Utility, Calculator) or with the command "
-              "tarvisk. It takes no options of its own; the options of the Qt toolkit, such as "
-              "-platform and -display, work as in any Qt program. Tarvisk is a desktop program: "
-              "started where no graphical display can be opened, it says so on standard error "
-              "and ends with status 1."},
+              "Start Tarvisk from the desktop's menu (Utility, Calculator), from a file manager "
+              "with a site plan, or with the command tarvisk:"},
+          HelpTerms{{
+              {"tarvisk", "Opens the main window."},
+              {"tarvisk FILE",
+               "Opens the main window and the site plan FILE (a .tarvisk file) "
+               "above it."},
+              {"tarvisk --export-report SITE REPORT",
+               "Writes the report of the site plan SITE to the PDF file REPORT, without a "
+               "display and without opening a window; ends with status 0 when the report is "
+               "written, otherwise with one line on standard error."},
+              {"tarvisk --help", "Prints the usage and the options, and ends."},
+              {"tarvisk --version",
+               "Prints the name and version, as the About window shows "
+               "them, and ends."},
+          }},
+          HelpParagraph{
+              "An unknown option prints one line and the usage on standard error and ends with "
+              "status 2. The options of the Qt toolkit, such as -platform and -display, work as "
+              "in any Qt program. Tarvisk is a desktop program: started where no graphical "
+              "display can be opened, it says so on standard error and ends with status 1; when "
+              "Qt cannot open its platform for another reason (a -platform that is not "
+              "installed), it passes on Qt's own message."},
       }};
 }
 
 }  // namespace
 
 HelpDocument helpDocument() {
-  return {std::string(program::Name) + " " + std::string(program::version()),
+  return {program::nameAndVersion(),
           {overview(), calculators(), catalogue(), typing(), keys(), density(), mountingPlanner(),
            copying(), screenReaders(), messages(), starting()}};
 }

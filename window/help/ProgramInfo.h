@@ -20,6 +20,9 @@ inline constexpr std::string_view Licence = "proprietary, all rights reserved";
 // The project's version, as the build sets it.
 std::string_view version();
 
+// "Tarvisk 1.0.0.32": the About window's first line, the help's title and what --version prints.
+std::string nameAndVersion();
+
 }  // namespace program
 
 // The menu command that shows the About window, and its caption.

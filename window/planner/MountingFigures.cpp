@@ -1,7 +1,11 @@
 #include "planner/MountingFigures.h"
 
+#include <array>
+#include <charconv>
+
 #include "calculators/NumberText.h"
 #include "planning/PixelDensity.h"
+#include "planning/PlanningRounding.h"
 
 namespace tarvisk {
 
@@ -13,6 +17,28 @@ std::string cutDownMetres(double metres) {
 
 std::string roundedUpMetres(double metres) {
   return formatRoundUp(metres, Pattern::OneDecimal);
+}
+
+bool beyondShownEdge(double metres) {
+  return !(metres <= FarthestShownEdge);
+}
+
+// A value already on a step of `decimals`, in plain fixed-point digits.
+std::string fixedText(double value, int decimals) {
+  std::array<char, 32> buffer{};
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                     std::chars_format::fixed, decimals);
+  return std::string(buffer.data(), written.ptr);
+}
+
+// Ends at or before FarthestShownEdge.
+std::string shownStretchText(double start, double end) {
+  const ShownStretch shown = shownStretch(start, end);
+  if (shown.kind == ShownStretch::Kind::Short) {
+    return "less than 0.02 m, at about " + formatPattern(start, Pattern::OneDecimal) + " m";
+  }
+  return fixedText(shown.from, shown.decimals) + " to " + fixedText(shown.to, shown.decimals) +
+         " m";
 }
 
 }  // namespace
@@ -30,11 +56,13 @@ std::string distanceText(double metres) {
 }
 
 std::string nearEdgeText(const ViewEdges& edges) {
+  if (beyondShownEdge(edges.nearEdge)) return std::string(BeyondShownEdge);
   return roundedUpMetres(edges.nearEdge) + " m";
 }
 
 std::string farEdgeText(const ViewEdges& edges) {
-  if (!edges.farEdge) return "none: the top of the view is above the horizon";
+  if (!edges.farEdge) return std::string(NoFarEdge);
+  if (beyondShownEdge(*edges.farEdge)) return std::string(BeyondShownEdge);
   return cutDownMetres(*edges.farEdge) + " m";
 }
 
@@ -60,15 +88,20 @@ std::string levelHeading(const DensityLevel& level) {
 }
 
 std::string stretchText(const ViewEdges& edges, const LevelStretch& stretch) {
-  switch (stretch.reach) {
-    case LevelStretch::Reach::NotInView: return "not reached in view";
-    case LevelStretch::Reach::Ends:
-      return roundedUpMetres(edges.nearEdge) + " to " + cutDownMetres(stretch.end) + " m";
-    case LevelStretch::Reach::ToFarEdge:
-      return roundedUpMetres(edges.nearEdge) + " to " + cutDownMetres(stretch.end) +
-             " m, the far edge";
+  if (stretch.reach == LevelStretch::Reach::NotInView) return std::string(NotReachedInView);
+  if (beyondShownEdge(edges.nearEdge)) return std::string(BeyondShownEdge);
+  if (beyondShownEdge(stretch.end)) {
+    return roundedUpMetres(edges.nearEdge) + " m to " + std::string(BeyondShownEdge);
   }
-  return {};
+  const std::string shown = shownStretchText(edges.nearEdge, stretch.end);
+  return stretch.reach == LevelStretch::Reach::ToFarEdge ? shown + std::string(ToTheFarEdge)
+                                                         : shown;
+}
+
+std::string wideLensNote(double angleW) {
+  if (angleW <= 120) return {};
+  return "The view is wider than 120°: the figures assume a rectilinear lens, which such wide "
+         "lenses seldom are";
 }
 
 std::string focalRangeWarning(const FocalRange& range, double focalLength) {

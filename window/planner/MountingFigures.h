@@ -16,6 +16,13 @@ namespace tarvisk {
 
 // Shown in place of a figure that the inputs do not give.
 inline constexpr std::string_view NoFigure = "–";
+// Shown in place of an edge or a stretch's end farther than FarthestShownEdge: no plan rests on
+// ground that far, and a figure there would only be the horizon's arithmetic.
+inline constexpr std::string_view BeyondShownEdge = "beyond 10 km";
+// The far edge when the top of the view does not come down to the plane.
+inline constexpr std::string_view NoFarEdge = "none: the top of the view is above the horizon";
+inline constexpr std::string_view NotReachedInView = "not reached in view";
+inline constexpr std::string_view ToTheFarEdge = ", the far edge";
 
 // As the angle calculator shows them: "33.4° × 25.4°".
 std::string anglesText(double angleW, double angleH);
@@ -31,8 +38,12 @@ std::string levelText(const DensityEdition& edition, const std::optional<double>
 std::string pixelsOnText(const std::optional<double>& density, double width);
 // "Identify (250 px/m)"
 std::string levelHeading(const DensityLevel& level);
-// "3.5 to 4.4 m", "3.5 to 14.9 m, the far edge", "not reached in view"
+// "3.5 to 4.4 m", "1.02 to 1.07 m", "less than 0.02 m, at about 1.0 m", "3.5 to 14.9 m, the far
+// edge", "3.5 m to beyond 10 km", "not reached in view". The start shown is never below the true
+// start nor the end above the true end, and the start is always below the end.
 std::string stretchText(const ViewEdges& edges, const LevelStretch& stretch);
+// Above 120° across, a lens is seldom rectilinear, which the figures assume; empty below.
+std::string wideLensNote(double angleW);
 // "The focal length is outside the lens's 3.8 to 8.0 mm"; empty inside the range.
 std::string focalRangeWarning(const FocalRange& range, double focalLength);
 

@@ -4,6 +4,7 @@
 
 #include "calculators/NumberText.h"
 #include "main/CatalogueText.h"
+#include "planner/InputBounds.h"
 #include "planner/MountingFigures.h"
 #include "planning/PixelDensity.h"
 
@@ -19,32 +20,6 @@ constexpr std::string_view StartingFocalLength = "4.0";
 constexpr std::string_view StartingSensorWidth = "4.8";
 constexpr std::string_view StartingSensorHeight = "3.6";
 constexpr std::string_view StartingPixels = "1920";
-
-enum class Zero { Refused, Allowed };
-
-// What a box must hold, and what the status line says when it does not.
-struct Bound {
-  double upper;
-  Zero zero;
-  std::string_view missing;
-  std::string_view tooLarge;
-};
-
-constexpr Bound SensorWidthBound{100, Zero::Refused, "Type the sensor's width",
-                                 "The sensor is at most 100 mm wide"};
-constexpr Bound SensorHeightBound{100, Zero::Refused, "Type the sensor's height",
-                                  "The sensor is at most 100 mm high"};
-constexpr Bound PixelsBound{100000, Zero::Refused, "Type the camera's horizontal pixel count",
-                            "The pixel count goes up to 100 000"};
-constexpr Bound FocalLengthBound{1500, Zero::Refused, "Type the focal length",
-                                 "The focal length goes up to 1500 mm"};
-constexpr Bound CameraHeightBound{100, Zero::Refused, "Type the camera's mounting height",
-                                  "The mounting height goes up to 100 m"};
-constexpr Bound TargetHeightBound{100, Zero::Allowed, "Type the target's height",
-                                  "The target height goes up to 100 m"};
-constexpr Bound TargetDistanceBound{10000, Zero::Refused, "Type the target's distance",
-                                    "The target distance goes up to 10 000 m"};
-constexpr Bound TiltBound{90, Zero::Allowed, "Type the tilt", "The tilt goes from 0 to 90°"};
 
 constexpr std::string_view NotBelowCamera = "The target is not below the camera";
 constexpr std::string_view OutsideView = "The target is outside the view";
@@ -88,7 +63,13 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
       }},
       entries_{&TxtSensorWidth,  &TxtSensorHeight, &TxtPixels,         &TxtFocalLength,
                &TxtCameraHeight, &TxtTargetHeight, &TxtTargetDistance, &TxtTilt} {
-  for (PlannerEntry* entry : entries_) entry->Change = [this] { recalculate(); };
+  for (PlannerEntry* entry : entries_) {
+    entry->Change = [this] { recalculate(); };
+    entry->Refused = [this](std::string_view why) {
+      LblNotice.setCaption(why);
+      if (Noticed) Noticed();
+    };
+  }
   OptCameraSource.Click = [this](std::int16_t Index) {
     Update update(*this);
     // The chosen camera's option is greyed out while the window has none.
@@ -184,19 +165,11 @@ void MountingPlanner::chooseAim(Aim aim) {
 
 void MountingPlanner::recalculate() {
   if (updating_ > 0) return;
-  std::optional<std::string> problem;
-  auto read = [&problem](const PlannerEntry& box, const Bound& bound) -> std::optional<double> {
-    const std::optional<double> value = parseStrict(box.text());
-    std::string_view fault;
-    if (!value || (*value == 0 && bound.zero == Zero::Refused)) {
-      fault = bound.missing;
-    } else if (*value > bound.upper) {
-      fault = bound.tooLarge;
-    } else {
-      return value;
-    }
-    if (!problem) problem = std::string(fault);
-    return std::nullopt;
+  status_.clear();
+  auto read = [this](const PlannerEntry& box, const InputBound& bound) {
+    const BoxReading reading = readBox(box.text(), bound);
+    status_.add(StatusSeverity::Input, reading.fault);
+    return reading.value;
   };
   const auto w = read(TxtSensorWidth, SensorWidthBound);
   const auto h = read(TxtSensorHeight, SensorHeightBound);
@@ -213,16 +186,22 @@ void MountingPlanner::recalculate() {
     const ViewAngles angles = anglesOfView(*w, *h, *f);
     angleW = angles.angleW;
     angleH = angles.angleH;
+    status_.add(StatusSeverity::Note, wideLensNote(angles.angleW));
   }
-  if (!problem && *targetHeight >= *cameraHeight) problem = std::string(NotBelowCamera);
-  if (problem) {
-    LblStatus.setCaption(*problem);
-    showNoResults(angleW, angleH);
-  } else {
+  if (f) status_.add(StatusSeverity::Lens, lensWarning(*f));
+  if (cameraHeight && targetHeight && *targetHeight >= *cameraHeight) {
+    status_.add(StatusSeverity::NoPlan, NotBelowCamera);
+  }
+  const bool complete = w && h && pixels && f && cameraHeight && targetHeight && distance &&
+                        (tilt || !typedTilt) && *targetHeight < *cameraHeight;
+  if (complete) {
     const Mounting mounting{
         *w, *h, static_cast<int>(*pixels), *f, *cameraHeight, *targetHeight, *distance, tilt};
     showResults(mounting);
+  } else {
+    showNoResults(angleW, angleH);
   }
+  LblStatus.setCaption(status_.text());
   if (Changed) Changed();
 }
 
@@ -238,20 +217,24 @@ void MountingPlanner::showResults(const Mounting& mounting) {
   LblFarEdgeGround.setCaption(farEdgeText(view.atGround));
   LblSlantDistance.setCaption(distanceText(view.slantDistance));
   LblDepth.setCaption(distanceText(view.depth));
-  LblWidthCovered.setCaption(distanceText(view.widthCovered));
-  LblDensity.setCaption(densityText(view.density));
-  LblLevel.setCaption(levelText(edition, view.density));
-  LblFacePixels.setCaption(pixelsOnText(view.density, FaceWidth));
-  LblPlateEuPixels.setCaption(pixelsOnText(view.density, EuPlateWidth));
-  LblPlateUsPixels.setCaption(pixelsOnText(view.density, UsPlateWidth));
+  showTargetFigures(edition, view);
   showLevelRows(&mounting, &view);
-
-  // One message at a time: a view that misses the target matters before the lens's range.
-  LblStatus.setCaption(view.targetInView ? lensWarning(mounting.focalLength)
-                                         : std::string(OutsideView));
+  if (!view.targetInView) status_.add(StatusSeverity::NoTarget, OutsideView);
 
   sideView_ = SideViewPlan{mounting, view, densityBands(mounting, view, edition), &edition,
                            sideViewExtent(mounting, view)};
+}
+
+// What falls on the target is promised only while the target is in view.
+void MountingPlanner::showTargetFigures(const DensityEdition& edition, const MountingView& view) {
+  const std::optional<double> density = view.targetInView ? view.density : std::optional<double>();
+  LblWidthCovered.setCaption(view.targetInView ? distanceText(view.widthCovered)
+                                               : std::string(NoFigure));
+  LblDensity.setCaption(densityText(density));
+  LblLevel.setCaption(levelText(edition, density));
+  LblFacePixels.setCaption(pixelsOnText(density, FaceWidth));
+  LblPlateEuPixels.setCaption(pixelsOnText(density, EuPlateWidth));
+  LblPlateUsPixels.setCaption(pixelsOnText(density, UsPlateWidth));
 }
 
 void MountingPlanner::showNoResults(const std::optional<double>& angleW,
@@ -305,7 +288,7 @@ std::string MountingPlanner::resultsSheet() const {
     if (LblLevelName[row].visible())
       line(LblLevelName[row].caption(), LblLevelStretch[row].caption());
   }
-  if (!LblStatus.caption().empty()) line("Status", LblStatus.caption());
+  for (const StatusMessage& message : status_.messages()) line("Status", message.text);
   sheet += '\n';
   return sheet;
 }

@@ -9,8 +9,8 @@
 // PlannerEntry or an option group; every change of an input recalculates all figures, the level
 // rows, the status line and the side view, and then raises Changed once. Writes of the planner's
 // own boxes (the chosen camera's sensor, a new focal length) nest inside an update that
-// recalculates once at its end. The planner shows no message box: whatever cannot be answered is
-// told in LblStatus.
+// recalculates once at its end. The planner shows no message box: whatever cannot be answered, or
+// holds only with a caveat, is listed in LblStatus, the most severe first (StatusList).
 
 #include <array>
 #include <functional>
@@ -23,6 +23,7 @@
 #include "controls/Label.h"
 #include "main/FrmMain.h"
 #include "planner/PlannerEntry.h"
+#include "planner/PlannerStatus.h"
 #include "planning/MountingGeometry.h"
 #include "tips/DensityChoice.h"
 
@@ -83,7 +84,8 @@ class MountingPlanner {
       OptionButton("OptAim(0)", "Lens axis on the target"),
       OptionButton("OptAim(1)", "Tilt"),
   }};
-  PlannerEntry TxtTilt{"TxtTilt", "Tilt below the horizontal [deg]", EntryKind::Decimal};
+  PlannerEntry TxtTilt{"TxtTilt", "Tilt below the horizontal [deg]", EntryKind::Decimal,
+                       "The tilt is 0 to 90° below the horizontal"};
 
   Label LblAngles{"LblAngles", ""};
   Label LblTilt{"LblTilt", ""};
@@ -107,7 +109,14 @@ class MountingPlanner {
   LabelArray<LevelRows> LblLevelName = makeLabelArray<LevelRows>("LblLevelName", {});
   LabelArray<LevelRows> LblLevelStretch = makeLabelArray<LevelRows>("LblLevelStretch", {});
 
+  // Every message of the status list, one a line.
   Label LblStatus{"LblStatus", ""};
+  // Why the last key or paste was refused; shown above the status line for a few seconds, until
+  // the window clears it.
+  Label LblNotice{"LblNotice", ""};
+  // Raised for every refused key or paste, also when its reason is the one already shown.
+  std::function<void()> Noticed;
+  void clearNotice() { LblNotice.setCaption(""); }
 
   // The chosen camera's option says why it is greyed out.
   const std::string& chosenCameraToolTip() const { return chosenCameraToolTip_; }
@@ -117,6 +126,8 @@ class MountingPlanner {
   // What the side view draws; none while the inputs give no results.
   const std::optional<SideViewPlan>& sideView() const { return sideView_; }
   const DensityChoice& densityChoice() const { return densityChoice_; }
+  // What the status line lists, the most severe first.
+  const StatusList& status() const { return status_; }
 
   // Inputs and results as tab-separated lines, every value with its unit.
   std::string resultsSheet() const;
@@ -131,6 +142,7 @@ class MountingPlanner {
   void chooseAim(Aim aim);
   void recalculate();
   void showResults(const Mounting& mounting);
+  void showTargetFigures(const DensityEdition& edition, const MountingView& view);
   void showNoResults(const std::optional<double>& angleW, const std::optional<double>& angleH);
   void showLevelRows(const Mounting* mounting, const MountingView* view);
   std::string lensWarning(double focalLength) const;
@@ -140,6 +152,7 @@ class MountingPlanner {
   Selection selection_;
   std::string chosenCameraToolTip_;
   std::optional<SideViewPlan> sideView_;
+  StatusList status_;
   std::array<FigureLine, 15> figures_;
   std::array<PlannerEntry*, 8> entries_;
   DensityChoice::ListenerId densityListener_;

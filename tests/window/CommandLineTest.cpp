@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "program/CommandLine.h"
+
+namespace tarvisk {
+
+namespace {
+
+using Action = CommandLine::Action;
+
+struct CommandLineCase {
+  const char* name;
+  std::vector<std::string_view> arguments;
+  Action action;
+  std::optional<std::string> siteFile;
+  std::string reportSite;
+  std::string reportFile;
+  std::string error;
+};
+
+class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineTest, ReadsWhatItIsAskedToDo) {
+  const CommandLineCase& c = GetParam();
+  const CommandLine line = parseCommandLine(c.arguments);
+  EXPECT_EQ(line.action, c.action);
+  EXPECT_EQ(line.siteFile, c.siteFile);
+  EXPECT_EQ(line.reportSite, c.reportSite);
+  EXPECT_EQ(line.reportFile, c.reportFile);
+  EXPECT_EQ(line.error, c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineTest,
+    testing::Values(
+        CommandLineCase{"nothing", {}, Action::OpenWindow, std::nullopt, "", "", ""},
+        CommandLineCase{
+            "a_site_file", {"yard.tarvisk"}, Action::OpenWindow, "yard.tarvisk", "", "", ""},
+        CommandLineCase{"help", {"--help"}, Action::ShowHelp, std::nullopt, "", "", ""},
+        CommandLineCase{"short_help", {"-h"}, Action::ShowHelp, std::nullopt, "", "", ""},
+        CommandLineCase{"version", {"--version"}, Action::ShowVersion, std::nullopt, "", "", ""},
+        CommandLineCase{"first_of_help_and_version_wins",
+                        {"--version", "--help"},
+                        Action::ShowVersion,
+                        std::nullopt,
+                        "",
+                        "",
+                        ""},
+        CommandLineCase{"help_after_a_file_and_a_qt_option",
+                        {"-platform", "xcb", "yard.tarvisk", "--help"},
+                        Action::ShowHelp,
+                        std::nullopt,
+                        "",
+                        "",
+                        ""},
+        CommandLineCase{"unknown_option",
+                        {"--bogus"},
+                        Action::Refuse,
+                        std::nullopt,
+                        "",
+                        "",
+                        "unknown option --bogus"},
+        CommandLineCase{"unknown_option_before_help",
+                        {"-x", "--help"},
+                        Action::Refuse,
+                        std::nullopt,
+                        "",
+                        "",
+                        "unknown option -x"},
+        // Qt's options stay Qt's, and the value they take is no site file.
+        CommandLineCase{"qt_options_with_values",
+                        {"-platform", "offscreen", "-style", "fusion", "--display", ":1",
+                         "-qwindowtitle", "yard.tarvisk"},
+                        Action::OpenWindow,
+                        std::nullopt,
+                        "",
+                        "",
+                        ""},
+        CommandLineCase{"qt_option_values_that_look_like_options",
+                        {"-qwindowtitle", "--help", "-stylesheet", "--version"},
+                        Action::OpenWindow,
+                        std::nullopt,
+                        "",
+                        "",
+                        ""},
+        CommandLineCase{
+            "qt_flags_and_attached_values",
+            {"-reverse", "--widgetcount", "-style=fusion", "-qmljsdebugger=port:1", "yard.tarvisk"},
+            Action::OpenWindow,
+            "yard.tarvisk",
+            "",
+            "",
+            ""},
+        CommandLineCase{"a_file_named_like_an_option_after_the_end_of_options",
+                        {"--", "--help"},
+                        Action::OpenWindow,
+                        "--help",
+                        "",
+                        "",
+                        ""},
+        CommandLineCase{"two_site_files",
+                        {"a.tarvisk", "b.tarvisk"},
+                        Action::Refuse,
+                        std::nullopt,
+                        "",
+                        "",
+                        "one site file at a time, but 2 are named"},
+        CommandLineCase{"report",
+                        {"--export-report", "yard.tarvisk", "yard.pdf"},
+                        Action::ExportReport,
+                        std::nullopt,
+                        "yard.tarvisk",
+                        "yard.pdf",
+                        ""},
+        CommandLineCase{"report_beside_qt_options",
+                        {"-platform", "offscreen", "--export-report", "yard.tarvisk", "yard.pdf"},
+                        Action::ExportReport,
+                        std::nullopt,
+                        "yard.tarvisk",
+                        "yard.pdf",
+                        ""},
+        CommandLineCase{"report_without_its_pdf",
+                        {"--export-report", "yard.tarvisk"},
+                        Action::Refuse,
+                        std::nullopt,
+                        "",
+                        "",
+                        "--export-report needs a site file and the report file to write"},
+        CommandLineCase{
+            "report_twice",
+            {"--export-report", "a.tarvisk", "a.pdf", "--export-report", "b.tarvisk", "b.pdf"},
+            Action::Refuse,
+            std::nullopt,
+            "",
+            "",
+            "--export-report is given twice"},
+        CommandLineCase{"report_and_a_site_file",
+                        {"--export-report", "a.tarvisk", "a.pdf", "b.tarvisk"},
+                        Action::Refuse,
+                        std::nullopt,
+                        "",
+                        "",
+                        "--export-report opens no site file beside it"}),
+    [](const testing::TestParamInfo<CommandLineCase>& row) { return row.param.name; });
+
+TEST(CommandLineTexts, HelpStartsWithTheUsageAndNamesEveryOption) {
+  const std::string help = helpText();
+  EXPECT_EQ(help.rfind(usageText(), 0), 0u);
+  for (const char* option :
+       {"FILE", "--export-report SITE REPORT", "--help", "--version", "-platform"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
+
+}  // namespace tarvisk

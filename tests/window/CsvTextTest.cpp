@@ -1,0 +1,71 @@
+#include "report/CsvText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarvisk {
+namespace {
+
+using Kind = CsvCell::Kind;
+
+struct CsvCase {
+  const char* name;
+  CsvCell cell;
+  const char* rfc;       // the cell as the comma style writes it
+  const char* european;  // as the semicolon style writes it
+};
+
+// Only what would break a cell apart stands in quotes, and only in the style it would break.
+const CsvCase Cells[] = {
+    {"plain_text", {"Front door", Kind::Text}, "Front door", "Front door"},
+    {"number_point_or_comma", {"1296.0", Kind::Number}, "1296.0", "1296,0"},
+    {"whole_number", {"1920", Kind::Number}, "1920", "1920"},
+    {"text_keeps_its_point", {"KT-VZ31/8S 2.8", Kind::Text}, "KT-VZ31/8S 2.8", "KT-VZ31/8S 2.8"},
+    {"comma_quoted_in_rfc_only", {"Gate, north", Kind::Text}, "\"Gate, north\"", "Gate, north"},
+    {"semicolon_quoted_in_european_only",
+     {"Gate; north", Kind::Text},
+     "Gate; north",
+     "\"Gate; north\""},
+    {"quotes_doubled",
+     {"The \"big\" gate", Kind::Text},
+     "\"The \"\"big\"\" gate\"",
+     "\"The \"\"big\"\" gate\""},
+    {"line_break_quoted", {"Gate\nnorth", Kind::Text}, "\"Gate\nnorth\"", "\"Gate\nnorth\""},
+    {"carriage_return_quoted", {"Gate\rnorth", Kind::Text}, "\"Gate\rnorth\"", "\"Gate\rnorth\""},
+    {"utf8_as_it_is", {"Überwachung ✓", Kind::Text}, "Überwachung ✓", "Überwachung ✓"},
+    {"empty", {"", Kind::Text}, "", ""},
+};
+
+TEST(CsvText, EachCellInBothStyles) {
+  for (const CsvCase& c : Cells) {
+    SCOPED_TRACE(c.name);
+    const CsvTable table{{"A", "B"}, {{c.cell, {"x", Kind::Text}}}};
+    EXPECT_EQ(csvText(table, CsvStyle::Rfc4180), std::string("A,B\r\n") + c.rfc + ",x\r\n");
+    EXPECT_EQ(csvText(table, CsvStyle::SemicolonDecimalComma), std::string("\xEF\xBB\xBF"
+                                                                           "A;B\r\n") +
+                                                                   c.european + ";x\r\n");
+  }
+}
+
+TEST(CsvText, HeadingsAreQuotedAsCellsAndEveryLineEndsInCrLf) {
+  const CsvTable table{{"Name", "Storage [GB]", "Far edge, at target height [m]"},
+                       {{{"Front door", Kind::Text}, {"1296.0", Kind::Number}, {"", Kind::Text}},
+                        {{"Gate", Kind::Text}, {"6635.6", Kind::Number}, {"26.8", Kind::Number}}}};
+  EXPECT_EQ(csvText(table, CsvStyle::Rfc4180),
+            "Name,Storage [GB],\"Far edge, at target height [m]\"\r\n"
+            "Front door,1296.0,\r\n"
+            "Gate,6635.6,26.8\r\n");
+  EXPECT_EQ(csvText(table, CsvStyle::SemicolonDecimalComma),
+            "\xEF\xBB\xBF"
+            "Name;Storage [GB];Far edge, at target height [m]\r\n"
+            "Front door;1296,0;\r\n"
+            "Gate;6635,6;26,8\r\n");
+}
+
+TEST(CsvText, ATableWithoutRowsIsItsHeader) {
+  EXPECT_EQ(csvText(CsvTable{{"Name"}, {}}, CsvStyle::Rfc4180), "Name\r\n");
+}
+
+}  // namespace
+}  // namespace tarvisk

@@ -1,0 +1,35 @@
+#include "program/CommandLineAnswer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "help/ProgramInfo.h"
+
+namespace tarvisk {
+
+namespace {
+
+void print(const std::string& text, std::FILE* stream) {
+  std::fputs(text.c_str(), stream);
+  std::fflush(stream);
+}
+
+}  // namespace
+
+std::optional<int> answerInTerminal(const CommandLine& line) {
+  switch (line.action) {
+    case CommandLine::Action::ShowHelp: print(helpText(), stdout); return EXIT_SUCCESS;
+    case CommandLine::Action::ShowVersion:
+      print(program::nameAndVersion() + "\n", stdout);
+      return EXIT_SUCCESS;
+    case CommandLine::Action::Refuse:
+      print(std::string(program::Command) + ": " + line.error + "\n" + usageText(), stderr);
+      return RefusedStatus;
+    case CommandLine::Action::OpenWindow:
+    case CommandLine::Action::ExportReport: break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace tarvisk

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarvisk {
+
+// A table for a spreadsheet: numbers stand alone in their cells, written with a point as the
+// program writes every number ("1296.0"), their units in the column's heading ("Storage [GB]").
+struct CsvCell {
+  enum class Kind { Text, Number };
+  std::string text;
+  Kind kind = Kind::Text;
+};
+
+struct CsvTable {
+  std::vector<std::string> header;
+  std::vector<std::vector<CsvCell>> rows;
+};
+
+enum class CsvStyle {
+  // RFC 4180: commas, the decimal point, no byte-order mark.
+  Rfc4180,
+  // As spreadsheets set to a European language read a file opened from disk: semicolons between
+  // cells, the decimal comma, and a UTF-8 byte-order mark, without which they take the bytes for
+  // the system's 8-bit code page.
+  SemicolonDecimalComma,
+};
+
+// The table as UTF-8 text, every line ended by CR LF. A cell holding the separator, a quote or a
+// line break stands in quotes, with its quotes doubled.
+std::string csvText(const CsvTable& table, CsvStyle style);
+
+}  // namespace tarvisk

@@ -1,0 +1,49 @@
+#pragma once
+
+// A site's report to hand over, as pages of text and drawings, free of any toolkit: built from a
+// site here, drawn onto PDF pages or a printer by ui/report, read back as text by the tests. Every
+// text is the one the planner or the site window shows, with its rounding; nothing is worked out
+// again on the way to the page.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "planner/MountingPlanner.h"
+
+namespace tarvisk {
+
+// One line of a page: a heading and its value, as "Camera height [m]" and "4.0".
+struct ReportLine {
+  std::string heading;
+  std::string value;
+};
+
+struct ReportTable {
+  std::vector<std::string> header;
+  std::vector<std::vector<std::string>> rows;  // each as long as the header
+};
+
+// One page a placement: what was typed, what the planner works out from it, and its picture.
+struct PlacementPage {
+  std::string name;
+  std::vector<ReportLine> inputs;
+  std::vector<ReportLine> figures;
+  std::string levelsHeading;  // "Where each level holds at target height, IEC 62676-4:2025"
+  std::vector<ReportLine> stretches;
+  std::string status;                    // the planner's status line; empty when all is well
+  std::optional<SideViewPlan> sideView;  // none while the inputs give no results
+};
+
+struct ReportDocument {
+  std::string title;                   // the site's name
+  std::vector<ReportLine> titleLines;  // date, edition, cameras, how many meet their task, storage
+  ReportTable summary;                 // the site window's table
+  std::vector<ReportLine> totals;      // the summary under it
+  std::vector<PlacementPage> placements;
+};
+
+// The page of the plan the planner holds now, under the placement's name.
+PlacementPage placementPage(std::string name, const MountingPlanner& planner);
+
+}  // namespace tarvisk
