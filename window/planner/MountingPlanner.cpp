@@ -80,6 +80,14 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
     showCamera();
   };
   OptAim.Click = [this](std::int16_t Index) { chooseAim(static_cast<Aim>(Index)); };
+  Task.InputChanged = [this] { recalculate(); };
+  for (PlannerEntry* entry : Task.Inputs.entries()) entry->Refused = entries_.front()->Refused;
+  Task.UseFocalLength = [this](std::string_view f) { TxtFocalLength.setText(f); };
+  Task.TakeTilt = [this](std::string_view tilt) {
+    Update update(*this);
+    OptAim.click(TypedTilt);
+    TxtTilt.setText(tilt);
+  };
   settledListener_ = form_.Settled.add([this] {
     if (following_) followSelection();
   });
@@ -104,6 +112,8 @@ void MountingPlanner::start() {
   TxtTargetDistance.setText(StartingTargetDistance);
   TxtTilt.setText("");
   OptAim.click(AxisOnTarget);
+  Task.offerLevels(densityChoice_.edition());
+  Task.Inputs.reset();
   selection_ = {};
   applySelection(form_.selection());
   seedFocalLength();
@@ -165,6 +175,7 @@ void MountingPlanner::chooseAim(Aim aim) {
 
 void MountingPlanner::recalculate() {
   if (updating_ > 0) return;
+  Task.offerLevels(densityChoice_.edition());
   status_.clear();
   auto read = [this](const PlannerEntry& box, const InputBound& bound) {
     const BoxReading reading = readBox(box.text(), bound);
@@ -201,12 +212,14 @@ void MountingPlanner::recalculate() {
   } else {
     showNoResults(angleW, angleH);
   }
+  for (const StatusMessage& message : Task.messages()) status_.add(message.severity, message.text);
   LblStatus.setCaption(status_.text());
   if (Changed) Changed();
 }
 
 void MountingPlanner::showResults(const Mounting& mounting) {
-  const MountingView view = mountingView(mounting);
+  MountingView view = mountingView(mounting);
+  view.targetInView = view.targetInView && Task.insideWidth(view);
   const DensityEdition& edition = densityChoice_.edition();
   LblAngles.setCaption(anglesText(view.angleW, view.angleH));
   LblTilt.setCaption(angleText(view.tilt));
@@ -223,6 +236,7 @@ void MountingPlanner::showResults(const Mounting& mounting) {
 
   sideView_ = SideViewPlan{mounting, view, densityBands(mounting, view, edition), &edition,
                            sideViewExtent(mounting, view)};
+  Task.show(mounting, view, sideView_->bands, edition, sideView_->extent, planLens());
 }
 
 // What falls on the target is promised only while the target is in view.
@@ -243,6 +257,7 @@ void MountingPlanner::showNoResults(const std::optional<double>& angleW,
   if (angleW && angleH) LblAngles.setCaption(anglesText(*angleW, *angleH));
   showLevelRows(nullptr, nullptr);
   sideView_.reset();
+  Task.showNone(densityChoice_.edition());
 }
 
 void MountingPlanner::showLevelRows(const Mounting* mounting, const MountingView* view) {
@@ -267,6 +282,11 @@ std::string MountingPlanner::lensWarning(double focalLength) const {
   return focalRangeWarning(*selection_.range, focalLength);
 }
 
+PlanLens MountingPlanner::planLens() const {
+  if (!OptCameraSource[ChosenCamera].value()) return {};
+  return {selection_.fMin, selection_.fMax};
+}
+
 std::string MountingPlanner::resultsSheet() const {
   std::string sheet(PlannerTitle);
   auto line = [&sheet](std::string_view heading, std::string_view value) {
@@ -288,6 +308,7 @@ std::string MountingPlanner::resultsSheet() const {
     if (LblLevelName[row].visible())
       line(LblLevelName[row].caption(), LblLevelStretch[row].caption());
   }
+  for (const auto& [heading, value] : Task.sheetLines()) line(heading, value);
   for (const StatusMessage& message : status_.messages()) line("Status", message.text);
   sheet += '\n';
   return sheet;

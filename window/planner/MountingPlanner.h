@@ -24,6 +24,7 @@
 #include "main/FrmMain.h"
 #include "planner/PlannerEntry.h"
 #include "planner/PlannerStatus.h"
+#include "planner/PlannerTask.h"
 #include "planning/MountingGeometry.h"
 #include "tips/DensityChoice.h"
 
@@ -118,6 +119,9 @@ class MountingPlanner {
   std::function<void()> Noticed;
   void clearNotice() { LblNotice.setCaption(""); }
 
+  // The task the plan must serve, whole people, moving and sideways targets, the top view.
+  PlannerTask Task;
+
   // The chosen camera's option says why it is greyed out.
   const std::string& chosenCameraToolTip() const { return chosenCameraToolTip_; }
   const std::array<FigureLine, 15>& figures() const { return figures_; }
@@ -146,6 +150,7 @@ class MountingPlanner {
   void showNoResults(const std::optional<double>& angleW, const std::optional<double>& angleH);
   void showLevelRows(const Mounting* mounting, const MountingView* view);
   std::string lensWarning(double focalLength) const;
+  PlanLens planLens() const;
 
   FrmMain& form_;
   DensityChoice& densityChoice_;
