@@ -284,7 +284,7 @@ std::string MountingPlanner::lensWarning(double focalLength) const {
 
 PlanLens MountingPlanner::planLens() const {
   if (!OptCameraSource[ChosenCamera].value()) return {};
-  return {selection_.fMin, selection_.fMax};
+  return {selection_.range};
 }
 
 std::string MountingPlanner::resultsSheet() const {
