@@ -197,6 +197,9 @@ QMenu* PlannerWindow::buildMenu(QWidget* parent) {
   menu->addAction(toQString(CopyResultsCommand), this, &PlannerWindow::copyResults);
   menu->addAction(QString::fromUtf8(CopyPictureCommand), this, &PlannerWindow::copyPicture);
   menu->addSeparator();
+  menu->addAction(toQString(TakeFocalLengthCommand), this,
+                  [this] { m_planner.takeFocalLengthFromWindow(); });
+  menu->addSeparator();
   menu->addMenu(new DensityLevelsMenu(m_densityChoice, menu));
   return menu;
 }

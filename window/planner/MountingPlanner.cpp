@@ -104,6 +104,13 @@ MountingPlanner::~MountingPlanner() {
 void MountingPlanner::start() {
   following_ = true;
   Update update(*this);
+  Task.offerLevels(densityChoice_.edition());
+  if (opened_) {
+    // Reopened, it keeps the plan as it was left and catches up with the window's selection.
+    applySelection(form_.selection());
+    return;
+  }
+  opened_ = true;
   TxtSensorWidth.setText(StartingSensorWidth);
   TxtSensorHeight.setText(StartingSensorHeight);
   TxtPixels.setText(StartingPixels);
@@ -112,19 +119,21 @@ void MountingPlanner::start() {
   TxtTargetDistance.setText(StartingTargetDistance);
   TxtTilt.setText("");
   OptAim.click(AxisOnTarget);
-  Task.offerLevels(densityChoice_.edition());
   Task.Inputs.reset();
-  selection_ = {};
   applySelection(form_.selection());
-  seedFocalLength();
+  TxtFocalLength.setText(windowFocalLength());
 }
 
+void MountingPlanner::takeFocalLengthFromWindow() {
+  TxtFocalLength.enter(windowFocalLength());
+}
+
+// A selection changes the camera and the lens's range, never the focal length typed here.
 void MountingPlanner::followSelection() {
   const Selection& selection = form_.selection();
   if (selection == selection_) return;
   Update update(*this);
   applySelection(selection);
-  seedFocalLength();
 }
 
 void MountingPlanner::applySelection(const Selection& selection) {
@@ -155,13 +164,16 @@ void MountingPlanner::showCamera() {
 }
 
 // The angle calculator's f when it reads above 0, else the lens's shortest, else a common 4 mm.
-void MountingPlanner::seedFocalLength() {
+std::string MountingPlanner::windowFocalLength() const {
   const std::optional<double> angleF = parseStrict(form_.Txt_ang_f.text());
-  if (angleF && *angleF > 0 && TxtFocalLength.setText(numberText(*angleF))) return;
-  if (selection_.range && selection_.range->shortest > 0 &&
-      TxtFocalLength.setText(lengthText(selection_.range->shortest)))
-    return;
-  TxtFocalLength.setText(StartingFocalLength);
+  if (angleF && *angleF > 0 && TxtFocalLength.admits(numberText(*angleF))) {
+    return numberText(*angleF);
+  }
+  if (selection_.range && selection_.range->shortest > 0) {
+    const std::string shortest = lengthText(selection_.range->shortest);
+    if (TxtFocalLength.admits(shortest)) return shortest;
+  }
+  return std::string(StartingFocalLength);
 }
 
 void MountingPlanner::chooseAim(Aim aim) {
