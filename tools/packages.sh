@@ -25,12 +25,13 @@ ensure_packages() {
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-gothic
                 file dpkg-dev)
 
-# What the test suites need on top: the window's class is read with xprop under Xvfb; the manual
-# page is checked with groff and man; Qt's private headers let the accessibility test switch on
-# the platform's accessibility, which only a screen reader's bridge does otherwise; the report's
-# PDF is read back with pdftotext.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream lintian groff-base man-db
-               xvfb xauth x11-utils clang-14 libclang-rt-14-dev qt6-base-private-dev poppler-utils)
+# What the test suites need on top: the AppStream metadata is checked by both of its validators;
+# the window's class is read with xprop under Xvfb; the manual page is checked with groff and man;
+# Qt's private headers let the accessibility test switch on the platform's accessibility, which
+# only a screen reader's bridge does otherwise; the report's PDF is read back with pdftotext.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream appstream-util lintian
+               groff-base man-db xvfb xauth x11-utils clang-14 libclang-rt-14-dev
+               qt6-base-private-dev poppler-utils)
 
 # How many compile and test jobs to run at once: TARVISK_JOBS if set, else one a processor.
 build_jobs() {
