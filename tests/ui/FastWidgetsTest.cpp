@@ -6,12 +6,12 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "fast/EntryPanelStyle.h"
+#include "ShownWindowTest.h"
 #include "common/Fonts.h"
+#include "fast/EntryPanelStyle.h"
 #include "fast/GlyphRunLabel.h"
 #include "fast/ListItemDelegate.h"
 #include "main/Look.h"
-#include "ShownWindowTest.h"
 
 namespace tarvisk {
 
@@ -76,6 +76,24 @@ class FastWidgetsTest : public ShownWindowTest {
       label->setText(text);
     }
     QVERIFY(DrawnPair::sameLook(cheap, plain));
+  }
+
+  // Labels of several fonts sharing their faces each draw in their own, whichever came first.
+  void labelsSharingFacesLookLikeQLabels() {
+    DrawnPair pair;
+    GlyphFaces faces;
+    for (const Look look :
+         {Look::Value, Look::Caption, Look::EqualsSign, Look::Maker, Look::Value}) {
+      GlyphRunLabel cheap(&pair.window);
+      QLabel plain(&pair.window);
+      cheap.shareFaces(faces);
+      for (QLabel* label : std::initializer_list<QLabel*>{&cheap, &plain}) {
+        applyLook(*label, look);
+        label->resize(201, 33);
+        label->setText(QStringLiteral("Morvane = 12.6"));
+      }
+      QVERIFY(DrawnPair::sameLook(cheap, plain));
+    }
   }
 
   void copiedEntryPanelsLookAsDrawn_data() {

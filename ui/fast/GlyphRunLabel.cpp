@@ -17,52 +17,18 @@
 
 namespace tarvisk {
 
-namespace {
-
-quint16 bigEndianAt(const QByteArray& table, qsizetype at) {
-  return static_cast<quint16>((static_cast<quint8>(table[at]) << 8) |
-                              static_cast<quint8>(table[at + 1]));
-}
-
-// Whether the shaper leaves the glyphs of plain ASCII where their advances put them: it moves a
-// glyph only by kerning (a 'kern' or 'GPOS' table), and of the substitutions only those for
-// vertical text and for composing marks, which printable ASCII lacks, leave it alone.
-bool placesGlyphsByAdvance(const QRawFont& font) {
-  if (!font.fontTable("kern").isEmpty() || !font.fontTable("GPOS").isEmpty()) return false;
-  const QByteArray substitutions = font.fontTable("GSUB");
-  if (substitutions.isEmpty()) return true;
-  // The table's header gives where its list of features starts: a count, then for each a
-  // four-letter tag and an offset.
-  if (substitutions.size() < 10) return false;
-  const qsizetype features = bigEndianAt(substitutions, 6);
-  if (substitutions.size() < features + 2) return false;
-  const qsizetype count = bigEndianAt(substitutions, features);
-  if (substitutions.size() < features + 2 + 6 * count) return false;
-  constexpr std::array<std::string_view, 5> Harmless{"ccmp", "vert", "vrt2", "vrtr", "vkna"};
-  for (qsizetype i = 0; i < count; ++i) {
-    const std::string_view tag(substitutions.constData() + features + 2 + 6 * i, 4);
-    if (std::find(Harmless.begin(), Harmless.end(), tag) == Harmless.end()) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 GlyphRunLabel::GlyphRunLabel(QWidget* parent) : QLabel(parent) {}
 
 void GlyphRunLabel::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) {
-    m_fontLoaded = false;
-    m_glyphs = {};
-  }
+  if (event->type() == QEvent::FontChange) m_face = nullptr;
   QLabel::changeEvent(event);
 }
 
 void GlyphRunLabel::paintEvent(QPaintEvent* event) {
-  if (!m_fontLoaded) loadFont();
+  const GlyphFace& face = loadedFace();
   QList<quint32> glyphs;
   QList<QPointF> positions;
-  if (!m_placesByAdvance || !isArrangedPlainly() || !layOut(glyphs, positions)) {
+  if (!face.placesByAdvance() || !isArrangedPlainly() || !layOut(glyphs, positions)) {
     QLabel::paintEvent(event);
     return;
   }
@@ -73,7 +39,7 @@ void GlyphRunLabel::paintEvent(QPaintEvent* event) {
   option.initFrom(this);
   painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
   QGlyphRun run;
-  run.setRawFont(m_rawFont);
+  run.setRawFont(face.font());
   run.setGlyphIndexes(glyphs);
   run.setPositions(positions);
   painter.drawGlyphRun(onWholeDevicePixel(painter, contentsRect().topLeft()), run);
@@ -95,8 +61,8 @@ QPointF GlyphRunLabel::onWholeDevicePixel(const QPainter& painter, QPointF origi
 }
 
 std::optional<qreal> GlyphRunLabel::runWidth() {
-  if (!m_fontLoaded) loadFont();
-  if (!m_placesByAdvance) return std::nullopt;
+  GlyphFace& face = loadedFace();
+  if (!face.placesByAdvance()) return std::nullopt;
   qreal widest = 0;
   qreal line = 0;
   for (const QChar unit : text()) {
@@ -105,8 +71,10 @@ std::optional<qreal> GlyphRunLabel::runWidth() {
       line = 0;
       continue;
     }
-    if (character < FirstCharacter || character > LastCharacter) return std::nullopt;
-    const Glyph& found = glyph(character);
+    if (character < GlyphFace::FirstCharacter || character > GlyphFace::LastCharacter) {
+      return std::nullopt;
+    }
+    const GlyphFace::Glyph& found = face.glyph(character);
     if (!found.found) return std::nullopt;
     line += found.advance;
     widest = std::max(widest, line);
@@ -123,32 +91,58 @@ bool GlyphRunLabel::isArrangedPlainly() const {
          frameWidth() == 0 && layoutDirection() == Qt::LeftToRight;
 }
 
-void GlyphRunLabel::loadFont() {
-  m_fontLoaded = true;
-  m_rawFont = QRawFont::fromFont(font());
-  m_placesByAdvance = m_rawFont.isValid() && placesGlyphsByAdvance(m_rawFont);
+// The raw font of the label's font, made from what is already loaded where it can be. A label in
+// its parent's font at another size gets the parent's face at its pixel size. A label in a face
+// of its own gets that face alone: any character missing from it sends the text to QLabel, so the
+// list of faces to fall back on, which Qt would build for it, is never used.
+QRawFont GlyphRunLabel::rawFont() const {
+  const QWidget* parent = parentWidget();
+  if (!parent) return QRawFont::fromFont(font());
+  QFont resized = parent->font();
+  resized.setPointSizeF(font().pointSizeF());
+  if (resized == font() && font().pixelSize() == -1) {
+    QRawFont face = QRawFont::fromFont(parent->font());
+    // As Qt turns a point size into the pixel size of the face it loads.
+    const qreal pixels = std::floor((font().pointSizeF() * logicalDpiY() * 100 + 50) / 72) / 100;
+    face.setPixelSize(qRound(pixels));
+    return face;
+  }
+  if (font().family() != parent->font().family()) {
+    QFont alone = font();
+    alone.setStyleStrategy(QFont::NoFontMerging);
+    return QRawFont::fromFont(alone);
+  }
+  return QRawFont::fromFont(font());
 }
 
-const GlyphRunLabel::Glyph& GlyphRunLabel::glyph(char16_t character) {
-  Glyph& glyph = m_glyphs[static_cast<std::size_t>(character - FirstCharacter)];
-  if (glyph.looked) return glyph;
-  glyph.looked = true;
-  const QList<quint32> indexes = m_rawFont.glyphIndexesForString(QString(QChar(character)));
-  if (indexes.size() != 1 || indexes[0] == 0) return glyph;
-  glyph.found = true;
-  glyph.index = indexes[0];
-  glyph.advance = m_rawFont.advancesForGlyphIndexes(indexes).value(0).x();
-  return glyph;
+void GlyphRunLabel::shareFaces(GlyphFaces& faces) {
+  m_faces = &faces;
+  m_face = nullptr;
+}
+
+GlyphFace& GlyphRunLabel::loadedFace() {
+  if (m_face) return *m_face;
+  const auto make = [this] { return rawFont(); };
+  if (m_faces) {
+    const QWidget* parent = parentWidget();
+    m_face = &m_faces->of(font(), parent ? parent->font() : QFont(), logicalDpiY(), make);
+  } else {
+    m_ownFace = std::make_unique<GlyphFace>(make());
+    m_face = m_ownFace.get();
+  }
+  return *m_face;
 }
 
 // Places the glyphs as the text layout stacks lines: each on a whole pixel, a leading below the
 // one before, its baseline one ascent down. False where a character is not one the label draws.
 bool GlyphRunLabel::layOut(QList<quint32>& glyphs, QList<QPointF>& positions) {
+  GlyphFace& face = *m_face;
+  const QRawFont& font = face.font();
   const QString shown = text();
   const bool fromRight = alignment() & Qt::AlignRight;
   const qreal width = contentsRect().width();
-  const qreal leading = m_rawFont.leading();
-  const qreal lineHeight = m_rawFont.ascent() + m_rawFont.descent();
+  const qreal leading = font.leading();
+  const qreal lineHeight = font.ascent() + font.descent();
   glyphs.reserve(shown.size());
   positions.reserve(shown.size());
   qreal top = -leading;
@@ -160,14 +154,14 @@ bool GlyphRunLabel::layOut(QList<quint32>& glyphs, QList<QPointF>& positions) {
     for (; at < shown.size() && shown[at] != u'\n'; ++at) {
       const char16_t character = shown[at].unicode();
       // Blanks in a right-aligned line are QLabel's: the layout weighs those at a line's end apart.
-      if (character < FirstCharacter || character > LastCharacter ||
+      if (character < GlyphFace::FirstCharacter || character > GlyphFace::LastCharacter ||
           (fromRight && character == u' ')) {
         return false;
       }
-      const Glyph& found = glyph(character);
+      const GlyphFace::Glyph& found = face.glyph(character);
       if (!found.found) return false;
       glyphs.push_back(found.index);
-      positions.push_back({x, top + m_rawFont.ascent()});
+      positions.push_back({x, top + font.ascent()});
       x += found.advance;
     }
     if (fromRight) {

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
+#include <memory>
 #include <optional>
 
 #include <QLabel>
 #include <QList>
 #include <QPointF>
 #include <QRawFont>
+
+#include "fast/GlyphFace.h"
 
 class QEvent;
 class QPainter;
@@ -27,6 +28,9 @@ class GlyphRunLabel : public QLabel {
  public:
   explicit GlyphRunLabel(QWidget* parent);
 
+  // Takes its face from those the window's labels share, which outlive it.
+  void shareFaces(GlyphFaces& faces);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -35,26 +39,16 @@ class GlyphRunLabel : public QLabel {
   std::optional<qreal> runWidth();
 
  private:
-  struct Glyph {
-    bool looked = false;
-    bool found = false;
-    quint32 index = 0;
-    qreal advance = 0;
-  };
-
-  static constexpr char16_t FirstCharacter = u' ';
-  static constexpr char16_t LastCharacter = u'~';
-
   bool isArrangedPlainly() const;
-  void loadFont();
-  const Glyph& glyph(char16_t character);
+  QRawFont rawFont() const;
+  GlyphFace& loadedFace();
   bool layOut(QList<quint32>& glyphs, QList<QPointF>& positions);
   QPointF onWholeDevicePixel(const QPainter& painter, QPointF origin) const;
 
-  bool m_fontLoaded = false;
-  bool m_placesByAdvance = false;
-  QRawFont m_rawFont;
-  std::array<Glyph, LastCharacter - FirstCharacter + 1> m_glyphs{};
+  GlyphFaces* m_faces = nullptr;
+  // The face it draws in, shared or its own; none until it is first needed.
+  GlyphFace* m_face = nullptr;
+  std::unique_ptr<GlyphFace> m_ownFace;
 };
 
 }  // namespace tarvisk

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,24 +11,24 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "common/DensityLevelsMenu.h"
+#include "common/Fonts.h"
+#include "common/QtText.h"
+#include "fast/EntryPanelStyle.h"
+#include "fast/GlyphRunLabel.h"
+#include "fast/WindowIcon.h"
+#include "help/HelpAndAbout.h"
 #include "main/AccessibleInterfaces.h"
 #include "main/AccessibleNames.h"
 #include "main/BoundLabel.h"
 #include "main/ControlViews.h"
-#include "common/DensityLevelsMenu.h"
 #include "main/DiagramView.h"
-#include "fast/EntryPanelStyle.h"
-#include "common/Fonts.h"
-#include "fast/GlyphRunLabel.h"
-#include "help/HelpAndAbout.h"
 #include "main/LabelMirror.h"
 #include "main/ListBoxView.h"
 #include "main/Look.h"
-#include "planner/PlannerLauncher.h"
-#include "common/QtText.h"
 #include "main/ResultsCopy.h"
 #include "main/TextBoxEdit.h"
-#include "fast/WindowIcon.h"
+#include "planner/PlannerLauncher.h"
 
 namespace tarvisk {
 
@@ -35,6 +36,22 @@ namespace {
 
 constexpr Qt::WindowFlags FixedWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// A widget lays out its text in the application's font before it takes its parent's (each line
+// edit does, as it is made): with the window's font in that place while the window is built, no
+// other face is loaded for it.
+class WindowFontWhileBuilding {
+ public:
+  WindowFontWhileBuilding() : m_application(QApplication::font()) {
+    QApplication::setFont(windowFont());
+  }
+  ~WindowFontWhileBuilding() { QApplication::setFont(m_application); }
+  WindowFontWhileBuilding(const WindowFontWhileBuilding&) = delete;
+  WindowFontWhileBuilding& operator=(const WindowFontWhileBuilding&) = delete;
+
+ private:
+  QFont m_application;
+};
 
 }  // namespace
 
@@ -57,6 +74,7 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
       m_labels(new LabelMirror(this)),
       m_resultsCopy(new ResultsCopy(form, *this)),
       m_helpAndAbout(new HelpAndAbout(*this)) {
+  const WindowFontWhileBuilding building;
   installAccessibleInterfaces();
   setObjectName(toQString(containerName(Container::Window)));
   setWindowTitle(toQString(WindowCaption));
@@ -120,12 +138,15 @@ void MainWindow::buildStaticCaptions() {
     label->setObjectName(toQString(caption.place.name));
     label->setGeometry(toPixels(caption.place.rect));
     applyLook(*label, caption.place.look);
+    label->shareFaces(m_faces);
   }
 }
 
 void MainWindow::buildLabels() {
   const auto bind = [this](Label& label) {
-    observe(label, m_labels->bind(*placed<BoundLabel>(label.name()), label));
+    auto* shown = placed<BoundLabel>(label.name());
+    shown->shareFaces(m_faces);
+    observe(label, m_labels->bind(*shown, label));
   };
   for (Label* label : m_form.labels()) bind(*label);
   // The accessible names are read from these captions before the window is loaded.

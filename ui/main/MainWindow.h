@@ -8,9 +8,10 @@
 #include <QWidget>
 
 #include "controls/Control.h"
-#include "tips/DensityChoice.h"
+#include "fast/GlyphFace.h"
 #include "main/FrmMain.h"
 #include "main/WindowLayout.h"
+#include "tips/DensityChoice.h"
 
 class QButtonGroup;
 
@@ -62,6 +63,7 @@ class MainWindow : public QWidget {
   void observe(Control& control, Control::Observer show);
 
   FrmMain& m_form;
+  GlyphFaces m_faces;
   LabelMirror* m_labels;
   ResultsCopy* m_resultsCopy;
   HelpAndAbout* m_helpAndAbout;

@@ -72,20 +72,31 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
   }
   OptCameraSource.Click = [this](std::int16_t Index) {
     Update update(*this);
-    // The chosen camera's option is greyed out while the window has none.
-    if (Index == ChosenCamera && !selection_.camera) {
+    // The chosen camera's option is greyed out while the window has none or a plan is open, the
+    // placement's while none is.
+    if ((Index == ChosenCamera && !selection_.camera) ||
+        !OptCameraSource[static_cast<std::size_t>(Index)].enabled()) {
       OptCameraSource.click(OwnCamera);
       return;
     }
     showCamera();
   };
   OptAim.Click = [this](std::int16_t Index) { chooseAim(static_cast<Aim>(Index)); };
+  Task.InputChanged = [this] { recalculate(); };
+  for (PlannerEntry* entry : Task.Inputs.entries()) entry->Refused = entries_.front()->Refused;
+  Task.UseFocalLength = [this](std::string_view f) { TxtFocalLength.setText(f); };
+  Task.TakeTilt = [this](std::string_view tilt) {
+    Update update(*this);
+    OptAim.click(TypedTilt);
+    TxtTilt.setText(tilt);
+  };
   settledListener_ = form_.Settled.add([this] {
-    if (following_) followSelection();
+    if (follows_ == Follows::Selection) followSelection();
   });
   densityListener_ = densityChoice_.addListener([this] {
-    if (following_) recalculate();
+    if (follows_ != Follows::Nothing) recalculate();
   });
+  showPlanCamera(false);
 }
 
 MountingPlanner::~MountingPlanner() {
@@ -94,8 +105,21 @@ MountingPlanner::~MountingPlanner() {
 }
 
 void MountingPlanner::start() {
-  following_ = true;
+  // A placement left open when the planner closed is still the one planned.
+  if (!planName_.empty()) {
+    follows_ = Follows::Plan;
+    recalculate();
+    return;
+  }
+  follows_ = Follows::Selection;
   Update update(*this);
+  Task.offerLevels(densityChoice_.edition());
+  if (opened_) {
+    // Reopened, it keeps the plan as it was left and catches up with the window's selection.
+    applySelection(windowSelection(form_));
+    return;
+  }
+  opened_ = true;
   TxtSensorWidth.setText(StartingSensorWidth);
   TxtSensorHeight.setText(StartingSensorHeight);
   TxtPixels.setText(StartingPixels);
@@ -104,17 +128,72 @@ void MountingPlanner::start() {
   TxtTargetDistance.setText(StartingTargetDistance);
   TxtTilt.setText("");
   OptAim.click(AxisOnTarget);
-  selection_ = {};
+  Task.Inputs.reset();
   applySelection(windowSelection(form_));
-  seedFocalLength();
+  TxtFocalLength.setText(windowFocalLength());
 }
 
+void MountingPlanner::openPlan(const PlannerPlan& plan, std::string name) {
+  Update update(*this);
+  if (follows_ != Follows::Plan) {
+    OwnPlan own{{}, ChosenCamera, AxisOnTarget};
+    for (std::size_t i = 0; i < entries_.size(); ++i) own.texts[i] = entries_[i]->text();
+    while (!OptCameraSource[own.source].value() && own.source + 1 < OptCameraSource.size()) {
+      ++own.source;
+    }
+    own.aim = OptAim[TypedTilt].value() ? TypedTilt : AxisOnTarget;
+    ownPlan_ = std::move(own);
+  }
+  follows_ = Follows::Plan;
+  planName_ = std::move(name);
+  plan_ = plan;
+  openedCamera_ = plan.camera;
+  OptCameraSource[ChosenCamera].setEnabled(false);
+  showPlanCamera(true);
+  OptCameraSource.click(PlacementCamera);
+  TxtFocalLength.setText(numberText(plan.focalLength));
+  TxtCameraHeight.setText(numberText(plan.cameraHeight));
+  TxtTargetHeight.setText(numberText(plan.targetHeight));
+  TxtTargetDistance.setText(numberText(plan.targetDistance));
+  TxtTilt.setText(plan.tilt ? numberText(*plan.tilt) : std::string());
+  OptAim.click(plan.tilt ? TypedTilt : AxisOnTarget);
+}
+
+void MountingPlanner::closePlan() {
+  if (follows_ != Follows::Plan) return;
+  Update update(*this);
+  follows_ = Follows::Selection;
+  planName_.clear();
+  showPlanCamera(false);
+  OptCameraSource[ChosenCamera].setEnabled(selection_.camera != nullptr);
+  if (ownPlan_) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i]->setText(ownPlan_->texts[i]);
+    OptAim.click(ownPlan_->aim);
+    OptCameraSource.click(ownPlan_->source);
+    ownPlan_.reset();
+  }
+  followSelection();
+}
+
+// The third source is there only while a plan is open; it names the plan's camera.
+void MountingPlanner::showPlanCamera(bool offered) {
+  OptionButton& option = OptCameraSource[PlacementCamera];
+  option.setVisible(offered);
+  option.setEnabled(offered);
+  option.setCaption(offered ? "Placement's camera: " + planCameraText(openedCamera_)
+                            : "Placement's camera");
+}
+
+void MountingPlanner::takeFocalLengthFromWindow() {
+  TxtFocalLength.enter(windowFocalLength());
+}
+
+// A selection changes the camera and the lens's range, never the focal length typed here.
 void MountingPlanner::followSelection() {
   const WindowSelection selection = windowSelection(form_);
   if (selection == selection_) return;
   Update update(*this);
   applySelection(selection);
-  seedFocalLength();
 }
 
 void MountingPlanner::applySelection(const WindowSelection& selection) {
@@ -135,21 +214,31 @@ void MountingPlanner::applySelection(const WindowSelection& selection) {
 // With the chosen camera, the sensor boxes show its figures and cannot be typed into.
 void MountingPlanner::showCamera() {
   const bool chosen = OptCameraSource[ChosenCamera].value() && selection_.camera;
+  const bool placement = OptCameraSource[PlacementCamera].value();
   for (PlannerEntry* box : {&TxtSensorWidth, &TxtSensorHeight, &TxtPixels}) {
-    box->setEnabled(!chosen);
+    box->setEnabled(!chosen && !placement);
   }
-  if (!chosen) return;
-  TxtSensorWidth.setText(numberText(selection_.format->Width));
-  TxtSensorHeight.setText(numberText(selection_.format->Height));
-  TxtPixels.setText(std::to_string(selection_.camera->PixelsA));
+  if (placement) {
+    TxtSensorWidth.setText(numberText(openedCamera_.sensorWidth));
+    TxtSensorHeight.setText(numberText(openedCamera_.sensorHeight));
+    TxtPixels.setText(std::to_string(openedCamera_.pixels));
+  } else if (chosen) {
+    TxtSensorWidth.setText(numberText(selection_.format->Width));
+    TxtSensorHeight.setText(numberText(selection_.format->Height));
+    TxtPixels.setText(std::to_string(selection_.camera->PixelsA));
+  }
 }
 
 // The angle calculator's f when it reads above 0, else the lens's shortest, else a common 4 mm.
-void MountingPlanner::seedFocalLength() {
+std::string MountingPlanner::windowFocalLength() const {
   const std::optional<double> angleF = parseStrict(form_.Txt_ang_f.text());
-  if (angleF && *angleF > 0 && TxtFocalLength.setText(numberText(*angleF))) return;
-  if (parseLenient(selection_.fMin) > 0 && TxtFocalLength.setText(selection_.fMin)) return;
-  TxtFocalLength.setText(StartingFocalLength);
+  if (angleF && *angleF > 0 && TxtFocalLength.admits(numberText(*angleF))) {
+    return numberText(*angleF);
+  }
+  if (parseLenient(selection_.fMin) > 0 && TxtFocalLength.admits(selection_.fMin)) {
+    return selection_.fMin;
+  }
+  return std::string(StartingFocalLength);
 }
 
 void MountingPlanner::chooseAim(Aim aim) {
@@ -163,6 +252,7 @@ void MountingPlanner::chooseAim(Aim aim) {
 
 void MountingPlanner::recalculate() {
   if (updating_ > 0) return;
+  Task.offerLevels(densityChoice_.edition());
   status_.clear();
   auto read = [this](const PlannerEntry& box, const InputBound& bound) {
     const BoxReading reading = readBox(box.text(), bound);
@@ -199,12 +289,45 @@ void MountingPlanner::recalculate() {
   } else {
     showNoResults(angleW, angleH);
   }
+  for (const StatusMessage& message : Task.messages()) status_.add(message.severity, message.text);
+  if (follows_ == Follows::Plan) takePlan();
   LblStatus.setCaption(status_.text());
   if (Changed) Changed();
+  if (follows_ == Follows::Plan && PlanEdited) PlanEdited();
+}
+
+void MountingPlanner::takePlan() {
+  auto take = [](const PlannerEntry& box, const InputBound& bound, double& value) {
+    if (const BoxReading reading = readBox(box.text(), bound); reading.value) {
+      value = *reading.value;
+    }
+  };
+  if (OptCameraSource[PlacementCamera].value()) {
+    plan_.camera = openedCamera_;
+  } else {
+    PlanCamera own{
+        {}, {}, plan_.camera.sensorWidth, plan_.camera.sensorHeight, plan_.camera.pixels};
+    take(TxtSensorWidth, SensorWidthBound, own.sensorWidth);
+    double pixels = own.pixels;
+    take(TxtPixels, PixelsBound, pixels);
+    own.pixels = static_cast<int>(pixels);
+    take(TxtSensorHeight, SensorHeightBound, own.sensorHeight);
+    plan_.camera = own;
+  }
+  take(TxtFocalLength, FocalLengthBound, plan_.focalLength);
+  take(TxtCameraHeight, CameraHeightBound, plan_.cameraHeight);
+  take(TxtTargetHeight, TargetHeightBound, plan_.targetHeight);
+  take(TxtTargetDistance, TargetDistanceBound, plan_.targetDistance);
+  if (!OptAim[TypedTilt].value()) {
+    plan_.tilt.reset();
+  } else if (const BoxReading tilt = readBox(TxtTilt.text(), TiltBound); tilt.value) {
+    plan_.tilt = tilt.value;
+  }
 }
 
 void MountingPlanner::showResults(const Mounting& mounting) {
-  const MountingView view = mountingView(mounting);
+  MountingView view = mountingView(mounting);
+  view.targetInView = view.targetInView && Task.insideWidth(view);
   const DensityEdition& edition = densityChoice_.edition();
   LblAngles.setCaption(anglesText(view.angleW, view.angleH));
   LblTilt.setCaption(angleText(view.tilt));
@@ -221,6 +344,7 @@ void MountingPlanner::showResults(const Mounting& mounting) {
 
   sideView_ = SideViewPlan{mounting, view, densityBands(mounting, view, edition), &edition,
                            sideViewExtent(mounting, view)};
+  Task.show(mounting, view, sideView_->bands, edition, sideView_->extent, planLens());
 }
 
 // What falls on the target is promised only while the target is in view.
@@ -241,6 +365,7 @@ void MountingPlanner::showNoResults(const std::optional<double>& angleW,
   if (angleW && angleH) LblAngles.setCaption(anglesText(*angleW, *angleH));
   showLevelRows(nullptr, nullptr);
   sideView_.reset();
+  Task.showNone(densityChoice_.edition());
 }
 
 void MountingPlanner::showLevelRows(const Mounting* mounting, const MountingView* view) {
@@ -261,8 +386,18 @@ void MountingPlanner::showLevelRows(const Mounting* mounting, const MountingView
 }
 
 std::string MountingPlanner::lensWarning(double focalLength) const {
+  if (OptCameraSource[PlacementCamera].value()) {
+    const LensRange range = lensRangeOf(openedCamera_);
+    if (range.fMin.empty()) return {};
+    return focalRangeWarning(range.fMin, range.fMax, focalLength);
+  }
   if (!OptCameraSource[ChosenCamera].value() || selection_.fMin.empty()) return {};
   return focalRangeWarning(selection_.fMin, selection_.fMax, focalLength);
+}
+
+PlanLens MountingPlanner::planLens() const {
+  if (!OptCameraSource[ChosenCamera].value()) return {};
+  return {selection_.fMin, selection_.fMax};
 }
 
 std::string MountingPlanner::resultsSheet() const {
@@ -271,8 +406,10 @@ std::string MountingPlanner::resultsSheet() const {
     sheet.append("\n").append(heading).append("\t").append(value);
   };
   const bool chosen = OptCameraSource[ChosenCamera].value();
+  const bool placement = OptCameraSource[PlacementCamera].value();
   line("Camera", chosen ? OptCameraSource[ChosenCamera].caption() + ": " + LblChosenCamera.caption()
-                        : OptCameraSource[OwnCamera].caption());
+                 : placement ? OptCameraSource[PlacementCamera].caption()
+                             : OptCameraSource[OwnCamera].caption());
   for (const PlannerEntry* entry : entries_) {
     if (entry == &TxtTilt) {
       line("Aim", OptAim[OptAim[TypedTilt].value() ? TypedTilt : AxisOnTarget].caption());
@@ -286,6 +423,7 @@ std::string MountingPlanner::resultsSheet() const {
     if (LblLevelName[row].visible())
       line(LblLevelName[row].caption(), LblLevelStretch[row].caption());
   }
+  for (const auto& [heading, value] : Task.sheetLines()) line(heading, value);
   for (const StatusMessage& message : status_.messages()) line("Status", message.text);
   sheet += '\n';
   return sheet;
