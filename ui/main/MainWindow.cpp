@@ -56,7 +56,7 @@ class WindowFontWhileBuilding {
 
 template <typename W, typename... Args>
 W* MainWindow::placed(std::string_view name, Args&... args) {
-  const Placement* place = placementOf(name);
+  const WidgetPlacement* place = placementOf(name);
   auto* widget = new W(args..., container(place ? place->container : Container::Window));
   widget->setObjectName(toQString(name));
   if (place) {
