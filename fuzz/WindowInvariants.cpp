@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "calculators/CodeUnits.h"
-#include "planning/DensityEditions.h"
 #include "calculators/SensorFormats.h"
+#include "planning/DensityEditions.h"
 
 namespace tarvisk {
 
