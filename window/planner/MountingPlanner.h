@@ -29,7 +29,6 @@
 #include "controls/Label.h"
 #include "main/FrmMain.h"
 #include "main/SheetText.h"
-#include "main/WindowSelection.h"
 #include "planner/PlannerEntry.h"
 #include "planner/PlannerPlan.h"
 #include "planner/PlannerStatus.h"
@@ -181,7 +180,7 @@ class MountingPlanner {
   };
 
   void followSelection();
-  void applySelection(const WindowSelection& selection);
+  void applySelection(const Selection& selection);
   void showCamera();
   std::string windowFocalLength() const;
   void chooseAim(Aim aim);
@@ -197,7 +196,7 @@ class MountingPlanner {
 
   FrmMain& form_;
   DensityChoice& densityChoice_;
-  WindowSelection selection_;
+  Selection selection_;
   std::string chosenCameraToolTip_;
   std::optional<SideViewPlan> sideView_;
   StatusList status_;
