@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "ActionScript.h"
+#include "TaskInvariants.h"
 
 namespace tarvisk {
 
 namespace {
 
-constexpr std::size_t OpcodeCount = 9;
+constexpr std::size_t OpcodeCount = 12;
 
 // Hands out the script's bytes in order; every read after the end fails.
 class Bytes {
@@ -78,9 +79,16 @@ bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoic
     case 4: {
       const auto option = in.next();
       if (!option) return false;
-      auto& group = *opcode % OpcodeCount == 3 ? planner.OptCameraSource : planner.OptAim;
-      described = "click " + group[*option % 2].name();
-      group.click(*option % 2);
+      auto click = [&described, &option](auto& group) {
+        const std::size_t index = *option % group.size();
+        described = "click " + group[index].name();
+        group.click(index);
+      };
+      if (*opcode % OpcodeCount == 3) {
+        click(planner.OptCameraSource);
+      } else {
+        click(planner.OptAim);
+      }
       return true;
     }
     case 5: {
@@ -103,10 +111,41 @@ bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoic
       for (const Action& action : decodeActions(*script)) applyAction(form, action);
       return true;
     }
-    default:
+    case 8:
       described = "close the planner";
       planner.stop();
       return true;
+    case 9: {
+      const auto box = in.next();
+      const auto n = box ? in.next() : std::nullopt;
+      const auto text = n ? in.take(*n) : std::nullopt;
+      if (!text) return false;
+      auto entries = planner.Task.Inputs.entries();
+      PlannerEntry& entry = *entries[*box % entries.size()];
+      described = "put \"" + asText(*text) + "\" into " + entry.name();
+      entry.setText(asText(*text));
+      return true;
+    }
+    case 10: {
+      const auto choice = in.next();
+      const auto item = choice ? in.next() : std::nullopt;
+      if (!item) return false;
+      auto choices = planner.Task.Inputs.choices();
+      PlannerChoice& list = *choices[*choice % choices.size()];
+      described =
+          "choose item " + std::to_string(*item % list.items().size()) + " of " + list.name();
+      list.choose(*item % list.items().size());
+      return true;
+    }
+    default: {
+      const auto button = in.next();
+      if (!button) return false;
+      PlannerButton& pressed =
+          *button % 2 == 0 ? planner.Task.CmdUseFocalLength : planner.Task.CmdTakeTilt;
+      described = "click " + pressed.name();
+      pressed.click();
+      return true;
+    }
   }
 }
 
@@ -167,6 +206,7 @@ std::optional<std::string> checkPlannerInvariants(const MountingPlanner& planner
   if (planner.LblStatus.caption() != planner.status().text()) {
     return "the status line is not the status list";
   }
+  if (auto fault = checkTaskInvariants(planner)) return fault;
   if (const auto& plan = planner.sideView()) {
     if (!std::isfinite(plan->extent) || plan->extent < 10) return "the side view's extent is wrong";
     const double nearEdge = plan->view.atTarget.nearEdge;

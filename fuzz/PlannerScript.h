@@ -16,6 +16,10 @@
 //    6  open the planner afresh
 //    7  act in the main window               n, n bytes of the window's action script
 //    8  close the planner
+//    9  put a text into a task box           box (modulo 7, in the order of TaskInputs::entries()),
+//                                            n, n bytes
+//   10  choose in a task list                list (modulo 3, as TaskInputs::choices()), item
+//   11  click a task button                  Use the focal length (even) or Take into Tilt (odd)
 
 #include <cstdint>
 #include <optional>

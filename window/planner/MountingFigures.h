@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculators/FocalRange.h"
 #include "planning/DensityEditions.h"
 #include "planning/MountingGeometry.h"
 
@@ -22,6 +23,10 @@ inline constexpr std::string_view BeyondShownEdge = "beyond 10 km";
 inline constexpr std::string_view NoFarEdge = "none: the top of the view is above the horizon";
 inline constexpr std::string_view NotReachedInView = "not reached in view";
 inline constexpr std::string_view ToTheFarEdge = ", the far edge";
+// The widest texts a figure line and a level row show at any input in range, so that a window can
+// keep their room and never change size while typing.
+inline constexpr std::string_view WidestFigure = NoFarEdge;
+inline constexpr std::string_view WidestStretch = "less than 0.02 m, at about 10000.0 m";
 
 // As the angle calculator shows them: "33.4° × 25.4°".
 std::string anglesText(double angleW, double angleH);
@@ -44,6 +49,6 @@ std::string stretchText(const ViewEdges& edges, const LevelStretch& stretch);
 // Above 120° across, a lens is seldom rectilinear, which the figures assume; empty below.
 std::string wideLensNote(double angleW);
 // "The focal length is outside the lens's 3.8 to 8.0 mm"; empty inside the range.
-std::string focalRangeWarning(std::string_view fMin, std::string_view fMax, double focalLength);
+std::string focalRangeWarning(const FocalRange& range, double focalLength);
 
 }  // namespace tarvisk

@@ -5,12 +5,18 @@
 //
 // How the pieces meet: the planner lives as long as the main window. While it is open it follows
 // FrmMain's selection once each of its actions has settled (never half-way through one) and the
-// program's one DensityChoice; closed, it costs the main window nothing. A person's edit reaches a
+// program's one DensityChoice; closed, it costs the main window nothing and keeps its inputs for
+// the next opening, for as long as the program runs. A person's edit reaches a
 // PlannerEntry or an option group; every change of an input recalculates all figures, the level
 // rows, the status line and the side view, and then raises Changed once. Writes of the planner's
 // own boxes (the chosen camera's sensor, a new focal length) nest inside an update that
 // recalculates once at its end. The planner shows no message box: whatever cannot be answered, or
 // holds only with a caveat, is listed in LblStatus, the most severe first (StatusList).
+//
+// A site's placement opens in the planner as a plan of its own (openPlan): from then on the
+// planner neither reads nor changes the main window's selection, its third camera source holds
+// the plan's camera, and every recalculation takes what the boxes hold into plan(), for the site
+// to read when PlanEdited is raised. closePlan() brings back the planner's own plan as it was.
 
 #include <array>
 #include <functional>
@@ -22,8 +28,8 @@
 #include "controls/Buttons.h"
 #include "controls/Label.h"
 #include "main/FrmMain.h"
-#include "main/WindowSelection.h"
 #include "planner/PlannerEntry.h"
+#include "planner/PlannerPlan.h"
 #include "planner/PlannerStatus.h"
 #include "planner/PlannerTask.h"
 #include "planning/MountingGeometry.h"
@@ -33,6 +39,7 @@ namespace tarvisk {
 
 inline constexpr std::string_view PlannerTitle = "Mounting planner";
 inline constexpr std::string_view PlanMountingCommand = "Plan mounting…";
+inline constexpr std::string_view TakeFocalLengthCommand = "Take f from the window";
 
 // What the side view draws: all of it in metres, from the point under the camera.
 struct SideViewPlan {
@@ -52,7 +59,7 @@ struct FigureLine {
 class MountingPlanner {
  public:
   static constexpr std::size_t LevelRows = 7;  // the most levels an edition has
-  enum CameraSource : std::size_t { ChosenCamera, OwnCamera };
+  enum CameraSource : std::size_t { ChosenCamera, OwnCamera, PlacementCamera };
   enum Aim : std::size_t { AxisOnTarget, TypedTilt };
 
   MountingPlanner(FrmMain& form, DensityChoice& densityChoice);
@@ -60,18 +67,36 @@ class MountingPlanner {
   MountingPlanner& operator=(const MountingPlanner&) = delete;
   ~MountingPlanner();
 
-  // Raised once after every recalculation.
+  // Raised once after every recalculation, for the planner's window.
   std::function<void()> Changed;
+  // Raised after Changed while a plan is open, for the site that holds it.
+  std::function<void()> PlanEdited;
 
-  // The planner opens afresh: every input takes its starting value, the camera and focal length
-  // from the main window's selection, and it follows that selection from now on.
+  // The planner opens: the first time in the program's life every input takes its starting
+  // value and the focal length comes from the main window; later it keeps the inputs as they
+  // were left. Either way the camera follows the main window's selection from now on.
   void start();
+  // The main window's focal length into the planner's, as a person's edit that undo takes back.
+  void takeFocalLengthFromWindow();
   // The planner closes: it follows nothing until it opens again.
-  void stop() { following_ = false; }
+  void stop() { follows_ = Follows::Nothing; }
 
-  OptionGroup<2> OptCameraSource{{
+  // The planner plans `plan`, named `name`, instead of its own plan, until closePlan() or start().
+  void openPlan(const PlannerPlan& plan, std::string name);
+  // Back to the planner's own plan as it was when the first plan opened, following the main
+  // window's selection again.
+  void closePlan();
+  // The open plan's name; empty while the planner plans its own.
+  const std::string& planName() const { return planName_; }
+  // The open plan as the boxes hold it: a box that holds no value the planner takes leaves the
+  // value it had.
+  const PlannerPlan& plan() const { return plan_; }
+
+  // The placement's camera is offered only while a plan is open.
+  OptionGroup<3> OptCameraSource{{
       OptionButton("OptCameraSource(0)", "Camera chosen in the window"),
       OptionButton("OptCameraSource(1)", "Own camera"),
+      OptionButton("OptCameraSource(2)", "Placement's camera"),
   }};
   Label LblChosenCamera{"LblChosenCamera", ""};
   PlannerEntry TxtSensorWidth{"TxtSensorWidth", "Sensor width [mm]", EntryKind::Decimal};
@@ -139,13 +164,22 @@ class MountingPlanner {
 
  private:
   class Update;
+  enum class Follows { Nothing, Selection, Plan };
+  // The planner's own plan, kept while a placement's is open.
+  struct OwnPlan {
+    std::array<std::string, 8> texts;
+    std::size_t source;
+    std::size_t aim;
+  };
 
   void followSelection();
-  void applySelection(const WindowSelection& selection);
+  void applySelection(const Selection& selection);
   void showCamera();
-  void seedFocalLength();
+  std::string windowFocalLength() const;
   void chooseAim(Aim aim);
   void recalculate();
+  void takePlan();
+  void showPlanCamera(bool offered);
   void showResults(const Mounting& mounting);
   void showTargetFigures(const DensityEdition& edition, const MountingView& view);
   void showNoResults(const std::optional<double>& angleW, const std::optional<double>& angleH);
@@ -155,7 +189,7 @@ class MountingPlanner {
 
   FrmMain& form_;
   DensityChoice& densityChoice_;
-  WindowSelection selection_;
+  Selection selection_;
   std::string chosenCameraToolTip_;
   std::optional<SideViewPlan> sideView_;
   StatusList status_;
@@ -164,7 +198,12 @@ class MountingPlanner {
   DensityChoice::ListenerId densityListener_;
   Listeners::Id settledListener_ = 0;
   int updating_ = 0;
-  bool following_ = false;
+  Follows follows_ = Follows::Nothing;
+  bool opened_ = false;
+  std::optional<OwnPlan> ownPlan_;
+  std::string planName_;
+  PlanCamera openedCamera_;
+  PlannerPlan plan_;
 };
 
 }  // namespace tarvisk
