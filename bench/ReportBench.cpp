@@ -33,7 +33,7 @@ Site hundredPlacements() {
     placement.plan.targetHeight = i % 3 == 0 ? 0.5 : 1.6;
     placement.plan.targetDistance = 2 + i % 25;
     if (i % 7 == 0) placement.plan.tilt = 20 + i % 15;
-    placement.task = i % 3 == 0 ? "Characterise" : "Discern";
+    placement.plan.task.levelToMeet = i % 3 == 0 ? "Characterise" : "Discern";
     site.placements.push_back(placement);
   }
   return site;
