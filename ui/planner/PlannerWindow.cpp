@@ -21,6 +21,7 @@
 #include "main/ResultSheets.h"
 #include "main/TextBoxEdit.h"
 #include "planner/SideView.h"
+#include "planner/TopView.h"
 
 namespace tarvisk {
 
@@ -38,6 +39,7 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
       m_planner(planner),
       m_densityChoice(densityChoice),
       m_sideView(new SideView(planner, this)),
+      m_topView(new TopView(planner, *m_sideView, this)),
       m_noticeTime(new QTimer(this)) {
   setObjectName(QStringLiteral("PlannerWindow"));
   setWindowTitle(toQString(PlannerTitle));
@@ -45,14 +47,17 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
 
   // The figures beside the side view, the split movable: the drawing grows with the window.
   auto* figures = new QWidget(this);
-  auto* columns = new QHBoxLayout(figures);
-  columns->setContentsMargins(0, 0, 0, 0);
+  auto* rows = new QVBoxLayout(figures);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* columns = new QHBoxLayout;
   columns->addWidget(buildInputs(), 0, Qt::AlignTop);
   columns->addWidget(buildFigures(), 0, Qt::AlignTop);
+  rows->addLayout(columns);
+  rows->addWidget(buildTask(), 0, Qt::AlignTop);
   auto* split = new QSplitter(this);
   split->setChildrenCollapsible(false);
   split->addWidget(figures);
-  split->addWidget(m_sideView);
+  split->addWidget(buildViews());
   split->setStretchFactor(1, 1);
   split->setSizes({figures->sizeHint().width(), m_sideView->sizeHint().width()});
 
@@ -86,7 +91,7 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
 
   m_planner.Changed = [this] { showModel(); };
   showModel();
-  resize(1440, 540);
+  resize(1440, 780);
 }
 
 PlannerWindow::~PlannerWindow() {
@@ -146,7 +151,8 @@ QWidget* PlannerWindow::buildFigures() {
   grid->addWidget(heading, row++, 0, 1, 2);
   for (std::size_t level = 0; level < MountingPlanner::LevelRows; ++level) {
     grid->addWidget(shown(m_planner.LblLevelName[level]), row, 0);
-    grid->addWidget(shown(m_planner.LblLevelStretch[level]), row++, 1);
+    grid->addWidget(shown(m_planner.LblLevelStretch[level]), row, 1);
+    grid->addWidget(shown(m_planner.Task.LblLevelFrames[level]), row++, 2);
   }
   grid->setRowStretch(row, 1);
   return column;
@@ -212,7 +218,7 @@ void PlannerWindow::copyResults() const {
 }
 
 void PlannerWindow::copyPicture() const {
-  QGuiApplication::clipboard()->setImage(m_sideView->grab().toImage());
+  QGuiApplication::clipboard()->setImage(m_views->grab().toImage());
 }
 
 void PlannerWindow::showModel() {
@@ -230,6 +236,7 @@ void PlannerWindow::showModel() {
   }
   m_cameraSource.buttons[MountingPlanner::ChosenCamera]->setToolTip(
       toQString(m_planner.chosenCameraToolTip()));
+  showTask();
   m_sideView->update();
 }
 

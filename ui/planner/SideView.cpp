@@ -66,6 +66,13 @@ void SideView::paintEvent(QPaintEvent*) {
   }
 }
 
+GroundScale sideViewGroundScale(const QRectF& area, const SideViewPlan& plan) {
+  const double across = area.width() - LeftMargin - RightMargin;
+  const double up = area.height() - TopMargin - BottomMargin;
+  return {area.left() + LeftMargin,
+          std::min(across / plan.extent, up / (plan.mounting.cameraHeight * 1.15))};
+}
+
 void drawSideView(QPainter& painter, const QRectF& area, const SideViewPlan& plan,
                   const QPalette& palette, const QFont& font) {
   const double width = area.width();
@@ -79,7 +86,7 @@ void drawSideView(QPainter& painter, const QRectF& area, const SideViewPlan& pla
   painter.translate(area.topLeft());
   painter.setFont(font);
   // Above 0 and finite, since the extent and the camera height are: the ticks stay few.
-  const double pixelsPerMetre = std::min(across / plan.extent, up / (m.cameraHeight * 1.15));
+  const double pixelsPerMetre = sideViewGroundScale(area, plan).pixelsPerMetre;
   const Scale scale{QPointF(LeftMargin, height - BottomMargin), pixelsPerMetre};
   const QColor ink = palette.color(QPalette::Text);
   const QColor view = palette.color(QPalette::Highlight);

@@ -32,6 +32,14 @@ class SideView : public QWidget {
   const MountingPlanner& m_planner;
 };
 
+// Where the side view puts the foot of the pole across `area` and how many pixels it gives a
+// metre along the ground: the top view below it shares both, so the two line up.
+struct GroundScale {
+  double left;
+  double pixelsPerMetre;
+};
+GroundScale sideViewGroundScale(const QRectF& area, const SideViewPlan& plan);
+
 // The side view's drawing of a plan into `area` of any painter: the planner's widget on screen
 // and the report's pages in print, in the palette's colours and the font given.
 void drawSideView(QPainter& painter, const QRectF& area, const SideViewPlan& plan,

@@ -1,0 +1,158 @@
+#include "planner/TopView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QPainter>
+
+#include "common/QtText.h"
+#include "planner/SideView.h"
+#include "planning/PlanningRounding.h"
+
+namespace tarvisk {
+
+namespace {
+
+constexpr double Margin = 14;
+constexpr double LabelGap = 4;
+
+// The drawing's own light ground and its strokes, the same in every palette; each stroke and
+// band is at least 3:1 against the ground.
+const QColor Ground(0xfa, 0xfa, 0xf5);
+const QColor Ink(0x1a, 0x1a, 0x1a);
+const QColor ViewEdge(0x1f, 0x4e, 0x9a);
+const QColor PersonStretch(0x6a, 0x1b, 0x9a);
+
+// The levels from blue at the lowest to red at the highest, dark enough for 3:1 on the ground.
+QColor levelColour(const DensityEdition& edition, const DensityLevel* level) {
+  const auto index = static_cast<int>(level - edition.levels.data());
+  const int last = std::max(1, static_cast<int>(edition.levels.size()) - 1);
+  return QColor::fromHsv(240 - index * 240 / last, 255, 140);
+}
+
+QString metres(double value) {
+  return QString::number(value, 'f', 1) + QStringLiteral(" m");
+}
+
+}  // namespace
+
+TopView::TopView(const MountingPlanner& planner, const SideView& sideView, QWidget* parent)
+    : QWidget(parent), m_planner(planner), m_sideView(sideView) {
+  setObjectName(QStringLiteral("TopView"));
+  setAccessibleName(QStringLiteral("Top view"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void TopView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Ground);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const auto& plan = m_planner.Task.topView();
+  const auto& side = m_planner.sideView();
+  if (!plan || !side) return;
+  const GroundScale scale = sideViewGroundScale(QRectF(m_sideView.rect()), *side);
+  drawTopView(painter, QRectF(rect()), *plan, scale.left, scale.pixelsPerMetre, font());
+}
+
+void drawTopView(QPainter& painter, const QRectF& area, const TopViewPlan& plan, double left,
+                 double pixelsPerMetre, const QFont& font) {
+  if (area.width() <= 2 * Margin || area.height() <= 2 * Margin || !(pixelsPerMetre > 0)) return;
+  painter.save();
+  painter.setClipRect(area);
+  painter.fillRect(area, Ground);
+  painter.setFont(font);
+  const QFontMetrics metrics(font, painter.device());
+  const double axis = area.center().y();
+  // Sideways the plan keeps the scale along the ground while the footprint fits; a wider one is
+  // squeezed, and says so.
+  const double widest = std::max({plan.farHalfWidth, plan.nearHalfWidth, plan.offset, 1e-9});
+  const double room = area.height() / 2 - Margin - metrics.height();
+  const double across = std::min(pixelsPerMetre, room / widest);
+  const auto at = [&](double along, double aside) {
+    return QPointF(area.left() + left + along * pixelsPerMetre, axis - aside * across);
+  };
+  const auto halfWidthAt = [&](double along) {
+    if (plan.farEdge <= plan.nearEdge) return plan.nearHalfWidth;
+    return plan.nearHalfWidth + (plan.farHalfWidth - plan.nearHalfWidth) * (along - plan.nearEdge) /
+                                    (plan.farEdge - plan.nearEdge);
+  };
+  const auto slice = [&](double from, double to) {
+    return QPolygonF{at(from, halfWidthAt(from)), at(to, halfWidthAt(to)), at(to, -halfWidthAt(to)),
+                     at(from, -halfWidthAt(from))};
+  };
+
+  painter.setPen(Qt::NoPen);
+  for (const DensityBand& band : plan.bands) {
+    painter.setBrush(levelColour(*plan.edition, band.level));
+    painter.drawPolygon(slice(band.from, band.to));
+  }
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(ViewEdge, 1.5));
+  const QPolygonF footprint = slice(plan.nearEdge, plan.farEdge);
+  // Without a far edge in the picture the footprint runs on out of it: its end is left open.
+  if (plan.farEdgeInView) {
+    painter.drawPolygon(footprint);
+  } else {
+    painter.drawLine(footprint[3], footprint[0]);
+    painter.drawLine(footprint[0], footprint[1]);
+    painter.drawLine(footprint[2], footprint[3]);
+  }
+  painter.setPen(QPen(ViewEdge, 1, Qt::DashLine));
+  painter.drawLine(at(0, 0), at(plan.extent, 0));
+
+  // The labelled edges, under the footprint's corners.
+  painter.setPen(Ink);
+  const auto label = [&](const QPointF& point, const QString& text) {
+    const double width = metrics.horizontalAdvance(text);
+    const double x = std::clamp(point.x() - width / 2, area.left(), area.right() - width);
+    painter.drawText(QPointF(x, point.y() + LabelGap + metrics.ascent()), text);
+  };
+  label(at(plan.nearEdge, -halfWidthAt(plan.nearEdge)),
+        metrics.elidedText(metres(roundUpToTenth(plan.nearEdge)), Qt::ElideRight, 80));
+  if (plan.farEdgeInView)
+    label(at(plan.farEdge, -plan.farHalfWidth), metres(cutDownToTenth(plan.farEdge)));
+
+  // Where a person is seen head to feet, along the axis.
+  if (plan.headToFeet) {
+    const double to =
+        plan.headToFeet->to ? std::min(*plan.headToFeet->to, plan.extent) : plan.extent;
+    if (plan.headToFeet->from < to) {
+      painter.setPen(QPen(PersonStretch, 4, Qt::SolidLine, Qt::FlatCap));
+      painter.drawLine(at(plan.headToFeet->from, 0), at(to, 0));
+    }
+  }
+
+  // The pole, and the target at its distance and offset.
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Ink);
+  painter.drawEllipse(at(0, 0), 4, 4);
+  painter.setPen(QPen(Ground, 1.5));
+  painter.drawEllipse(at(plan.targetDistance, plan.offset), 4.5, 4.5);
+
+  // The legend: the levels drawn, the highest first, then the person's stretch; up at the pole.
+  double y = area.top() + Margin / 2;
+  const double x = area.left() + Margin / 2;
+  const auto entry = [&](const QColor& colour, const QString& text) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRect(QRectF(x, y + 2, 12, metrics.height() - 4));
+    painter.setPen(Ink);
+    painter.drawText(QPointF(x + 16, y + metrics.ascent()), text);
+    y += metrics.height();
+  };
+  for (const DensityBand& band : plan.bands)
+    entry(levelColour(*plan.edition, band.level), toQString(band.level->name));
+  if (plan.headToFeet) entry(PersonStretch, QStringLiteral("head to feet"));
+  if (across < pixelsPerMetre) {
+    painter.setPen(Ink);
+    const QString squeezed =
+        QStringLiteral("sideways × ") + QString::number(across / pixelsPerMetre, 'f', 2);
+    painter.drawText(QPointF(area.right() - Margin / 2 - metrics.horizontalAdvance(squeezed),
+                             area.top() + Margin / 2 + metrics.ascent()),
+                     squeezed);
+  }
+  painter.restore();
+}
+
+}  // namespace tarvisk
