@@ -18,7 +18,7 @@ ln -s "$(realpath "$program")" "$scratch/started-by-another-name"
 # the shown one that the started process owns (_NET_WM_PID), whatever its caption; the program's
 # other top-level windows are never mapped.
 xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
-  "$1" 2>/dev/null &
+  QT_QPA_PLATFORM=xcb "$1" 2>/dev/null &
   pid=$!
   for _ in $(seq 100); do
     for id in $(xwininfo -root -children 2>/dev/null | sed -n "s/^ *\(0x[0-9a-f]*\) .*/\1/p"); do

@@ -178,7 +178,7 @@ class MountingPlannerTest : public QObject {
     QCOMPARE(pixels->text(), QStringLiteral("752"));
     QVERIFY(!pixels->isEnabled());
     QCOMPARE(planner->findChild<QLineEdit*>(QStringLiteral("TxtFocalLength"))->text(),
-             QStringLiteral("3.8"));
+             QStringLiteral("4.0"));
   }
 
   void badInputIsToldInTheStatusLineNeverInAMessageBox() {
@@ -266,6 +266,22 @@ class MountingPlannerTest : public QObject {
     m_shown->planner.TxtCameraHeight.setText("6.5");
     QCOMPARE(planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight"))->text(),
              QStringLiteral("6.5"));
+  }
+
+  void closedAndReopenedItShowsThePlanAsItWasLeft() {
+    PlannerWindow* first = openWithShortcut();
+    QVERIFY(first);
+    auto* height = first->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight"));
+    height->setFocus();
+    height->selectAll();
+    QTest::keyClick(height, Qt::Key_7);
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_launcher->open();
+    PlannerWindow* again = m_launcher->planner();
+    QVERIFY(again);
+    QCOMPARE(again->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight"))->text(),
+             QStringLiteral("7"));
   }
 
   void f1InThePlannerOpensTheHelp() {

@@ -10,6 +10,7 @@
 
 #include "RecordedWindow.h"
 #include "common/Fonts.h"
+#include "planner/DrawingRules.h"
 #include "planner/MountingPlanner.h"
 #include "planner/PlannerLauncher.h"
 #include "planner/PlannerWindow.h"
@@ -103,8 +104,8 @@ class PlannerTaskTest : public QObject {
     TopView& top = m_planner->topView();
     QVERIFY(top.width() > 100 && top.height() > 60);
     const QImage before = top.grab().toImage();
-    QVERIFY(countOf(before, QColor(0x1f, 0x4e, 0x9a)) > 20);
-    QCOMPARE(before.pixelColor(1, before.height() - 2), QColor(0xfa, 0xfa, 0xf5));
+    QVERIFY(countOf(before, drawingColours().viewEdge) > 20);
+    QCOMPARE(before.pixelColor(1, before.height() - 2), drawingColours().paper);
     QVERIFY(top.accessibleDescription().contains(QStringLiteral("0.0 m to the side")));
 
     auto* offset = child<QLineEdit>("TxtOffset");

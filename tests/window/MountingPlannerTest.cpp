@@ -381,7 +381,7 @@ TEST_F(LoadedPlanner, FollowsEveryLaterSelectionInTheMainWindow) {
 
   choose(form.LstLens, "KT-VZ32/6");
   EXPECT_EQ(p.LblChosenCamera.caption(), "KT-B610 with KT-VZ32/6, 1/3type");
-  EXPECT_EQ(p.TxtFocalLength.text(), "2.8") << "the angle calculator's f, the lens's shortest";
+  EXPECT_EQ(p.TxtFocalLength.text(), "4.0") << "a selection leaves the focal length";
 
   chooseCamera(1, "KT-D260");
   EXPECT_EQ(p.LblChosenCamera.caption(), "KT-D260, built-in lens, 1/4type");
@@ -403,7 +403,7 @@ TEST_F(LoadedPlanner, AnOwnCameraStaysOwnWhileOnlyTheLensChanges) {
   choose(form.LstLens, "KT-VZ31/8S");
   EXPECT_TRUE(planner->OptCameraSource[MountingPlanner::OwnCamera].value());
   EXPECT_EQ(planner->TxtPixels.text(), "2560");
-  EXPECT_EQ(planner->TxtFocalLength.text(), "3.8");
+  EXPECT_EQ(planner->TxtFocalLength.text(), "4.0");
 }
 
 TEST_F(LoadedPlanner, AClosedPlannerFollowsNothingUntilItOpensAgain) {
@@ -436,7 +436,7 @@ TEST_F(LoadedPlanner, TypingInTheMainWindowLeavesThePlannersFocalLength) {
   EXPECT_EQ(planner->TxtFocalLength.text(), "6");
 }
 
-TEST_F(LoadedPlanner, StartingAfreshTakesTheFocalLengthFromTheAngleCalculatorFirst) {
+TEST_F(LoadedPlanner, TheFirstOpeningTakesTheFocalLengthFromTheAngleCalculatorFirst) {
   struct SeedCase {
     std::string name;
     std::string_view angleF;
@@ -456,11 +456,61 @@ TEST_F(LoadedPlanner, StartingAfreshTakesTheFocalLengthFromTheAngleCalculatorFir
     if (c.withLens) chooseTypicalCamera();
     form.Txt_ang_f.receiveFocus();
     form.Txt_ang_f.setText(c.angleF);
-    planner->TxtCameraHeight.setText("9");
+    // A new program's planner.
+    planner.reset();
+    planner.emplace(form, densityChoice);
     planner->start();
     EXPECT_EQ(planner->TxtFocalLength.text(), c.seeded);
     EXPECT_EQ(planner->TxtCameraHeight.text(), "4.0");
   }
+}
+
+TEST_F(LoadedPlanner, ReopenedItKeepsEveryInputAsItWasLeft) {
+  chooseTypicalCamera();
+  planner->OptCameraSource.click(MountingPlanner::OwnCamera);
+  planner->TxtCameraHeight.setText("7");
+  planner->TxtFocalLength.setText("12");
+  planner->OptAim.click(MountingPlanner::TypedTilt);
+  planner->TxtTilt.setText("30");
+  planner->stop();
+  enter(form.Txt_ang_f, "6");
+  planner->start();
+  EXPECT_EQ(planner->TxtCameraHeight.text(), "7");
+  EXPECT_EQ(planner->TxtFocalLength.text(), "12");
+  EXPECT_EQ(planner->TxtTilt.text(), "30");
+  EXPECT_TRUE(planner->OptAim[MountingPlanner::TypedTilt].value());
+  EXPECT_TRUE(planner->OptCameraSource[MountingPlanner::OwnCamera].value());
+  EXPECT_EQ(planner->LblTilt.caption(), "30.0°");
+
+  planner->stop();
+  chooseCamera(1, "KT-D260");
+  planner->start();
+  EXPECT_TRUE(planner->OptCameraSource[MountingPlanner::ChosenCamera].value())
+      << "a camera chosen while it was closed is the one to plan for";
+  EXPECT_EQ(planner->LblChosenCamera.caption(), "KT-D260, built-in lens, 1/4type");
+  EXPECT_EQ(planner->TxtCameraHeight.text(), "7");
+}
+
+TEST_F(LoadedPlanner, ASelectionNeverReplacesTheTypedFocalLengthAndSaysWhenItIsOutOfRange) {
+  chooseTypicalCamera();
+  planner->TxtFocalLength.setText("12");
+  EXPECT_EQ(planner->LblStatus.caption(), "The focal length is outside the lens's 3.8 to 8.0 mm");
+  form.OptCameraType.click(1);
+  EXPECT_EQ(planner->TxtFocalLength.text(), "12");
+  chooseCamera(1, "KT-D110");
+  EXPECT_EQ(planner->TxtFocalLength.text(), "12");
+  EXPECT_EQ(planner->LblStatus.caption(), "The lens has a fixed focal length of 2.5 mm");
+}
+
+TEST_F(LoadedPlanner, TakingTheFocalLengthFromTheWindowIsAnEditThatUndoTakesBack) {
+  chooseTypicalCamera();
+  planner->TxtFocalLength.setText("12");
+  enter(form.Txt_ang_f, "6");
+  planner->takeFocalLengthFromWindow();
+  EXPECT_EQ(planner->TxtFocalLength.text(), "6");
+  EXPECT_EQ(planner->LblStatus.caption(), "");
+  planner->TxtFocalLength.box().undo();
+  EXPECT_EQ(planner->TxtFocalLength.text(), "12");
 }
 
 // ---------------------------------------------------------------------------------------------

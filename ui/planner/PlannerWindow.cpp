@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@
 #include "common/QtText.h"
 #include "main/ResultSheets.h"
 #include "main/TextBoxEdit.h"
+#include "planner/MountingFigures.h"
 #include "planner/SideView.h"
 #include "planner/TopView.h"
 
@@ -28,6 +30,8 @@ namespace tarvisk {
 namespace {
 
 constexpr const char* CopyPictureCommand = "Copy picture";
+// The status messages seen at once; more scroll.
+constexpr int StatusLinesShown = 3;
 // Long enough to read a short sentence twice.
 constexpr int NoticeMilliseconds = 4000;
 
@@ -77,9 +81,7 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
     m_noticeTime->start();
   };
 
-  auto* status = shown(m_planner.LblStatus);
-  status->setWordWrap(true);
-  status->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  auto* status = buildStatusList();
 
   auto* layout = new QVBoxLayout(this);
   auto* menuBar = new QMenuBar(this);
@@ -139,9 +141,15 @@ QWidget* PlannerWindow::buildFigures() {
   auto* grid = new QGridLayout(column);
   grid->setContentsMargins(0, 0, 0, 0);
   int row = 0;
+  // Each value keeps the room of the widest text it shows, so typing never moves the split.
+  const QFontMetrics metrics = column->fontMetrics();
+  const int figureWidth = metrics.horizontalAdvance(toQString(WidestFigure));
+  const int stretchWidth = metrics.horizontalAdvance(toQString(WidestStretch));
   for (const FigureLine& line : m_planner.figures()) {
     grid->addWidget(new QLabel(toQString(line.heading), column), row, 0);
-    grid->addWidget(shown(*line.value), row++, 1);
+    QLabel* value = shown(*line.value);
+    value->setMinimumWidth(figureWidth);
+    grid->addWidget(value, row++, 1);
   }
   auto* heading = shown(m_planner.LblLevelsHeading);
   heading->setWordWrap(true);
@@ -151,11 +159,31 @@ QWidget* PlannerWindow::buildFigures() {
   grid->addWidget(heading, row++, 0, 1, 2);
   for (std::size_t level = 0; level < MountingPlanner::LevelRows; ++level) {
     grid->addWidget(shown(m_planner.LblLevelName[level]), row, 0);
-    grid->addWidget(shown(m_planner.LblLevelStretch[level]), row, 1);
+    QLabel* stretch = shown(m_planner.LblLevelStretch[level]);
+    stretch->setMinimumWidth(stretchWidth);
+    grid->addWidget(stretch, row, 1);
     grid->addWidget(shown(m_planner.Task.LblLevelFrames[level]), row++, 2);
   }
   grid->setRowStretch(row, 1);
   return column;
+}
+
+// Every message on a line of its own, in a box of a fixed height that scrolls when more apply
+// than it shows, so that the window never changes size.
+QWidget* PlannerWindow::buildStatusList() {
+  auto* status = shown(m_planner.LblStatus);
+  status->setWordWrap(true);
+  status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* box = new QScrollArea(this);
+  box->setObjectName(QStringLiteral("StatusList"));
+  box->setWidget(status);
+  box->setWidgetResizable(true);
+  box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const QMargins margins = box->contentsMargins();
+  box->setFixedHeight(StatusLinesShown * status->fontMetrics().lineSpacing() + margins.top() +
+                      margins.bottom() + 2 * status->margin() + 2);
+  return box;
 }
 
 QLineEdit* PlannerWindow::edit(PlannerEntry& entry) {
@@ -202,6 +230,9 @@ QMenu* PlannerWindow::buildMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
   menu->addAction(toQString(CopyResultsCommand), this, &PlannerWindow::copyResults);
   menu->addAction(QString::fromUtf8(CopyPictureCommand), this, &PlannerWindow::copyPicture);
+  menu->addSeparator();
+  menu->addAction(toQString(TakeFocalLengthCommand), this,
+                  [this] { m_planner.takeFocalLengthFromWindow(); });
   menu->addSeparator();
   menu->addMenu(new DensityLevelsMenu(m_densityChoice, menu));
   return menu;

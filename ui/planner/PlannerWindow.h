@@ -67,6 +67,7 @@ class PlannerWindow : public QWidget {
   QWidget* buildInputs();
   QWidget* buildFigures();
   QLayout* buildLevelRows();
+  QWidget* buildStatusList();
   QLineEdit* edit(PlannerEntry& entry);
   QLabel* shown(const Label& label);
   template <std::size_t N>

@@ -14,6 +14,20 @@
 
 namespace tarvisk {
 
+namespace {
+
+// The widest texts the task's figures show in ordinary plans; a label keeps that room whatever it
+// shows, so that typing moves nothing in the window.
+constexpr const char* WidestTaskFigure = "10.4 mm: shorter than the lens's 3.8 to 8.0 mm";
+constexpr const char* WidestFrames = "none: the target stands still";
+
+void keepWidth(QWidget& widget, const QString& widest) {
+  widget.setMinimumWidth(static_cast<int>(widget.fontMetrics().horizontalAdvance(widest)) + 4);
+  widget.setSizePolicy(QSizePolicy::Ignored, widget.sizePolicy().verticalPolicy());
+}
+
+}  // namespace
+
 QWidget* PlannerWindow::buildTask() {
   PlannerTask& task = m_planner.Task;
   TaskInputs& in = task.Inputs;
@@ -26,7 +40,11 @@ QWidget* PlannerWindow::buildTask() {
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(shown(figure), 1);
-    row->addWidget(button(taken));
+    QPushButton* widget = button(taken);
+    // Room for its longest caption, the same whatever it says.
+    widget->setText(QStringLiteral("Use the focal length"));
+    widget->setFixedWidth(widget->sizeHint().width());
+    row->addWidget(widget);
     return line;
   };
   auto heading = [&task](const Label& figure) {
@@ -68,6 +86,13 @@ QWidget* PlannerWindow::buildTask() {
   peopleLayout->addRow(toQString(in.TxtOffset.caption()), edit(in.TxtOffset));
   peopleLayout->addRow(heading(task.LblOffset), shown(task.LblOffset));
   layout->addWidget(people, 0, Qt::AlignTop);
+  for (const PlannerTask::Figure& figure : task.figures()) {
+    auto* widget = findChild<QLabel*>(toQString(figure.value->name()));
+    keepWidth(*widget, QString::fromUtf8(WidestTaskFigure));
+  }
+  for (const Label& frames : task.LblLevelFrames) {
+    keepWidth(*findChild<QLabel*>(toQString(frames.name())), QString::fromUtf8(WidestFrames));
+  }
   return column;
 }
 

@@ -5,6 +5,7 @@
 #include "planner/MountingPlanner.h"
 
 class QFont;
+class QFontMetricsF;
 class QPaintEvent;
 class QPainter;
 class QPalette;
@@ -12,10 +13,12 @@ class QRectF;
 
 namespace tarvisk {
 
-// The planner's side view, to scale: the ground with a metre scale, the pole and the camera, the
-// edges of the view and the lens axis, the target, the blind zone and one band per density
-// level along the target's height, with a legend. It draws whatever the planner holds when it
-// paints; the planner window asks for a repaint after every change.
+// The planner's side view, to scale (heights scaled up, and labelled so, where the picture would
+// be flat): the ground with a metre scale and the labelled edges, the pole and the camera, the
+// edges of the view and the lens axis, the target, the blind zone and one band per density level
+// reached along the target's height, with a legend of what is drawn. It follows the planner's
+// drawing rules (DrawingRules.h) and draws whatever the planner holds when it paints; the
+// planner window asks for a repaint after every change.
 class SideView : public QWidget {
   Q_OBJECT
 
@@ -23,7 +26,7 @@ class SideView : public QWidget {
   SideView(const MountingPlanner& planner, QWidget* parent);
 
   QSize sizeHint() const override { return {520, 300}; }
-  QSize minimumSizeHint() const override { return {240, 160}; }
+  QSize minimumSizeHint() const override { return {360, 240}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,10 +41,12 @@ struct GroundScale {
   double left;
   double pixelsPerMetre;
 };
-GroundScale sideViewGroundScale(const QRectF& area, const SideViewPlan& plan);
+// No pixels at all when the area leaves no room for a picture.
+GroundScale sideViewGroundScale(const QRectF& area, const SideViewPlan& plan,
+                                const QFontMetricsF& metrics);
 
 // The side view's drawing of a plan into `area` of any painter: the planner's widget on screen
-// and the report's pages in print, in the palette's colours and the font given.
+// and the report's pages in print, on its own light ground in the font given.
 void drawSideView(QPainter& painter, const QRectF& area, const SideViewPlan& plan,
                   const QPalette& palette, const QFont& font);
 

@@ -6,8 +6,9 @@
 #include <QPainter>
 
 #include "common/QtText.h"
+#include "planner/DrawingRules.h"
+#include "planner/MountingFigures.h"
 #include "planner/SideView.h"
-#include "planning/PlanningRounding.h"
 
 namespace tarvisk {
 
@@ -16,23 +17,8 @@ namespace {
 constexpr double Margin = 14;
 constexpr double LabelGap = 4;
 
-// The drawing's own light ground and its strokes, the same in every palette; each stroke and
-// band is at least 3:1 against the ground.
-const QColor Ground(0xfa, 0xfa, 0xf5);
-const QColor Ink(0x1a, 0x1a, 0x1a);
-const QColor ViewEdge(0x1f, 0x4e, 0x9a);
+// Where a person is seen whole: a colour no level takes, dark enough for the paper.
 const QColor PersonStretch(0x6a, 0x1b, 0x9a);
-
-// The levels from blue at the lowest to red at the highest, dark enough for 3:1 on the ground.
-QColor levelColour(const DensityEdition& edition, const DensityLevel* level) {
-  const auto index = static_cast<int>(level - edition.levels.data());
-  const int last = std::max(1, static_cast<int>(edition.levels.size()) - 1);
-  return QColor::fromHsv(240 - index * 240 / last, 255, 140);
-}
-
-QString metres(double value) {
-  return QString::number(value, 'f', 1) + QStringLiteral(" m");
-}
 
 }  // namespace
 
@@ -46,12 +32,13 @@ TopView::TopView(const MountingPlanner& planner, const SideView& sideView, QWidg
 
 void TopView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), Ground);
+  painter.fillRect(rect(), drawingColours().paper);
   painter.setRenderHint(QPainter::Antialiasing);
   const auto& plan = m_planner.Task.topView();
   const auto& side = m_planner.sideView();
   if (!plan || !side) return;
-  const GroundScale scale = sideViewGroundScale(QRectF(m_sideView.rect()), *side);
+  const GroundScale scale = sideViewGroundScale(QRectF(m_sideView.rect()), *side,
+                                                QFontMetricsF(m_sideView.font(), &m_sideView));
   drawTopView(painter, QRectF(rect()), *plan, scale.left, scale.pixelsPerMetre, font());
 }
 
@@ -60,7 +47,8 @@ void drawTopView(QPainter& painter, const QRectF& area, const TopViewPlan& plan,
   if (area.width() <= 2 * Margin || area.height() <= 2 * Margin || !(pixelsPerMetre > 0)) return;
   painter.save();
   painter.setClipRect(area);
-  painter.fillRect(area, Ground);
+  const DrawingColours& colours = drawingColours();
+  painter.fillRect(area, colours.paper);
   painter.setFont(font);
   const QFontMetrics metrics(font, painter.device());
   const double axis = area.center().y();
@@ -88,7 +76,7 @@ void drawTopView(QPainter& painter, const QRectF& area, const TopViewPlan& plan,
     painter.drawPolygon(slice(band.from, band.to));
   }
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(ViewEdge, 1.5));
+  painter.setPen(QPen(colours.viewEdge, 1.5));
   const QPolygonF footprint = slice(plan.nearEdge, plan.farEdge);
   // Without a far edge in the picture the footprint runs on out of it: its end is left open.
   if (plan.farEdgeInView) {
@@ -98,20 +86,19 @@ void drawTopView(QPainter& painter, const QRectF& area, const TopViewPlan& plan,
     painter.drawLine(footprint[0], footprint[1]);
     painter.drawLine(footprint[2], footprint[3]);
   }
-  painter.setPen(QPen(ViewEdge, 1, Qt::DashLine));
+  painter.setPen(QPen(colours.viewEdge, 1, Qt::DashLine));
   painter.drawLine(at(0, 0), at(plan.extent, 0));
 
-  // The labelled edges, under the footprint's corners.
-  painter.setPen(Ink);
-  const auto label = [&](const QPointF& point, const QString& text) {
-    const double width = metrics.horizontalAdvance(text);
-    const double x = std::clamp(point.x() - width / 2, area.left(), area.right() - width);
-    painter.drawText(QPointF(x, point.y() + LabelGap + metrics.ascent()), text);
+  // The edges labelled under the footprint's corners in the figures' words, kept in the picture.
+  painter.setPen(colours.ink);
+  const auto label = [&](const QPointF& corner, const std::string& text) {
+    const double baseline =
+        std::min(corner.y() + LabelGap + metrics.ascent(), area.bottom() - metrics.descent());
+    drawLabel(painter, area, corner.x(), baseline, toQString(text));
   };
-  label(at(plan.nearEdge, -halfWidthAt(plan.nearEdge)),
-        metrics.elidedText(metres(roundUpToTenth(plan.nearEdge)), Qt::ElideRight, 80));
-  if (plan.farEdgeInView)
-    label(at(plan.farEdge, -plan.farHalfWidth), metres(cutDownToTenth(plan.farEdge)));
+  const ViewEdges edges{plan.nearEdge, plan.farEdge};
+  label(at(plan.nearEdge, -plan.nearHalfWidth), nearEdgeText(edges));
+  if (plan.farEdgeInView) label(at(plan.farEdge, -plan.farHalfWidth), farEdgeText(edges));
 
   // Where a person is seen head to feet, along the axis.
   if (plan.headToFeet) {
@@ -125,9 +112,9 @@ void drawTopView(QPainter& painter, const QRectF& area, const TopViewPlan& plan,
 
   // The pole, and the target at its distance and offset.
   painter.setPen(Qt::NoPen);
-  painter.setBrush(Ink);
+  painter.setBrush(colours.ink);
   painter.drawEllipse(at(0, 0), 4, 4);
-  painter.setPen(QPen(Ground, 1.5));
+  painter.setPen(QPen(colours.paper, 1.5));
   painter.drawEllipse(at(plan.targetDistance, plan.offset), 4.5, 4.5);
 
   // The legend: the levels drawn, the highest first, then the person's stretch; up at the pole.
@@ -137,7 +124,7 @@ void drawTopView(QPainter& painter, const QRectF& area, const TopViewPlan& plan,
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawRect(QRectF(x, y + 2, 12, metrics.height() - 4));
-    painter.setPen(Ink);
+    painter.setPen(colours.ink);
     painter.drawText(QPointF(x + 16, y + metrics.ascent()), text);
     y += metrics.height();
   };
@@ -145,7 +132,7 @@ void drawTopView(QPainter& painter, const QRectF& area, const TopViewPlan& plan,
     entry(levelColour(*plan.edition, band.level), toQString(band.level->name));
   if (plan.headToFeet) entry(PersonStretch, QStringLiteral("head to feet"));
   if (across < pixelsPerMetre) {
-    painter.setPen(Ink);
+    painter.setPen(colours.ink);
     const QString squeezed =
         QStringLiteral("sideways × ") + QString::number(across / pixelsPerMetre, 'f', 2);
     painter.drawText(QPointF(area.right() - Margin / 2 - metrics.horizontalAdvance(squeezed),

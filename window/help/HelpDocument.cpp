@@ -271,9 +271,24 @@ HelpSection mountingPlanner() {
           HelpBullets{{
               "The camera: the one chosen in the window, following every later choice there, or "
               "your own, typed as sensor width and height (mm) and horizontal pixel count.",
-              "The focal length starts from the angle calculator's f; one outside the chosen "
-              "lens's focal range is named in the status line (\"The focal length is outside "
-              "the lens's 3.8 to 8.0 mm\").",
+              "The focal length starts from the angle calculator's f when the planner first "
+              "opens. After that a choice in the window changes the camera and the lens's "
+              "range, never the focal length typed here; one outside the chosen lens's focal "
+              "range is named in the status line (\"The focal length is outside the lens's 3.8 "
+              "to 8.0 mm\"). \"Take f from the window\" in the Plan menu takes the angle "
+              "calculator's f again.",
+              "Closed and opened again while Tarvisk runs, the planner shows every input as it "
+              "was left, and the camera chosen in the window meanwhile. A new start of Tarvisk "
+              "begins from the starting values.",
+              "The boxes take digits and one decimal mark, at most 7 characters. A comma, typed "
+              "or from the keypad's decimal key on any layout, is the decimal mark and shows as "
+              "a point. A paste loses the spaces around it and reads full-width digits as plain "
+              "ones; one with both a comma and a point, or a comma followed by three digits "
+              "(\"1,500\"), is refused with \"Use one decimal mark, no thousands separators\". "
+              "A key or paste a box cannot take leaves it as it was, and a line above the "
+              "status line says why for a few seconds (\"A number has one decimal mark\", "
+              "\"At most 7 characters\"). Ctrl+Z undoes and Ctrl+Shift+Z redoes, up to 100 "
+              "steps in each box, also from the box's right-click menu.",
               "Type the focal length f (mm), the camera's mounting height (m), the height of "
               "the target (m: 1.6 for a face, 0 for the ground, about 0.5 for a number plate) "
               "and the target's distance along the ground from the foot of the pole (m). Aim "

@@ -22,6 +22,10 @@ inline constexpr std::string_view BeyondShownEdge = "beyond 10 km";
 inline constexpr std::string_view NoFarEdge = "none: the top of the view is above the horizon";
 inline constexpr std::string_view NotReachedInView = "not reached in view";
 inline constexpr std::string_view ToTheFarEdge = ", the far edge";
+// The widest texts a figure line and a level row show at any input in range, so that a window can
+// keep their room and never change size while typing.
+inline constexpr std::string_view WidestFigure = NoFarEdge;
+inline constexpr std::string_view WidestStretch = "less than 0.02 m, at about 10000.0 m";
 
 // As the angle calculator shows them: "33.4° × 25.4°".
 std::string anglesText(double angleW, double angleH);

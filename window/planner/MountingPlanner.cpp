@@ -104,6 +104,13 @@ MountingPlanner::~MountingPlanner() {
 void MountingPlanner::start() {
   following_ = true;
   Update update(*this);
+  Task.offerLevels(densityChoice_.edition());
+  if (opened_) {
+    // Reopened, it keeps the plan as it was left and catches up with the window's selection.
+    applySelection(windowSelection(form_));
+    return;
+  }
+  opened_ = true;
   TxtSensorWidth.setText(StartingSensorWidth);
   TxtSensorHeight.setText(StartingSensorHeight);
   TxtPixels.setText(StartingPixels);
@@ -112,19 +119,21 @@ void MountingPlanner::start() {
   TxtTargetDistance.setText(StartingTargetDistance);
   TxtTilt.setText("");
   OptAim.click(AxisOnTarget);
-  Task.offerLevels(densityChoice_.edition());
   Task.Inputs.reset();
-  selection_ = {};
   applySelection(windowSelection(form_));
-  seedFocalLength();
+  TxtFocalLength.setText(windowFocalLength());
 }
 
+void MountingPlanner::takeFocalLengthFromWindow() {
+  TxtFocalLength.enter(windowFocalLength());
+}
+
+// A selection changes the camera and the lens's range, never the focal length typed here.
 void MountingPlanner::followSelection() {
   const WindowSelection selection = windowSelection(form_);
   if (selection == selection_) return;
   Update update(*this);
   applySelection(selection);
-  seedFocalLength();
 }
 
 void MountingPlanner::applySelection(const WindowSelection& selection) {
@@ -155,11 +164,15 @@ void MountingPlanner::showCamera() {
 }
 
 // The angle calculator's f when it reads above 0, else the lens's shortest, else a common 4 mm.
-void MountingPlanner::seedFocalLength() {
+std::string MountingPlanner::windowFocalLength() const {
   const std::optional<double> angleF = parseStrict(form_.Txt_ang_f.text());
-  if (angleF && *angleF > 0 && TxtFocalLength.setText(numberText(*angleF))) return;
-  if (parseLenient(selection_.fMin) > 0 && TxtFocalLength.setText(selection_.fMin)) return;
-  TxtFocalLength.setText(StartingFocalLength);
+  if (angleF && *angleF > 0 && TxtFocalLength.admits(numberText(*angleF))) {
+    return numberText(*angleF);
+  }
+  if (parseLenient(selection_.fMin) > 0 && TxtFocalLength.admits(selection_.fMin)) {
+    return selection_.fMin;
+  }
+  return std::string(StartingFocalLength);
 }
 
 void MountingPlanner::chooseAim(Aim aim) {

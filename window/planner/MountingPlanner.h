@@ -5,7 +5,8 @@
 //
 // How the pieces meet: the planner lives as long as the main window. While it is open it follows
 // FrmMain's selection once each of its actions has settled (never half-way through one) and the
-// program's one DensityChoice; closed, it costs the main window nothing. A person's edit reaches a
+// program's one DensityChoice; closed, it costs the main window nothing and keeps its inputs for
+// the next opening, for as long as the program runs. A person's edit reaches a
 // PlannerEntry or an option group; every change of an input recalculates all figures, the level
 // rows, the status line and the side view, and then raises Changed once. Writes of the planner's
 // own boxes (the chosen camera's sensor, a new focal length) nest inside an update that
@@ -33,6 +34,7 @@ namespace tarvisk {
 
 inline constexpr std::string_view PlannerTitle = "Mounting planner";
 inline constexpr std::string_view PlanMountingCommand = "Plan mounting…";
+inline constexpr std::string_view TakeFocalLengthCommand = "Take f from the window";
 
 // What the side view draws: all of it in metres, from the point under the camera.
 struct SideViewPlan {
@@ -63,9 +65,12 @@ class MountingPlanner {
   // Raised once after every recalculation.
   std::function<void()> Changed;
 
-  // The planner opens afresh: every input takes its starting value, the camera and focal length
-  // from the main window's selection, and it follows that selection from now on.
+  // The planner opens: the first time in the program's life every input takes its starting
+  // value and the focal length comes from the main window; later it keeps the inputs as they
+  // were left. Either way the camera follows the main window's selection from now on.
   void start();
+  // The main window's focal length into the planner's, as a person's edit that undo takes back.
+  void takeFocalLengthFromWindow();
   // The planner closes: it follows nothing until it opens again.
   void stop() { following_ = false; }
 
@@ -143,7 +148,7 @@ class MountingPlanner {
   void followSelection();
   void applySelection(const WindowSelection& selection);
   void showCamera();
-  void seedFocalLength();
+  std::string windowFocalLength() const;
   void chooseAim(Aim aim);
   void recalculate();
   void showResults(const Mounting& mounting);
@@ -165,6 +170,7 @@ class MountingPlanner {
   Listeners::Id settledListener_ = 0;
   int updating_ = 0;
   bool following_ = false;
+  bool opened_ = false;
 };
 
 }  // namespace tarvisk
