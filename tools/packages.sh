@@ -21,16 +21,18 @@ ensure_packages() {
 }
 
 # What building the program and its Debian package needs: CPack's DEB generator runs `file` on
-# what it packs and dpkg-shlibdeps (dpkg-dev) to find the libraries the package depends on.
+# what it packs and dpkg-shlibdeps (dpkg-dev) to find the libraries the package depends on. The
+# site file is read and written with nlohmann's JSON library.
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-gothic
-                file dpkg-dev)
+                file dpkg-dev nlohmann-json3-dev)
 
-# What the test suites need on top: the window's class is read with xprop under Xvfb; the manual
-# page is checked with groff and man; Qt's private headers let the accessibility test switch on
-# the platform's accessibility, which only a screen reader's bridge does otherwise; the report's
-# PDF is read back with pdftotext.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream lintian groff-base man-db
-               xvfb xauth x11-utils clang-14 libclang-rt-14-dev qt6-base-private-dev poppler-utils)
+# What the test suites need on top: the AppStream metadata is checked by both of its validators;
+# the window's class is read with xprop under Xvfb; the manual page is checked with groff and man;
+# Qt's private headers let the accessibility test switch on the platform's accessibility, which
+# only a screen reader's bridge does otherwise; the report's PDF is read back with pdftotext.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream appstream-util lintian
+               groff-base man-db xvfb xauth x11-utils clang-14 libclang-rt-14-dev
+               qt6-base-private-dev poppler-utils)
 
 # How many compile and test jobs to run at once: TARVISK_JOBS if set, else one a processor.
 build_jobs() {

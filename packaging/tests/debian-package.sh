@@ -26,6 +26,14 @@ for file in usr/bin/tarvisk usr/share/applications/org.tarvisk.Tarvisk.desktop \
   grep -q "\./$file\$" <<<"$contents" || { echo "not in the package: $file"; exit 1; }
 done
 
+# The metadata as the package installs it, checked against the packaged program and changelog.
+unpacked="$out/unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+gunzip -c "$unpacked/usr/share/doc/tarvisk/changelog.gz" >"$out/changelog"
+bash "$(dirname "${BASH_SOURCE[0]}")/metainfo.sh" \
+  "$unpacked/usr/share/metainfo/org.tarvisk.Tarvisk.metainfo.xml" "$unpacked/usr/bin/tarvisk" \
+  "$out/changelog" >/dev/null
+
 # Only the tags count: run as root, lintian also prints a line about its privileges.
 lintian_out=$(lintian --pedantic --fail-on none "$deb" 2>&1) ||
   { echo "lintian did not run: $lintian_out"; exit 1; }

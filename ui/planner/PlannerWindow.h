@@ -72,6 +72,8 @@ class PlannerWindow : public QWidget {
   QLabel* shown(const Label& label);
   template <std::size_t N>
   QWidget* options(OptionGroup<N>& group, Options<N>& bound);
+  template <std::size_t N>
+  void showOptions(Options<N>& options);
   QMenu* buildMenu(QWidget* parent);
   void showModel();
   // The task's inputs and figures, and the two views one above the other (PlannerWindowTask.cpp).
@@ -92,7 +94,7 @@ class PlannerWindow : public QWidget {
   std::vector<Shown> m_shown;
   std::vector<Choice> m_choices;
   std::vector<Button> m_buttons;
-  Options<2> m_cameraSource{};
+  Options<3> m_cameraSource{};
   Options<2> m_aim{};
 };
 
