@@ -6,15 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "main/CalculatorCaptions.h"
-#include "main/CatalogueText.h"
 #include "calculators/CodeUnits.h"
 #include "calculators/NumberText.h"
-#include "planning/PixelDensity.h"
 #include "calculators/SensorFormats.h"
-#include "tips/ShownSceneWidth.h"
+#include "main/CalculatorCaptions.h"
+#include "main/CatalogueText.h"
 #include "main/SpecHeadings.h"
-#include "main/WindowSelection.h"
+#include "planning/PixelDensity.h"
+#include "tips/ShownSceneWidth.h"
 
 namespace tarvisk {
 
@@ -124,14 +123,14 @@ std::string orNone(std::string text) {
 }
 
 // A camera with a lens of its own has none chosen for it.
-std::string chosenLens(const WindowSelection& selection) {
+std::string chosenLens(const Selection& selection) {
   if (selection.lens) return std::string(selection.lens->Model);
   return std::string(selection.camera && selection.camera->FMin != "0" ? BuiltInLens : None);
 }
 
 void appendSelection(Sheet& sheet, const FrmMain& form) {
   sheet.push_back({std::string(CameraCaption), orNone(form.LstCamera.text())});
-  sheet.push_back({std::string(LensCaption), chosenLens(windowSelection(form))});
+  sheet.push_back({std::string(LensCaption), chosenLens(form.selection())});
 }
 
 struct Input {
@@ -170,7 +169,7 @@ Sheet angleSheet(const FrmMain& form) {
       {{caption::FocalLengthBox, form.Txt_ang_f}, {caption::DistanceBox, form.Txt_ang_L}},
       {caption::SensorType, caption::SceneWidth, caption::SceneHeight, caption::SceneDiagonal,
        caption::AngleWidth, caption::AngleHeight, caption::AngleDiagonal, DensityCaption});
-  const CameraSpec* camera = windowSelection(form).camera;
+  const CameraSpec* camera = form.selection().camera;
   const std::span<const LabelArray<7>* const> rows = form.angleRows();
   for (std::size_t r = rows.size(); r-- > 0;) {
     sheet.push_back(rowLine(*rows[r]));

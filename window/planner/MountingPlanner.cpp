@@ -116,7 +116,7 @@ void MountingPlanner::start() {
   Task.offerLevels(densityChoice_.edition());
   if (opened_) {
     // Reopened, it keeps the plan as it was left and catches up with the window's selection.
-    applySelection(windowSelection(form_));
+    applySelection(form_.selection());
     return;
   }
   opened_ = true;
@@ -129,7 +129,7 @@ void MountingPlanner::start() {
   TxtTilt.setText("");
   OptAim.click(AxisOnTarget);
   Task.Inputs.reset();
-  applySelection(windowSelection(form_));
+  applySelection(form_.selection());
   TxtFocalLength.setText(windowFocalLength());
 }
 
@@ -190,13 +190,13 @@ void MountingPlanner::takeFocalLengthFromWindow() {
 
 // A selection changes the camera and the lens's range, never the focal length typed here.
 void MountingPlanner::followSelection() {
-  const WindowSelection selection = windowSelection(form_);
+  const Selection& selection = form_.selection();
   if (selection == selection_) return;
   Update update(*this);
   applySelection(selection);
 }
 
-void MountingPlanner::applySelection(const WindowSelection& selection) {
+void MountingPlanner::applySelection(const Selection& selection) {
   const bool newCamera = selection.camera && selection.camera != selection_.camera;
   selection_ = selection;
   OptCameraSource[ChosenCamera].setEnabled(selection_.camera != nullptr);
@@ -235,8 +235,9 @@ std::string MountingPlanner::windowFocalLength() const {
   if (angleF && *angleF > 0 && TxtFocalLength.admits(numberText(*angleF))) {
     return numberText(*angleF);
   }
-  if (parseLenient(selection_.fMin) > 0 && TxtFocalLength.admits(selection_.fMin)) {
-    return selection_.fMin;
+  if (selection_.range && selection_.range->shortest > 0) {
+    const std::string shortest = lengthText(selection_.range->shortest);
+    if (TxtFocalLength.admits(shortest)) return shortest;
   }
   return std::string(StartingFocalLength);
 }
@@ -387,17 +388,16 @@ void MountingPlanner::showLevelRows(const Mounting* mounting, const MountingView
 
 std::string MountingPlanner::lensWarning(double focalLength) const {
   if (OptCameraSource[PlacementCamera].value()) {
-    const LensRange range = lensRangeOf(openedCamera_);
-    if (range.fMin.empty()) return {};
-    return focalRangeWarning(range.fMin, range.fMax, focalLength);
+    const std::optional<FocalRange> range = lensRangeOf(openedCamera_);
+    return range ? focalRangeWarning(*range, focalLength) : std::string();
   }
-  if (!OptCameraSource[ChosenCamera].value() || selection_.fMin.empty()) return {};
-  return focalRangeWarning(selection_.fMin, selection_.fMax, focalLength);
+  if (!OptCameraSource[ChosenCamera].value() || !selection_.range) return {};
+  return focalRangeWarning(*selection_.range, focalLength);
 }
 
 PlanLens MountingPlanner::planLens() const {
   if (!OptCameraSource[ChosenCamera].value()) return {};
-  return {selection_.fMin, selection_.fMax};
+  return {selection_.range};
 }
 
 std::string MountingPlanner::resultsSheet() const {

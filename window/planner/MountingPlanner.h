@@ -28,7 +28,6 @@
 #include "controls/Buttons.h"
 #include "controls/Label.h"
 #include "main/FrmMain.h"
-#include "main/WindowSelection.h"
 #include "planner/PlannerEntry.h"
 #include "planner/PlannerPlan.h"
 #include "planner/PlannerStatus.h"
@@ -174,7 +173,7 @@ class MountingPlanner {
   };
 
   void followSelection();
-  void applySelection(const WindowSelection& selection);
+  void applySelection(const Selection& selection);
   void showCamera();
   std::string windowFocalLength() const;
   void chooseAim(Aim aim);
@@ -190,7 +189,7 @@ class MountingPlanner {
 
   FrmMain& form_;
   DensityChoice& densityChoice_;
-  WindowSelection selection_;
+  Selection selection_;
   std::string chosenCameraToolTip_;
   std::optional<SideViewPlan> sideView_;
   StatusList status_;

@@ -2,7 +2,7 @@
 
 #include "Catalogue.h"
 #include "calculators/NumberText.h"
-#include "main/CatalogueText.h"
+#include "main/Selection.h"
 
 namespace tarvisk {
 
@@ -16,13 +16,13 @@ std::string planCameraText(const PlanCamera& camera) {
   return camera.cameraModel + (spec && spec->FMin != "0" ? ", built-in lens" : ", no lens chosen");
 }
 
-LensRange lensRangeOf(const PlanCamera& camera) {
+std::optional<FocalRange> lensRangeOf(const PlanCamera& camera) {
   const CameraSpec* spec = findCamera(camera.cameraModel);
-  if (!spec) return {};
-  if (spec->FMin != "0") return {trimBlanks(spec->FMin), trimBlanks(spec->FMax)};
+  if (!spec) return std::nullopt;
+  if (spec->FMin != "0") return focalRangeOf(spec->FMin, spec->FMax);
   const LensSpec* lens = findLens(camera.lensModel);
-  if (!lens) return {};
-  return {trimBlanks(lens->FMin), trimBlanks(lens->FMax)};
+  if (!lens) return std::nullopt;
+  return focalRangeOf(lens->FMin, lens->FMax);
 }
 
 }  // namespace tarvisk

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "calculators/FocalRange.h"
+
 namespace tarvisk {
 
 // A plan the planner holds as values rather than as box texts: what a placement of a site keeps.
@@ -35,12 +37,8 @@ struct PlannerPlan {
 // "4.8 × 3.6 mm, 1920 px".
 std::string planCameraText(const PlanCamera& camera);
 
-// The focal range of the camera's lens as the catalogue writes it; empty ends for an own camera,
-// a camera without a lens, or a model the catalogue does not hold.
-struct LensRange {
-  std::string_view fMin;
-  std::string_view fMax;
-};
-LensRange lensRangeOf(const PlanCamera& camera);
+// The focal range of the camera's lens; none for an own camera, a camera without a lens, or a
+// model the catalogue does not hold.
+std::optional<FocalRange> lensRangeOf(const PlanCamera& camera);
 
 }  // namespace tarvisk

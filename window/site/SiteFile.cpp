@@ -9,7 +9,7 @@
 
 #include "Catalogue.h"
 #include "calculators/NumberText.h"
-#include "main/WindowSelection.h"
+#include "calculators/SensorFormats.h"
 #include "planner/InputBounds.h"
 #include "planner/PlannerEntry.h"
 #include "site/Utf8.h"
