@@ -6,6 +6,7 @@
 #include "main/CatalogueText.h"
 #include "planner/InputBounds.h"
 #include "planner/MountingFigures.h"
+#include "planning/MotionBlur.h"
 #include "planning/PixelDensity.h"
 
 namespace tarvisk {
@@ -157,6 +158,31 @@ void MountingPlanner::openPlan(const PlannerPlan& plan, std::string name) {
   TxtTargetDistance.setText(numberText(plan.targetDistance));
   TxtTilt.setText(plan.tilt ? numberText(*plan.tilt) : std::string());
   OptAim.click(plan.tilt ? TypedTilt : AxisOnTarget);
+  showTaskPlan(plan.task);
+}
+
+void MountingPlanner::showTaskPlan(const TaskPlan& task) {
+  TaskInputs& inputs = Task.Inputs;
+  Task.offerLevels(densityChoice_.edition());
+  const auto& levels = densityChoice_.edition().levels;
+  const auto level = std::find_if(levels.begin(), levels.end(), [&task](const DensityLevel& l) {
+    return l.name == task.levelToMeet;
+  });
+  // "None" comes before the levels.
+  inputs.CboLevelToMeet.setItems(
+      inputs.CboLevelToMeet.items(),
+      level == levels.end() ? 0 : static_cast<std::size_t>(level - levels.begin()) + 1);
+  inputs.TxtViewStart.setText(task.viewStart ? numberText(*task.viewStart) : std::string());
+  inputs.TxtPersonHeight.setText(numberText(task.personHeight));
+  inputs.CboSpeedChoice.setItems(inputs.CboSpeedChoice.items(), 0);
+  inputs.CboSpeedUnit.setItems(inputs.CboSpeedUnit.items(), task.speedInKilometresPerHour
+                                                                ? KilometresPerHourUnit
+                                                                : MetresPerSecond);
+  inputs.TxtSpeed.setText(numberText(task.speed));
+  inputs.TxtShutter.setText(numberText(task.shutter));
+  inputs.TxtFrameRate.setText(numberText(task.frameRate));
+  inputs.TxtBlurLimit.setText(numberText(task.blurLimit));
+  inputs.TxtOffset.setText(numberText(task.offset));
 }
 
 void MountingPlanner::closePlan() {
@@ -324,6 +350,30 @@ void MountingPlanner::takePlan() {
   } else if (const BoxReading tilt = readBox(TxtTilt.text(), TiltBound); tilt.value) {
     plan_.tilt = tilt.value;
   }
+  const TaskInputs& inputs = Task.Inputs;
+  TaskPlan& task = plan_.task;
+  const std::size_t level = inputs.CboLevelToMeet.index();
+  const auto& levels = densityChoice_.edition().levels;
+  task.levelToMeet =
+      level > 0 && level <= levels.size() ? std::string(levels[level - 1].name) : std::string();
+  if (inputs.TxtViewStart.text().empty()) {
+    task.viewStart.reset();
+  } else if (const BoxReading start = readBox(inputs.TxtViewStart.text(), ViewStartBound);
+             start.value) {
+    task.viewStart = start.value;
+  }
+  take(inputs.TxtPersonHeight, PersonHeightBound, task.personHeight);
+  const bool kilometresPerHour = inputs.CboSpeedUnit.index() == KilometresPerHourUnit;
+  if (const BoxReading speed = readBox(inputs.TxtSpeed.text(), SpeedBound);
+      speed.value &&
+      *speed.value * (kilometresPerHour ? KilometresPerHour : 1) <= MostMetresPerSecond) {
+    task.speed = *speed.value;
+    task.speedInKilometresPerHour = kilometresPerHour;
+  }
+  take(inputs.TxtShutter, ShutterBound, task.shutter);
+  take(inputs.TxtFrameRate, FrameRateBound, task.frameRate);
+  take(inputs.TxtBlurLimit, BlurLimitBound, task.blurLimit);
+  take(inputs.TxtOffset, OffsetBound, task.offset);
 }
 
 void MountingPlanner::showResults(const Mounting& mounting) {

@@ -179,6 +179,7 @@ class MountingPlanner {
   void chooseAim(Aim aim);
   void recalculate();
   void takePlan();
+  void showTaskPlan(const TaskPlan& task);
   void showPlanCamera(bool offered);
   void showResults(const Mounting& mounting);
   void showTargetFigures(const DensityEdition& edition, const MountingView& view);
