@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "main/FrmMain.h"
+#include "main/SheetText.h"
 
 namespace tarvisk {
 
@@ -14,10 +15,6 @@ inline constexpr std::string_view CopyAllCommand = "Copy all";
 inline constexpr std::string_view CopyAllDecimalCommaCommand = "Copy all (decimal comma)";
 // The short sign a copy gives near where it was asked for.
 inline constexpr std::string_view CopiedSign = "Copied";
-
-// How a sheet writes the numbers in its cells. The window itself always shows a point; a comma
-// is for spreadsheets in locales that read "12.6" as text.
-enum class DecimalMark { Point, Comma };
 
 // A calculator frame as tab-separated lines, ready to paste into a spreadsheet: the camera and
 // lens chosen ("none" for neither, "built-in" for a camera's own lens), the frame's caption, each

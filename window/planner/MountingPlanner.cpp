@@ -6,6 +6,7 @@
 #include "main/CatalogueText.h"
 #include "planner/InputBounds.h"
 #include "planner/MountingFigures.h"
+#include "planner/PlannerSheet.h"
 #include "planning/MotionBlur.h"
 #include "planning/PixelDensity.h"
 
@@ -66,10 +67,7 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
                &TxtCameraHeight, &TxtTargetHeight, &TxtTargetDistance, &TxtTilt} {
   for (PlannerEntry* entry : entries_) {
     entry->Change = [this] { recalculate(); };
-    entry->Refused = [this](std::string_view why) {
-      LblNotice.setCaption(why);
-      if (Noticed) Noticed();
-    };
+    entry->Refused = [this](std::string_view why) { giveNotice(why); };
   }
   OptCameraSource.Click = [this](std::int16_t Index) {
     Update update(*this);
@@ -450,33 +448,62 @@ PlanLens MountingPlanner::planLens() const {
   return {selection_.range};
 }
 
-std::string MountingPlanner::resultsSheet() const {
-  std::string sheet(PlannerTitle);
-  auto line = [&sheet](std::string_view heading, std::string_view value) {
-    sheet.append("\n").append(heading).append("\t").append(value);
-  };
+Sheet MountingPlanner::sheet() const {
+  Sheet sheet{{std::string(PlannerTitle)}};
   const bool chosen = OptCameraSource[ChosenCamera].value();
   const bool placement = OptCameraSource[PlacementCamera].value();
-  line("Camera", chosen ? OptCameraSource[ChosenCamera].caption() + ": " + LblChosenCamera.caption()
+  sheet.push_back(
+      {"Camera", chosen ? OptCameraSource[ChosenCamera].caption() + ": " + LblChosenCamera.caption()
                  : placement ? OptCameraSource[PlacementCamera].caption()
-                             : OptCameraSource[OwnCamera].caption());
+                             : OptCameraSource[OwnCamera].caption()});
   for (const PlannerEntry* entry : entries_) {
     if (entry == &TxtTilt) {
-      line("Aim", OptAim[OptAim[TypedTilt].value() ? TypedTilt : AxisOnTarget].caption());
+      sheet.push_back(
+          {"Aim", OptAim[OptAim[TypedTilt].value() ? TypedTilt : AxisOnTarget].caption()});
       if (!OptAim[TypedTilt].value()) continue;
     }
-    line(entry->caption(), entry->text());
+    sheet.push_back({entry->caption(), entry->text()});
   }
-  for (const FigureLine& figure : figures_) line(figure.heading, figure.value->caption());
-  line(LblLevelsHeading.caption(), "");
+  for (const FigureLine& figure : figures_)
+    appendFigure(sheet, figure.heading, figure.value->caption());
+  sheet.push_back({LblLevelsHeading.caption()});
+  sheet.push_back(levelCaptions());
   for (std::size_t row = 0; row < LevelRows; ++row) {
     if (LblLevelName[row].visible())
-      line(LblLevelName[row].caption(), LblLevelStretch[row].caption());
+      sheet.push_back(levelLine(LblLevelName[row].caption(), LblLevelStretch[row].caption()));
   }
-  for (const auto& [heading, value] : Task.sheetLines()) line(heading, value);
-  for (const StatusMessage& message : status_.messages()) line("Status", message.text);
-  sheet += '\n';
+  for (const auto& [heading, value] : Task.sheetLines()) appendFigure(sheet, heading, value);
+  for (const StatusMessage& message : status_.messages()) sheet.push_back({"Status", message.text});
   return sheet;
+}
+
+std::string MountingPlanner::resultsSheet(DecimalMark mark) const {
+  return sheetText(sheet(), mark);
+}
+
+std::string MountingPlanner::resultsHtml(DecimalMark mark) const {
+  return sheetHtml(sheet(), mark);
+}
+
+std::string MountingPlanner::pictureCaption() const {
+  const bool chosen = OptCameraSource[ChosenCamera].value() && selection_.camera;
+  const std::string& source =
+      OptCameraSource[OptCameraSource[PlacementCamera].value() ? PlacementCamera : OwnCamera]
+          .caption();
+  std::string caption = chosen ? LblChosenCamera.caption()
+                               : source + ", " + TxtSensorWidth.text() + " × " +
+                                     TxtSensorHeight.text() + " mm, " + TxtPixels.text() + " px";
+  caption += "; f " + TxtFocalLength.text() + " mm; camera at " + TxtCameraHeight.text() +
+             " m; target " + TxtTargetHeight.text() + " m high, " + TxtTargetDistance.text() +
+             " m away";
+  if (OptAim[TypedTilt].value()) caption += "; tilted " + TxtTilt.text() + "°";
+  caption += "; " + std::string(densityChoice_.edition().name);
+  return caption;
+}
+
+void MountingPlanner::giveNotice(std::string_view text) {
+  LblNotice.setCaption(text);
+  if (Noticed) Noticed();
 }
 
 }  // namespace tarvisk
