@@ -81,7 +81,9 @@ ReportDocument siteReport(const Site& site, PlacementPlanner& planner, std::stri
     report.summary.rows.push_back(summaryRow(placement, figures, shown));
     PlacementPage page =
         placementPage(placement.name, planCameraText(placement.plan.camera), shown);
-    page.inputs.push_back({"Task", placement.task.empty() ? "none" : placement.task});
+    page.inputs.push_back({"Task", placement.plan.task.levelToMeet.empty()
+                                       ? "none"
+                                       : placement.plan.task.levelToMeet});
     page.inputs.push_back({"Bitrate [Mbit/s]", numberText(placement.bitrate)});
     page.inputs.push_back({"Recording [h a day]", numberText(placement.hoursADay)});
     if (figures.task != TaskOutcome::NoTask) {
@@ -149,7 +151,7 @@ CsvTable siteCsvTable(const Site& site, PlacementPlanner& planner) {
         plan.tilt ? numberCell(*plan.tilt) : CsvCell{},
         figureCell(figures.density),
         figureCell(figures.level),
-        textCell(placement.task),
+        textCell(placement.plan.task.levelToMeet),
         textCell(figures.task == TaskOutcome::NoTask ? ""
                  : figures.task == TaskOutcome::Met  ? "met"
                                                      : "not met"),
