@@ -81,9 +81,8 @@ ReportDocument siteReport(const Site& site, PlacementPlanner& planner, std::stri
     report.summary.rows.push_back(summaryRow(placement, figures, shown));
     PlacementPage page =
         placementPage(placement.name, planCameraText(placement.plan.camera), shown);
-    page.inputs.push_back({"Task", placement.plan.task.levelToMeet.empty()
-                                       ? "none"
-                                       : placement.plan.task.levelToMeet});
+    const std::string& task = placement.plan.task.levelToMeet;
+    page.inputs.push_back({"Task", task.empty() ? "none" : task});
     page.inputs.push_back({"Bitrate [Mbit/s]", numberText(placement.bitrate)});
     page.inputs.push_back({"Recording [h a day]", numberText(placement.hoursADay)});
     if (figures.task != TaskOutcome::NoTask) {
