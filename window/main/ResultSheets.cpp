@@ -11,9 +11,9 @@
 #include "calculators/SensorFormats.h"
 #include "main/CalculatorCaptions.h"
 #include "main/CatalogueText.h"
+#include "main/ShownSceneWidth.h"
 #include "main/SpecHeadings.h"
 #include "planning/PixelDensity.h"
-#include "tips/ShownSceneWidth.h"
 
 namespace tarvisk {
 
