@@ -49,12 +49,21 @@ bool showsNonNumber(std::string_view text) {
          showsExponent(text);
 }
 
-// The sheets "Copy results" and "Copy all" give hold no figure that no number can be.
+// The sheets "Copy results" and "Copy all" give: every line of the planner's a heading and a
+// value, but for the heading over its level rows, and no sheet with a figure no number can be.
 std::optional<std::string> sheetsFault(const MountingPlanner& planner, const FrmMain& form,
                                        DecimalMark mark) {
-  if (showsNonNumber(planner.resultsSheet())) {
-    return "the planner's sheet shows no number:\n" + planner.resultsSheet();
+  const std::string plannerSheet = planner.resultsSheet();
+  std::size_t line = plannerSheet.find('\n');
+  while (line != std::string::npos && line + 1 < plannerSheet.size()) {
+    const std::size_t next = plannerSheet.find('\n', line + 1);
+    const std::string_view row = std::string_view(plannerSheet).substr(line + 1, next - line - 1);
+    if (row.find('\t') == std::string_view::npos && row != planner.LblLevelsHeading.caption()) {
+      return "the planner's sheet has the line \"" + std::string(row) + "\"";
+    }
+    line = next;
   }
+  if (showsNonNumber(plannerSheet)) return "the planner's sheet shows no number:\n" + plannerSheet;
   for (const std::string& sheet : {allResultsSheet(form, mark), copyKeySheet(form, nullptr)}) {
     if (showsNonNumber(sheet)) return "the window's sheet shows no number:\n" + sheet;
   }
