@@ -27,6 +27,7 @@
 #include "main/ListBoxView.h"
 #include "main/Look.h"
 #include "main/ResultsCopy.h"
+#include "main/ResultsReader.h"
 #include "main/TextBoxEdit.h"
 #include "planner/PlannerLauncher.h"
 
@@ -83,6 +84,8 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
   setFont(windowFont());
   setFixedSize(clientSize());
   m_containers.emplace_back(containerName(Container::Window), this);
+  auto* reader = new ResultsReader(form, *this, [this] { return m_resultsCopy->focusedFrame(); });
+  m_resultsCopy->addMenuGroup({&reader->readAction()});
   m_resultsCopy->addMenuGroup({(new DensityLevelsMenu(density, this))->menuAction()});
   if (planner) {
     m_plannerLauncher = new PlannerLauncher(*this, *planner, density);
