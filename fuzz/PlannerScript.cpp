@@ -79,9 +79,16 @@ bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoic
     case 4: {
       const auto option = in.next();
       if (!option) return false;
-      auto& group = *opcode % OpcodeCount == 3 ? planner.OptCameraSource : planner.OptAim;
-      described = "click " + group[*option % 2].name();
-      group.click(*option % 2);
+      auto click = [&described, &option](auto& group) {
+        const std::size_t index = *option % group.size();
+        described = "click " + group[index].name();
+        group.click(index);
+      };
+      if (*opcode % OpcodeCount == 3) {
+        click(planner.OptCameraSource);
+      } else {
+        click(planner.OptAim);
+      }
       return true;
     }
     case 5: {

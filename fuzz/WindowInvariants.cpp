@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "calculators/CodeUnits.h"
-#include "planning/DensityEditions.h"
 #include "calculators/SensorFormats.h"
+#include "planning/DensityEditions.h"
 
 namespace tarvisk {
 
@@ -87,7 +87,7 @@ std::optional<std::string> objectTipFault(const FrmMain& form, const LabelArray<
   if (row[0].toolTip().empty() && cell.toolTip().empty()) return std::nullopt;
   const std::string fault = cell.name() + " has the tip \"" + cell.toolTip() + "\"";
   if (!row[0].toolTip().empty()) return fault + ", and its caption one too";
-  const CameraSpec* camera = findCamera(form.LstCamera.text());
+  const CameraSpec* camera = form.selection().camera;
   if (!camera) return fault + " with no camera chosen";
   if (camera->SensorType != SensorType) return fault + ", not on the camera's row";
   if (!cell.enabled()) return fault + " while disabled";

@@ -206,6 +206,12 @@ std::string numberText(double value) {
   return text;
 }
 
+std::string lengthText(double value) {
+  std::string text = numberText(value);
+  if (std::find(text.begin(), text.end(), '.') == text.end()) text += ".0";
+  return text;
+}
+
 std::string integerText(int value) {
   std::array<char, 12> digits{};
   const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);

@@ -44,4 +44,8 @@ std::string integerText(int value);
 // zeros, no point for a whole value ("3", "3.7", "102.7").
 std::string numberText(double value);
 
+// As numberText, but a whole value keeps one decimal, as the catalogue and the size tables write
+// lengths ("8.0", "3.54", "3.375").
+std::string lengthText(double value);
+
 }  // namespace tarvisk

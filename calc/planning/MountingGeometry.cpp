@@ -40,7 +40,8 @@ double densityDepthProduct(const Mounting& m) {
 
 ViewAngles anglesOfView(double sensorWidth, double sensorHeight, double focalLength) {
   // The angle calculator's angles depend on f alone; its working distance without L serves.
-  const SceneView view = sceneView(SensorFormat{0, sensorWidth, sensorHeight, 0}, focalLength, 2);
+  const SceneView view =
+      sceneView(SensorFormat{0, {}, sensorWidth, sensorHeight, 0}, focalLength, 2);
   return {view.angleW, view.angleH};
 }
 

@@ -181,6 +181,20 @@ TEST_F(LoggedList, SelectedItemFollowsAnItemAddedBeforeIt) {
   EXPECT_EQ(list.text(), "B");
 }
 
+// The window finds the record of the item clicked by the number the item carries, so the number
+// must stay with its item however the list sorts.
+TEST_F(LoggedList, EachItemKeepsItsNumberAsTheListSorts) {
+  list.addItem("KT-N510", 38);
+  list.addItem("KT-B610", 1);
+  list.addItem("KT-D110", 34);
+  ASSERT_EQ(list.items(), (std::vector<std::string>{"KT-B610", "KT-D110", "KT-N510"}));
+  EXPECT_EQ((std::vector<int>{list.itemData(0), list.itemData(1), list.itemData(2)}),
+            (std::vector<int>{1, 34, 38}));
+  list.clear();
+  list.addItem("KT-Z410", 0);
+  EXPECT_EQ(list.itemData(0), 0);
+}
+
 TEST(OptionGroupSemantics, ClickSelectsOneAndUnselectingRaisesNothing) {
   OptionGroup<3> group{
       {OptionButton("O(0)", "a"), OptionButton("O(1)", "b"), OptionButton("O(2)", "c")}};

@@ -45,9 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
         EmptyCase{"DistanceWithoutFocalLength",
                   [] { return distanceTip(En2015Edition, 752, 4.8, 4, 6.6, 0); }},
         EmptyCase{"ReachFromNoFocalLength",
-                  [] { return reachTip(Iec2025Edition, ThirdType, 752, "0", "8.0"); }},
+                  [] {
+                    return reachTip(Iec2025Edition, ThirdType, 752, {0, 8.0});
+                  }},
         EmptyCase{"ReachWithoutPixels",
-                  [] { return reachTip(En2015Edition, ThirdType, 0, "3.8", "8.0"); }}),
+                  [] {
+                    return reachTip(En2015Edition, ThirdType, 0, {3.8, 8.0});
+                  }}),
     [](const testing::TestParamInfo<EmptyCase>& row) { return row.param.name; });
 
 }  // namespace

@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "LoadedWindow.h"
+#include "calculators/NumberText.h"
+#include "main/CatalogueText.h"
 
 namespace tarvisk {
 namespace {
@@ -893,6 +897,110 @@ TEST_F(CameraLensSelection, AnActionSettlesOnceItsNestedHandlersHaveRun) {
   settled = 0;
   enter(form.Txt_ang_L, "10");
   EXPECT_EQ(settled, 5);
+}
+
+// --- The selection as records -----------------------------------------------------------------
+
+// What form.selection() holds: the records' models ("" for none) and the range in force.
+struct HeldSelection {
+  std::string camera;
+  std::string lens;
+  std::optional<FocalRange> range;
+  bool operator==(const HeldSelection&) const = default;
+};
+
+void PrintTo(const HeldSelection& held, std::ostream* out) {
+  *out << "{" << held.camera << ", " << held.lens << ", ";
+  if (held.range) *out << held.range->shortest << " to " << held.range->longest;
+  *out << "}";
+}
+
+struct HeldSelectionCase {
+  const char* name;
+  std::function<void(FrmMain&)> steps;
+  HeldSelection held;
+};
+
+struct SelectionRecords : CameraLensSelection, ::testing::WithParamInterface<HeldSelectionCase> {};
+
+TEST_P(SelectionRecords, HoldTheCameraLensAndRangeInForce) {
+  GetParam().steps(form);
+  const Selection& selection = form.selection();
+  const HeldSelection held{selection.camera ? std::string(selection.camera->Model) : "",
+                           selection.lens ? std::string(selection.lens->Model) : "",
+                           selection.range};
+  EXPECT_EQ(held, GetParam().held);
+  if (selection.camera) {
+    EXPECT_EQ(selection.format, sensorFormatOf(selection.camera->SensorType));
+  }
+}
+
+void pick(FrmMain& form, std::size_t type, std::string_view camera) {
+  form.OptCameraType.click(type);
+  choose(form.LstCamera, camera);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SelectionRecords,
+    ::testing::Values(HeldSelectionCase{"BuiltInLens",
+                                        [](FrmMain& f) { pick(f, 1, "KT-D610"); },
+                                        {"KT-D610", "", FocalRange{3.8, 8.0}}},
+                      HeldSelectionCase{"OneFocalLengthWrittenAsDash",
+                                        [](FrmMain& f) { pick(f, 1, "KT-D110"); },
+                                        {"KT-D110", "", FocalRange{2.5, 2.5}}},
+                      // strFMin and strFMax still hold the dome's range; it is not this camera's.
+                      HeldSelectionCase{"CameraWaitingForItsLensAfterABuiltInOne",
+                                        [](FrmMain& f) {
+                                          pick(f, 1, "KT-D610");
+                                          pick(f, 0, "KT-B610");
+                                        },
+                                        {"KT-B610", "", std::nullopt}},
+                      HeldSelectionCase{"LensChosen",
+                                        [](FrmMain& f) {
+                                          pick(f, 0, "KT-B610");
+                                          choose(f.LstLens, "KT-VZ31/8S");
+                                        },
+                                        {"KT-B610", "KT-VZ31/8S", FocalRange{3.8, 8.0}}},
+                      HeldSelectionCase{"FixedLensFitted",
+                                        [](FrmMain& f) { pick(f, 0, "KT-N510"); },
+                                        {"KT-N510", "KT-VZ32/6", FocalRange{2.8, 6.0}}},
+                      HeldSelectionCase{"AnotherCameraTypeForgetsIt",
+                                        [](FrmMain& f) {
+                                          pick(f, 1, "KT-D610");
+                                          f.OptCameraType.click(2);
+                                        },
+                                        {}},
+                      HeldSelectionCase{"UntickingForgetsIt",
+                                        [](FrmMain& f) {
+                                          pick(f, 0, "KT-B610");
+                                          choose(f.LstLens, "KT-VZ31/8S");
+                                          f.ChkCameraSelect.click();
+                                        },
+                                        {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The tips and the planner write a range's ends from the parsed values; every record of the
+// catalogue must read back as it is written, and be of a format the rows know.
+TEST(CatalogueRanges, ReadBackAsTheRecordsWriteThem) {
+  const auto check = [](std::string_view model, std::int16_t type, std::string_view FMin,
+                        std::string_view FMax) {
+    SCOPED_TRACE(std::string(model));
+    EXPECT_NE(sensorFormatOf(type), nullptr);
+    if (FMin == "0") return;
+    const FocalRange range = focalRangeOf(FMin, FMax);
+    EXPECT_EQ(lengthText(range.shortest), trimBlanks(FMin));
+    if (trimBlanks(FMax) == "-") {
+      EXPECT_TRUE(hasOneFocalLength(range));
+    } else {
+      EXPECT_EQ(lengthText(range.longest), trimBlanks(FMax));
+    }
+  };
+  LoadCameraTable();
+  LoadLensTable();
+  for (const CameraSpec& camera : CameraTable) {
+    if (!camera.Model.empty()) check(camera.Model, camera.SensorType, camera.FMin, camera.FMax);
+  }
+  for (const LensSpec& lens : LensTable) check(lens.Model, lens.SensorType, lens.FMin, lens.FMax);
 }
 
 }  // namespace

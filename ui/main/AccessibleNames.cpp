@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include <QAbstractButton>
@@ -10,6 +12,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "calculators/NumberText.h"
+#include "calculators/SensorFormats.h"
 #include "common/QtText.h"
 
 namespace tarvisk {
@@ -49,12 +53,25 @@ constexpr std::array<std::string_view, 6> AngleHeadings{"Label4(9)", "Label4(8)"
                                                         "Label4(6)", "Label4(5)", "Label4(4)"};
 constexpr std::string_view FocalHeading = "Label4(14)";
 
-// The diagram tells what the boxes' letters mean and how the scene follows from them.
+// The diagram tells what the boxes' letters mean and how the scene follows from them, for the
+// formats it draws, in its order.
 constexpr std::string_view DiagramName = "Diagram of W, H, L and f";
-constexpr std::string_view DiagramDescription =
-    "A camera at the lower left looks at an object W wide and H high at the distance L; f is the "
-    "focal length. For 1/4-type sensors W = 3.6 / f x L and H = 2.7 / f x L, for 1/3-type "
-    "W = 4.8 / f x L and H = 3.6 / f x L, for 1/2-type W = 6.4 / f x L and H = 4.8 / f x L.";
+constexpr std::array<std::int16_t, 3> DiagramSensorTypes{4, 3, 2};
+
+std::string diagramDescription() {
+  std::string text =
+      "A camera at the lower left looks at an object W wide and H high at the distance L; f is "
+      "the focal length.";
+  for (const std::int16_t SensorType : DiagramSensorTypes) {
+    const SensorFormat& format = *sensorFormatOf(SensorType);
+    text += SensorType == DiagramSensorTypes.front() ? " For " : ", for ";
+    text.append(format.Name).append("-type");
+    if (SensorType == DiagramSensorTypes.front()) text += " sensors";
+    text += " W = " + numberText(format.Width) + " / f x L and H = " + numberText(format.Height) +
+            " / f x L";
+  }
+  return text + ".";
+}
 constexpr std::string_view DistanceHeading = "Label4(11)";
 
 QWidget* child(QWidget& window, std::string_view name) {
@@ -98,7 +115,7 @@ void setAccessibleNames(QWidget& window, const FrmMain& form) {
   for (const LabelArray<2>* row : form.distanceRows()) nameRow<2>(window, *row, {DistanceHeading});
   if (QWidget* diagram = child(window, "Image1")) {
     diagram->setAccessibleName(toQString(DiagramName));
-    diagram->setAccessibleDescription(toQString(DiagramDescription));
+    diagram->setAccessibleDescription(toQString(diagramDescription()));
   }
 }
 

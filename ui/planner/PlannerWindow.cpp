@@ -246,6 +246,19 @@ void PlannerWindow::copyPicture() const {
   QGuiApplication::clipboard()->setImage(m_sideView->grab().toImage());
 }
 
+template <std::size_t N>
+void PlannerWindow::showOptions(Options<N>& options) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const OptionButton& option = (*options.group)[i];
+    QRadioButton& button = *options.buttons[i];
+    button.setChecked(option.value());
+    button.setEnabled(option.enabled());
+    button.setVisible(option.visible());
+    const QString text = toQString(option.caption());
+    if (button.text() != text) button.setText(text);
+  }
+}
+
 void PlannerWindow::showModel() {
   for (const Edit& e : m_edits) e.widget->setEnabled(e.entry->enabled());
   for (const Shown& s : m_shown) {
@@ -253,12 +266,8 @@ void PlannerWindow::showModel() {
     if (s.widget->text() != text) s.widget->setText(text);
     s.widget->setVisible(s.label->visible());
   }
-  for (auto* options : {&m_cameraSource, &m_aim}) {
-    for (std::size_t i = 0; i < options->buttons.size(); ++i) {
-      options->buttons[i]->setChecked((*options->group)[i].value());
-      options->buttons[i]->setEnabled((*options->group)[i].enabled());
-    }
-  }
+  showOptions(m_cameraSource);
+  showOptions(m_aim);
   m_cameraSource.buttons[MountingPlanner::ChosenCamera]->setToolTip(
       toQString(m_planner.chosenCameraToolTip()));
   m_sideView->update();

@@ -60,6 +60,8 @@ class PlannerWindow : public QWidget {
   QLabel* shown(const Label& label);
   template <std::size_t N>
   QWidget* options(OptionGroup<N>& group, Options<N>& bound);
+  template <std::size_t N>
+  void showOptions(Options<N>& options);
   QMenu* buildMenu(QWidget* parent);
   void showModel();
 
@@ -70,7 +72,7 @@ class PlannerWindow : public QWidget {
   QTimer* m_noticeTime;
   std::vector<Edit> m_edits;
   std::vector<Shown> m_shown;
-  Options<2> m_cameraSource{};
+  Options<3> m_cameraSource{};
   Options<2> m_aim{};
 };
 

@@ -25,12 +25,16 @@ class ListBox : public Control {
   // The selected item's text; empty when nothing is selected.
   std::string text() const;
 
-  void addItem(std::string_view item);
+  // Each item carries a number of the program's own beside its text, which moves with it as the
+  // list sorts: the window keeps there the catalogue slot of the record the item names.
+  void addItem(std::string_view item, int itemData = 0);
+  int itemData(int index) const;
   void clear();
   void selectItem(int index);
 
  private:
   std::vector<std::string> items_;
+  std::vector<int> itemData_;
   int listIndex_ = NoItem;
 };
 

@@ -45,12 +45,6 @@ std::string_view levelTask(std::string_view level) {
   return found == LevelTasks.end() ? std::string_view() : found->second;
 }
 
-std::string sizeText(double millimetres) {
-  // Whole tenths show one decimal ("6.0"); the 1/5-type diagonal keeps its three.
-  const std::string text = numberText(millimetres);
-  return std::ranges::find(text, '.') == text.end() ? text + ".0" : text;
-}
-
 HelpTable densityTable(const DensityEdition& edition) {
   HelpTable table{
       std::string(edition.name), {"Level", "px/m", "px/ft", "What an observer can do"}, {}};
@@ -67,8 +61,8 @@ HelpTable sensorTable() {
                   {"Row", "Width (mm)", "Height (mm)", "Diagonal (mm)"},
                   {}};
   for (const SensorFormat& format : SensorFormats) {
-    table.rows.push_back({"1/" + std::to_string(format.SensorType) + "type", sizeText(format.Width),
-                          sizeText(format.Height), sizeText(format.Diagonal)});
+    table.rows.push_back({std::string(format.Name) + "type", lengthText(format.Width),
+                          lengthText(format.Height), lengthText(format.Diagonal)});
   }
   return table;
 }

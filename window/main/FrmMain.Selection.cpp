@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "Catalogue.h"
+#include "calculators/NumberText.h"
 #include "main/CatalogueText.h"
 #include "main/FrmMain.h"
-#include "calculators/NumberText.h"
 #include "main/SpecHeadings.h"
 
 namespace tarvisk {
@@ -28,6 +28,12 @@ constexpr std::size_t FixedLensSlot = 4;
 // Lenses of one fixed focal length, which the two "KT-B720" cameras are never offered.
 constexpr std::string_view FixedFocalLensMark = "KT-FX";
 
+// "1/3" for the 1/3 type. Every record of the catalogue is of one of the formats.
+std::string_view sensorTypeName(std::int16_t SensorType) {
+  const SensorFormat* format = sensorFormatOf(SensorType);
+  return format ? format->Name : std::string_view();
+}
+
 // "F1.4" gives "1.4"; "-" and the empty text give the empty text.
 std::string_view bareFNumber(std::string_view fNumber) {
   return fNumber.empty() ? fNumber : trimBlanks(fNumber.substr(1));
@@ -38,6 +44,13 @@ std::string joined(Pieces... pieces) {
   std::string text;
   (text.append(pieces), ...);
   return text;
+}
+
+// The record of the item chosen in a list: each item carries its slot in the table it came from.
+template <typename Record, std::size_t N>
+const Record* chosenRecord(const ListBox& list, const std::array<Record, N>& table) {
+  if (list.listIndex() == ListBox::NoItem) return nullptr;
+  return &table[static_cast<std::size_t>(list.itemData(list.listIndex()))];
 }
 
 bool isFixedLensModel(std::string_view model) {
@@ -68,12 +81,14 @@ std::string oneLineIllumination(const CameraSpec& camera) {
 void FrmMain::OptCameraType_Click(std::int16_t Index) {
   LstCamera.clear();
   LstLens.clear();
+  selection_ = {};
   ResetSpecLabels();
   EnableSensorRows();
   if (Index < 0 || static_cast<std::size_t>(Index) >= CameraTypeTexts.size()) return;
   const std::string_view cameraType = CameraTypeTexts[static_cast<std::size_t>(Index)];
-  for (const CameraSpec& camera : CameraTable) {
-    if (camera.CameraType == cameraType) LstCamera.addItem(camera.Model);
+  for (std::size_t slot = 0; slot < CameraTable.size(); ++slot) {
+    const CameraSpec& camera = CameraTable[slot];
+    if (camera.CameraType == cameraType) LstCamera.addItem(camera.Model, static_cast<int>(slot));
   }
 }
 
@@ -94,9 +109,15 @@ void FrmMain::ChkCameraSelect_Click() {
 
 void FrmMain::LstCamera_Click() {
   LstLens.clear();
+  selection_ = {};
   ResetSpecLabels();
-  if (const CameraSpec* found = findCamera(LstCamera.text())) {
+  if (const CameraSpec* found = chosenRecord(LstCamera, CameraTable)) {
     const CameraSpec& camera = *found;
+    // A camera of a format the rows do not know is no selection to follow.
+    if (const SensorFormat* format = sensorFormatOf(camera.SensorType)) {
+      selection_.camera = &camera;
+      selection_.format = format;
+    }
     Txt_ang_f.setText(std::u16string_view());
     Txt_L_f.setText(std::u16string_view());
     if (camera.FMin != "0") {
@@ -112,7 +133,7 @@ void FrmMain::applyBuiltInLens(const CameraSpec& camera) {
   EnableSensorRows();
   DisableOtherSensorRows(camera.SensorType);
 
-  Lblccd.setCaption(joined(HeadingSensorType, "1/", integerText(camera.SensorType)));
+  Lblccd.setCaption(joined(HeadingSensorType, sensorTypeName(camera.SensorType)));
   Lblfmax.setCaption(joined(HeadingFMax, trimBlanks(camera.FMax)));
   Lblfmin.setCaption(joined(HeadingFMin, trimBlanks(camera.FMin)));
   LblPic_a.setCaption(joined(HeadingPixelsA, integerText(camera.PixelsA)));
@@ -135,6 +156,7 @@ void FrmMain::applyBuiltInLens(const CameraSpec& camera) {
   strSensorType = integerText(camera.SensorType);
   strFMin = camera.FMin;
   strFMax = camera.FMax;
+  setSelectedRange(camera.FMin, camera.FMax);
   Txt_ang_f.setText(std::string_view(strFMin));
   Txt_L_f.setText(std::string_view(strFMin));
 
@@ -142,14 +164,15 @@ void FrmMain::applyBuiltInLens(const CameraSpec& camera) {
 }
 
 void FrmMain::offerLenses(const CameraSpec& camera) {
-  for (const LensSpec& lens : LensTable) {
-    if (isOfferedLens(camera, lens)) LstLens.addItem(lens.Model);
+  for (std::size_t slot = 0; slot < LensTable.size(); ++slot) {
+    const LensSpec& lens = LensTable[slot];
+    if (isOfferedLens(camera, lens)) LstLens.addItem(lens.Model, static_cast<int>(slot));
   }
   EnableSensorRows();
   DisableOtherSensorRows(camera.SensorType);
   ZeroOtherSensorRows(camera.SensorType);
 
-  Lblccd.setCaption(joined(HeadingSensorType, "1/", integerText(camera.SensorType)));
+  Lblccd.setCaption(joined(HeadingSensorType, sensorTypeName(camera.SensorType)));
   LblPic_a.setCaption(joined(HeadingPixelsA, integerText(camera.PixelsA)));
   LblPic_b.setCaption(joined(HeadingPixelsB, integerText(camera.PixelsB)));
   LblPic_ab.setCaption(joined(HeadingPixelsAB, trimBlanks(camera.PixelsAB)));
@@ -170,12 +193,13 @@ void FrmMain::offerLenses(const CameraSpec& camera) {
 void FrmMain::fitFixedLens(const CameraSpec& camera) {
   const LensSpec& lens = LensTable[FixedLensSlot];
   LstLens.clear();
-  LstLens.addItem(lens.Model);
+  LstLens.addItem(lens.Model, static_cast<int>(FixedLensSlot));
   LstLens.selectItem(0);
 
   strSensorType = integerText(camera.SensorType);
   strFMin = lens.FMin;
   strFMax = lens.FMax;
+  setSelectedRange(lens.FMin, lens.FMax);
   Txt_ang_f.setText(std::string_view(strFMin));
   Txt_L_f.setText(std::string_view(strFMin));
   Lblfmax.setCaption(joined(HeadingFMax, trimBlanks(strFMax)));
@@ -183,8 +207,12 @@ void FrmMain::fitFixedLens(const CameraSpec& camera) {
   Txt_F1.setText(bareFNumber(lens.ApertureWide));
 }
 
+void FrmMain::setSelectedRange(std::string_view FMin, std::string_view FMax) {
+  if (selection_.camera) selection_.range = focalRangeOf(FMin, FMax);
+}
+
 void FrmMain::LstLens_Click() {
-  if (const LensSpec* found = findLens(LstLens.text())) {
+  if (const LensSpec* found = chosenRecord(LstLens, LensTable)) {
     const LensSpec& lens = *found;
     const std::string_view fMin = trimBlanks(lens.FMin);
     const std::string_view fMax = trimBlanks(lens.FMax);
@@ -206,6 +234,8 @@ void FrmMain::LstLens_Click() {
     strFMin = lens.FMin;
     strFMax = lens.FMax;
     strSensorType = integerText(lens.SensorType);
+    if (selection_.camera) selection_.lens = &lens;
+    setSelectedRange(lens.FMin, lens.FMax);
     Txt_ang_f.setText(std::string_view(strFMin));
     Txt_L_f.setText(std::string_view(strFMin));
 

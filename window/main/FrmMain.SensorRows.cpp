@@ -4,12 +4,6 @@ namespace tarvisk {
 
 namespace {
 
-constexpr std::array<std::int16_t, 4> SensorTypes{2, 3, 4, 5};
-
-bool isSensorType(std::int16_t n) {
-  return n >= 2 && n <= 5;
-}
-
 template <std::size_t N>
 void setRowEnabled(LabelArray<N>& row, bool enabled) {
   for (Label& label : row) label.setEnabled(enabled);
@@ -18,32 +12,32 @@ void setRowEnabled(LabelArray<N>& row, bool enabled) {
 }  // namespace
 
 void FrmMain::EnableSensorRows() {
-  for (std::int16_t n : SensorTypes) {
-    setRowEnabled(*angleRowOf(n), true);
-    setRowEnabled(*focalRowOf(n), true);
-    setRowEnabled(*distanceRowOf(n), true);
+  for (const SensorFormat& format : SensorFormats) {
+    setRowEnabled(*angleRowOf(format.SensorType), true);
+    setRowEnabled(*focalRowOf(format.SensorType), true);
+    setRowEnabled(*distanceRowOf(format.SensorType), true);
   }
 }
 
 void FrmMain::DisableOtherSensorRows(std::int16_t SensorType) {
-  if (!isSensorType(SensorType)) return;
-  for (std::int16_t n : SensorTypes) {
-    if (n == SensorType) continue;
-    setRowEnabled(*angleRowOf(n), false);
-    setRowEnabled(*focalRowOf(n), false);
-    setRowEnabled(*distanceRowOf(n), false);
+  if (!sensorFormatOf(SensorType)) return;
+  for (const SensorFormat& format : SensorFormats) {
+    if (format.SensorType == SensorType) continue;
+    setRowEnabled(*angleRowOf(format.SensorType), false);
+    setRowEnabled(*focalRowOf(format.SensorType), false);
+    setRowEnabled(*distanceRowOf(format.SensorType), false);
   }
 }
 
 // The reset text is "0", as the rows are designed, not the "0.0" a calculator writes. The f rows
 // keep what they showed.
 void FrmMain::ZeroOtherSensorRows(std::int16_t SensorType) {
-  if (!isSensorType(SensorType)) return;
-  for (std::int16_t n : SensorTypes) {
-    if (n == SensorType) continue;
-    LabelArray<7>& angles = *angleRowOf(n);
+  if (!sensorFormatOf(SensorType)) return;
+  for (const SensorFormat& format : SensorFormats) {
+    if (format.SensorType == SensorType) continue;
+    LabelArray<7>& angles = *angleRowOf(format.SensorType);
     for (std::size_t i = 1; i < angles.size(); ++i) angles[i].setCaption("0");
-    (*distanceRowOf(n))[1].setCaption("0");
+    (*distanceRowOf(format.SensorType))[1].setCaption("0");
   }
 }
 

@@ -1,5 +1,6 @@
 #include "main/FrmMain.h"
 
+#include <optional>
 #include <utility>
 
 #include "Catalogue.h"
@@ -121,6 +122,7 @@ void FrmMain::ClearSelection() {
   for (std::size_t i = 0; i < OptCameraType.size(); ++i) OptCameraType[i].unselect();
   LstCamera.clear();
   LstLens.clear();
+  selection_ = {};
 }
 
 void FrmMain::ResetSpecLabels() {
@@ -144,11 +146,10 @@ void FrmMain::EnableSpecPanel() {
 
 namespace {
 
-// Sensor types 2 to 5 are the rows 0 to 3.
 template <typename Row>
-Row* rowOf(const std::array<Row*, 4>& rows, std::int16_t SensorType) {
-  if (SensorType < 2 || SensorType > 5) return nullptr;
-  return rows[static_cast<std::size_t>(SensorType - 2)];
+Row* rowOf(const std::array<Row*, SensorFormats.size()>& rows, std::int16_t SensorType) {
+  const std::optional<std::size_t> row = sensorRowOf(SensorType);
+  return row ? rows[*row] : nullptr;
 }
 
 }  // namespace

@@ -34,13 +34,14 @@
 #include <string>
 #include <vector>
 
-#include "controls/Buttons.h"
 #include "Catalogue.h"
+#include "controls/Buttons.h"
 #include "controls/Label.h"
 #include "controls/ListBox.h"
 #include "controls/Listeners.h"
 #include "controls/MessageBox.h"
 #include "controls/TextBox.h"
+#include "main/Selection.h"
 
 namespace tarvisk {
 
@@ -136,6 +137,11 @@ class FrmMain {
   std::string strSensorType;
   std::string strLastEdited;
 
+  // The camera and lens chosen, set in the steps that write the state texts above. Whatever
+  // follows the window takes the selection from here; the calculators and the focal-range check
+  // keep reading the state texts.
+  const Selection& selection() const { return selection_; }
+
   // Raised when a person's action has run to its end: the outermost handler it started, with
   // every write and nested event inside it, has returned. Whatever follows the window as a whole
   // reads it here, never half-way through an action; a follower that goes before the window
@@ -197,7 +203,7 @@ class FrmMain {
   std::span<const LabelArray<2>* const> focalRows() const { return rowsOf(focalRows_); }
   std::span<const LabelArray<2>* const> distanceRows() const { return rowsOf(distanceRows_); }
 
-  // The result rows of a sensor type, 2 to 5; null for any other.
+  // The result rows of a sensor type, one of SensorFormats; null for any other.
   LabelArray<7>* angleRowOf(std::int16_t SensorType);
   LabelArray<2>* focalRowOf(std::int16_t SensorType);
   LabelArray<2>* distanceRowOf(std::int16_t SensorType);
@@ -206,7 +212,8 @@ class FrmMain {
   static LabelArray<7> angleRow(std::string_view family, std::string_view caption);
   static LabelArray<2> resultRow(std::string_view family, std::string_view caption);
   template <std::size_t N>
-  static std::span<const LabelArray<N>* const> rowsOf(const std::array<LabelArray<N>*, 4>& rows) {
+  static std::span<const LabelArray<N>* const> rowsOf(
+      const std::array<LabelArray<N>*, SensorFormats.size()>& rows) {
     return {rows.data(), rows.size()};
   }
   void listControls();
@@ -226,14 +233,17 @@ class FrmMain {
   void applyBuiltInLens(const CameraSpec& camera);
   void offerLenses(const CameraSpec& camera);
   void fitFixedLens(const CameraSpec& camera);
+  // The range of the lens in force, for a camera of a known format.
+  void setSelectedRange(std::string_view FMin, std::string_view FMax);
 
   MessageBox& messages_;
   std::array<EntryField, 11> entryFields_;
   int runningHandlers_ = 0;
+  Selection selection_;
 
-  std::array<LabelArray<7>*, 4> angleRows_{};
-  std::array<LabelArray<2>*, 4> focalRows_{};
-  std::array<LabelArray<2>*, 4> distanceRows_{};
+  std::array<LabelArray<7>*, SensorFormats.size()> angleRows_{};
+  std::array<LabelArray<2>*, SensorFormats.size()> focalRows_{};
+  std::array<LabelArray<2>*, SensorFormats.size()> distanceRows_{};
   std::vector<Label*> labels_;
   std::vector<Frame*> frames_;
   std::vector<ListBox*> lists_;

@@ -12,7 +12,6 @@
 #include "main/CalculatorCaptions.h"
 #include "main/CatalogueText.h"
 #include "main/SpecHeadings.h"
-#include "main/WindowSelection.h"
 #include "planning/PixelDensity.h"
 #include "tips/ShownSceneWidth.h"
 
@@ -137,7 +136,7 @@ Sheet angleSheet(const FrmMain& form) {
       {{caption::FocalLengthBox, form.Txt_ang_f}, {caption::DistanceBox, form.Txt_ang_L}},
       {caption::SensorType, caption::SceneWidth, caption::SceneHeight, caption::SceneDiagonal,
        caption::AngleWidth, caption::AngleHeight, caption::AngleDiagonal, DensityCaption});
-  const CameraSpec* camera = windowSelection(form).camera;
+  const CameraSpec* camera = form.selection().camera;
   const std::span<const LabelArray<7>* const> rows = form.angleRows();
   for (std::size_t r = rows.size(); r-- > 0;) {
     sheet.push_back(rowLine(*rows[r]));
@@ -264,7 +263,7 @@ std::string chosenCameraText(const FrmMain& form) {
 
 // A camera with a lens of its own has none chosen for it.
 std::string chosenLensText(const FrmMain& form) {
-  const WindowSelection selection = windowSelection(form);
+  const Selection& selection = form.selection();
   if (selection.lens) return std::string(selection.lens->Model);
   return std::string(selection.camera && selection.camera->FMin != "0" ? BuiltInLens : None);
 }

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "calculators/NumberText.h"
-#include "main/CatalogueText.h"
 #include "planning/PixelDensity.h"
 #include "planning/PlanningRounding.h"
 
@@ -105,14 +104,12 @@ std::string wideLensNote(double angleW) {
          "lenses seldom are";
 }
 
-std::string focalRangeWarning(std::string_view fMin, std::string_view fMax, double focalLength) {
-  const double shortest = parseLenient(fMin);
-  const bool oneFocalLength = hasOneFocalLength(fMin, fMax);
-  const double longest = oneFocalLength ? shortest : parseLenient(fMax);
-  if (focalLength >= shortest && focalLength <= longest) return {};
-  if (oneFocalLength) return "The lens has a fixed focal length of " + std::string(fMin) + " mm";
-  return "The focal length is outside the lens's " + std::string(fMin) + " to " +
-         std::string(fMax) + " mm";
+std::string focalRangeWarning(const FocalRange& range, double focalLength) {
+  if (focalLength >= range.shortest && focalLength <= range.longest) return {};
+  const std::string shortest = lengthText(range.shortest);
+  if (hasOneFocalLength(range)) return "The lens has a fixed focal length of " + shortest + " mm";
+  return "The focal length is outside the lens's " + shortest + " to " + lengthText(range.longest) +
+         " mm";
 }
 
 }  // namespace tarvisk

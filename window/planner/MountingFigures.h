@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculators/FocalRange.h"
 #include "planning/DensityEditions.h"
 #include "planning/MountingGeometry.h"
 
@@ -48,6 +49,6 @@ std::string stretchText(const ViewEdges& edges, const LevelStretch& stretch);
 // Above 120° across, a lens is seldom rectilinear, which the figures assume; empty below.
 std::string wideLensNote(double angleW);
 // "The focal length is outside the lens's 3.8 to 8.0 mm"; empty inside the range.
-std::string focalRangeWarning(std::string_view fMin, std::string_view fMax, double focalLength);
+std::string focalRangeWarning(const FocalRange& range, double focalLength);
 
 }  // namespace tarvisk

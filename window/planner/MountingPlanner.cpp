@@ -72,8 +72,10 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
   }
   OptCameraSource.Click = [this](std::int16_t Index) {
     Update update(*this);
-    // The chosen camera's option is greyed out while the window has none.
-    if (Index == ChosenCamera && !selection_.camera) {
+    // The chosen camera's option is greyed out while the window has none or a plan is open, the
+    // placement's while none is.
+    if ((Index == ChosenCamera && !selection_.camera) ||
+        !OptCameraSource[static_cast<std::size_t>(Index)].enabled()) {
       OptCameraSource.click(OwnCamera);
       return;
     }
@@ -89,11 +91,12 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
     TxtTilt.setText(tilt);
   };
   settledListener_ = form_.Settled.add([this] {
-    if (following_) followSelection();
+    if (follows_ == Follows::Selection) followSelection();
   });
   densityListener_ = densityChoice_.addListener([this] {
-    if (following_) recalculate();
+    if (follows_ != Follows::Nothing) recalculate();
   });
+  showPlanCamera(false);
 }
 
 MountingPlanner::~MountingPlanner() {
@@ -102,12 +105,18 @@ MountingPlanner::~MountingPlanner() {
 }
 
 void MountingPlanner::start() {
-  following_ = true;
+  // A placement left open when the planner closed is still the one planned.
+  if (!planName_.empty()) {
+    follows_ = Follows::Plan;
+    recalculate();
+    return;
+  }
+  follows_ = Follows::Selection;
   Update update(*this);
   Task.offerLevels(densityChoice_.edition());
   if (opened_) {
     // Reopened, it keeps the plan as it was left and catches up with the window's selection.
-    applySelection(windowSelection(form_));
+    applySelection(form_.selection());
     return;
   }
   opened_ = true;
@@ -120,8 +129,59 @@ void MountingPlanner::start() {
   TxtTilt.setText("");
   OptAim.click(AxisOnTarget);
   Task.Inputs.reset();
-  applySelection(windowSelection(form_));
+  applySelection(form_.selection());
   TxtFocalLength.setText(windowFocalLength());
+}
+
+void MountingPlanner::openPlan(const PlannerPlan& plan, std::string name) {
+  Update update(*this);
+  if (follows_ != Follows::Plan) {
+    OwnPlan own{{}, ChosenCamera, AxisOnTarget};
+    for (std::size_t i = 0; i < entries_.size(); ++i) own.texts[i] = entries_[i]->text();
+    while (!OptCameraSource[own.source].value() && own.source + 1 < OptCameraSource.size()) {
+      ++own.source;
+    }
+    own.aim = OptAim[TypedTilt].value() ? TypedTilt : AxisOnTarget;
+    ownPlan_ = std::move(own);
+  }
+  follows_ = Follows::Plan;
+  planName_ = std::move(name);
+  plan_ = plan;
+  openedCamera_ = plan.camera;
+  OptCameraSource[ChosenCamera].setEnabled(false);
+  showPlanCamera(true);
+  OptCameraSource.click(PlacementCamera);
+  TxtFocalLength.setText(numberText(plan.focalLength));
+  TxtCameraHeight.setText(numberText(plan.cameraHeight));
+  TxtTargetHeight.setText(numberText(plan.targetHeight));
+  TxtTargetDistance.setText(numberText(plan.targetDistance));
+  TxtTilt.setText(plan.tilt ? numberText(*plan.tilt) : std::string());
+  OptAim.click(plan.tilt ? TypedTilt : AxisOnTarget);
+}
+
+void MountingPlanner::closePlan() {
+  if (follows_ != Follows::Plan) return;
+  Update update(*this);
+  follows_ = Follows::Selection;
+  planName_.clear();
+  showPlanCamera(false);
+  OptCameraSource[ChosenCamera].setEnabled(selection_.camera != nullptr);
+  if (ownPlan_) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i]->setText(ownPlan_->texts[i]);
+    OptAim.click(ownPlan_->aim);
+    OptCameraSource.click(ownPlan_->source);
+    ownPlan_.reset();
+  }
+  followSelection();
+}
+
+// The third source is there only while a plan is open; it names the plan's camera.
+void MountingPlanner::showPlanCamera(bool offered) {
+  OptionButton& option = OptCameraSource[PlacementCamera];
+  option.setVisible(offered);
+  option.setEnabled(offered);
+  option.setCaption(offered ? "Placement's camera: " + planCameraText(openedCamera_)
+                            : "Placement's camera");
 }
 
 void MountingPlanner::takeFocalLengthFromWindow() {
@@ -130,13 +190,13 @@ void MountingPlanner::takeFocalLengthFromWindow() {
 
 // A selection changes the camera and the lens's range, never the focal length typed here.
 void MountingPlanner::followSelection() {
-  const WindowSelection selection = windowSelection(form_);
+  const Selection& selection = form_.selection();
   if (selection == selection_) return;
   Update update(*this);
   applySelection(selection);
 }
 
-void MountingPlanner::applySelection(const WindowSelection& selection) {
+void MountingPlanner::applySelection(const Selection& selection) {
   const bool newCamera = selection.camera && selection.camera != selection_.camera;
   selection_ = selection;
   OptCameraSource[ChosenCamera].setEnabled(selection_.camera != nullptr);
@@ -154,13 +214,19 @@ void MountingPlanner::applySelection(const WindowSelection& selection) {
 // With the chosen camera, the sensor boxes show its figures and cannot be typed into.
 void MountingPlanner::showCamera() {
   const bool chosen = OptCameraSource[ChosenCamera].value() && selection_.camera;
+  const bool placement = OptCameraSource[PlacementCamera].value();
   for (PlannerEntry* box : {&TxtSensorWidth, &TxtSensorHeight, &TxtPixels}) {
-    box->setEnabled(!chosen);
+    box->setEnabled(!chosen && !placement);
   }
-  if (!chosen) return;
-  TxtSensorWidth.setText(numberText(selection_.format->Width));
-  TxtSensorHeight.setText(numberText(selection_.format->Height));
-  TxtPixels.setText(std::to_string(selection_.camera->PixelsA));
+  if (placement) {
+    TxtSensorWidth.setText(numberText(openedCamera_.sensorWidth));
+    TxtSensorHeight.setText(numberText(openedCamera_.sensorHeight));
+    TxtPixels.setText(std::to_string(openedCamera_.pixels));
+  } else if (chosen) {
+    TxtSensorWidth.setText(numberText(selection_.format->Width));
+    TxtSensorHeight.setText(numberText(selection_.format->Height));
+    TxtPixels.setText(std::to_string(selection_.camera->PixelsA));
+  }
 }
 
 // The angle calculator's f when it reads above 0, else the lens's shortest, else a common 4 mm.
@@ -169,8 +235,9 @@ std::string MountingPlanner::windowFocalLength() const {
   if (angleF && *angleF > 0 && TxtFocalLength.admits(numberText(*angleF))) {
     return numberText(*angleF);
   }
-  if (parseLenient(selection_.fMin) > 0 && TxtFocalLength.admits(selection_.fMin)) {
-    return selection_.fMin;
+  if (selection_.range && selection_.range->shortest > 0) {
+    const std::string shortest = lengthText(selection_.range->shortest);
+    if (TxtFocalLength.admits(shortest)) return shortest;
   }
   return std::string(StartingFocalLength);
 }
@@ -224,8 +291,39 @@ void MountingPlanner::recalculate() {
     showNoResults(angleW, angleH);
   }
   for (const StatusMessage& message : Task.messages()) status_.add(message.severity, message.text);
+  if (follows_ == Follows::Plan) takePlan();
   LblStatus.setCaption(status_.text());
   if (Changed) Changed();
+  if (follows_ == Follows::Plan && PlanEdited) PlanEdited();
+}
+
+void MountingPlanner::takePlan() {
+  auto take = [](const PlannerEntry& box, const InputBound& bound, double& value) {
+    if (const BoxReading reading = readBox(box.text(), bound); reading.value) {
+      value = *reading.value;
+    }
+  };
+  if (OptCameraSource[PlacementCamera].value()) {
+    plan_.camera = openedCamera_;
+  } else {
+    PlanCamera own{
+        {}, {}, plan_.camera.sensorWidth, plan_.camera.sensorHeight, plan_.camera.pixels};
+    take(TxtSensorWidth, SensorWidthBound, own.sensorWidth);
+    double pixels = own.pixels;
+    take(TxtPixels, PixelsBound, pixels);
+    own.pixels = static_cast<int>(pixels);
+    take(TxtSensorHeight, SensorHeightBound, own.sensorHeight);
+    plan_.camera = own;
+  }
+  take(TxtFocalLength, FocalLengthBound, plan_.focalLength);
+  take(TxtCameraHeight, CameraHeightBound, plan_.cameraHeight);
+  take(TxtTargetHeight, TargetHeightBound, plan_.targetHeight);
+  take(TxtTargetDistance, TargetDistanceBound, plan_.targetDistance);
+  if (!OptAim[TypedTilt].value()) {
+    plan_.tilt.reset();
+  } else if (const BoxReading tilt = readBox(TxtTilt.text(), TiltBound); tilt.value) {
+    plan_.tilt = tilt.value;
+  }
 }
 
 void MountingPlanner::showResults(const Mounting& mounting) {
@@ -289,13 +387,17 @@ void MountingPlanner::showLevelRows(const Mounting* mounting, const MountingView
 }
 
 std::string MountingPlanner::lensWarning(double focalLength) const {
-  if (!OptCameraSource[ChosenCamera].value() || selection_.fMin.empty()) return {};
-  return focalRangeWarning(selection_.fMin, selection_.fMax, focalLength);
+  if (OptCameraSource[PlacementCamera].value()) {
+    const std::optional<FocalRange> range = lensRangeOf(openedCamera_);
+    return range ? focalRangeWarning(*range, focalLength) : std::string();
+  }
+  if (!OptCameraSource[ChosenCamera].value() || !selection_.range) return {};
+  return focalRangeWarning(*selection_.range, focalLength);
 }
 
 PlanLens MountingPlanner::planLens() const {
   if (!OptCameraSource[ChosenCamera].value()) return {};
-  return {selection_.fMin, selection_.fMax};
+  return {selection_.range};
 }
 
 std::string MountingPlanner::resultsSheet() const {
@@ -304,8 +406,10 @@ std::string MountingPlanner::resultsSheet() const {
     sheet.append("\n").append(heading).append("\t").append(value);
   };
   const bool chosen = OptCameraSource[ChosenCamera].value();
+  const bool placement = OptCameraSource[PlacementCamera].value();
   line("Camera", chosen ? OptCameraSource[ChosenCamera].caption() + ": " + LblChosenCamera.caption()
-                        : OptCameraSource[OwnCamera].caption());
+                 : placement ? OptCameraSource[PlacementCamera].caption()
+                             : OptCameraSource[OwnCamera].caption());
   for (const PlannerEntry* entry : entries_) {
     if (entry == &TxtTilt) {
       line("Aim", OptAim[OptAim[TypedTilt].value() ? TypedTilt : AxisOnTarget].caption());

@@ -12,6 +12,11 @@
 // own boxes (the chosen camera's sensor, a new focal length) nest inside an update that
 // recalculates once at its end. The planner shows no message box: whatever cannot be answered, or
 // holds only with a caveat, is listed in LblStatus, the most severe first (StatusList).
+//
+// A site's placement opens in the planner as a plan of its own (openPlan): from then on the
+// planner neither reads nor changes the main window's selection, its third camera source holds
+// the plan's camera, and every recalculation takes what the boxes hold into plan(), for the site
+// to read when PlanEdited is raised. closePlan() brings back the planner's own plan as it was.
 
 #include <array>
 #include <functional>
@@ -23,8 +28,8 @@
 #include "controls/Buttons.h"
 #include "controls/Label.h"
 #include "main/FrmMain.h"
-#include "main/WindowSelection.h"
 #include "planner/PlannerEntry.h"
+#include "planner/PlannerPlan.h"
 #include "planner/PlannerStatus.h"
 #include "planner/PlannerTask.h"
 #include "planning/MountingGeometry.h"
@@ -54,7 +59,7 @@ struct FigureLine {
 class MountingPlanner {
  public:
   static constexpr std::size_t LevelRows = 7;  // the most levels an edition has
-  enum CameraSource : std::size_t { ChosenCamera, OwnCamera };
+  enum CameraSource : std::size_t { ChosenCamera, OwnCamera, PlacementCamera };
   enum Aim : std::size_t { AxisOnTarget, TypedTilt };
 
   MountingPlanner(FrmMain& form, DensityChoice& densityChoice);
@@ -62,8 +67,10 @@ class MountingPlanner {
   MountingPlanner& operator=(const MountingPlanner&) = delete;
   ~MountingPlanner();
 
-  // Raised once after every recalculation.
+  // Raised once after every recalculation, for the planner's window.
   std::function<void()> Changed;
+  // Raised after Changed while a plan is open, for the site that holds it.
+  std::function<void()> PlanEdited;
 
   // The planner opens: the first time in the program's life every input takes its starting
   // value and the focal length comes from the main window; later it keeps the inputs as they
@@ -72,11 +79,24 @@ class MountingPlanner {
   // The main window's focal length into the planner's, as a person's edit that undo takes back.
   void takeFocalLengthFromWindow();
   // The planner closes: it follows nothing until it opens again.
-  void stop() { following_ = false; }
+  void stop() { follows_ = Follows::Nothing; }
 
-  OptionGroup<2> OptCameraSource{{
+  // The planner plans `plan`, named `name`, instead of its own plan, until closePlan() or start().
+  void openPlan(const PlannerPlan& plan, std::string name);
+  // Back to the planner's own plan as it was when the first plan opened, following the main
+  // window's selection again.
+  void closePlan();
+  // The open plan's name; empty while the planner plans its own.
+  const std::string& planName() const { return planName_; }
+  // The open plan as the boxes hold it: a box that holds no value the planner takes leaves the
+  // value it had.
+  const PlannerPlan& plan() const { return plan_; }
+
+  // The placement's camera is offered only while a plan is open.
+  OptionGroup<3> OptCameraSource{{
       OptionButton("OptCameraSource(0)", "Camera chosen in the window"),
       OptionButton("OptCameraSource(1)", "Own camera"),
+      OptionButton("OptCameraSource(2)", "Placement's camera"),
   }};
   Label LblChosenCamera{"LblChosenCamera", ""};
   PlannerEntry TxtSensorWidth{"TxtSensorWidth", "Sensor width [mm]", EntryKind::Decimal};
@@ -144,13 +164,22 @@ class MountingPlanner {
 
  private:
   class Update;
+  enum class Follows { Nothing, Selection, Plan };
+  // The planner's own plan, kept while a placement's is open.
+  struct OwnPlan {
+    std::array<std::string, 8> texts;
+    std::size_t source;
+    std::size_t aim;
+  };
 
   void followSelection();
-  void applySelection(const WindowSelection& selection);
+  void applySelection(const Selection& selection);
   void showCamera();
   std::string windowFocalLength() const;
   void chooseAim(Aim aim);
   void recalculate();
+  void takePlan();
+  void showPlanCamera(bool offered);
   void showResults(const Mounting& mounting);
   void showTargetFigures(const DensityEdition& edition, const MountingView& view);
   void showNoResults(const std::optional<double>& angleW, const std::optional<double>& angleH);
@@ -160,7 +189,7 @@ class MountingPlanner {
 
   FrmMain& form_;
   DensityChoice& densityChoice_;
-  WindowSelection selection_;
+  Selection selection_;
   std::string chosenCameraToolTip_;
   std::optional<SideViewPlan> sideView_;
   StatusList status_;
@@ -169,8 +198,12 @@ class MountingPlanner {
   DensityChoice::ListenerId densityListener_;
   Listeners::Id settledListener_ = 0;
   int updating_ = 0;
-  bool following_ = false;
+  Follows follows_ = Follows::Nothing;
   bool opened_ = false;
+  std::optional<OwnPlan> ownPlan_;
+  std::string planName_;
+  PlanCamera openedCamera_;
+  PlannerPlan plan_;
 };
 
 }  // namespace tarvisk

@@ -214,7 +214,7 @@ void PlannerTask::showLevel(const Mounting& m, const MountingView& v, const Dens
   const std::optional<double> needed = focalLengthNeeded(m.sensorWidth, m.pixels, v.depth, level);
   if (needed) {
     solution_.focalLengthNeeded = roundUpToTenth(*needed);
-    LblFocalLengthNeeded.setCaption(focalLengthNeededText(*needed, lens.fMin, lens.fMax));
+    LblFocalLengthNeeded.setCaption(focalLengthNeededText(*needed, lens.range));
     CmdUseFocalLength.setCaption(useFocalLengthCaption(*needed));
     CmdUseFocalLength.setEnabled(*solution_.focalLengthNeeded >= FocalLengthBound.lowest &&
                                  *solution_.focalLengthNeeded <= FocalLengthBound.highest &&

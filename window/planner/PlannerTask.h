@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculators/FocalRange.h"
 #include "controls/Label.h"
 #include "planner/PlannerChoice.h"
 #include "planner/PlannerStatus.h"
@@ -55,8 +56,7 @@ struct TaskSolution {
 
 // The lens the plan's focal length must come from; empty for an own camera.
 struct PlanLens {
-  std::string_view fMin;
-  std::string_view fMax;
+  std::optional<FocalRange> range;
 };
 
 class PlannerTask {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "calculators/NumberText.h"
-#include "main/CatalogueText.h"
 #include "planning/PlanningRounding.h"
 
 namespace tarvisk {
@@ -26,21 +25,20 @@ std::string levelMetText(const DensityLevel& level, double density) {
          std::string(level.pixelsPerMetreText) + " px/m";
 }
 
-std::string focalLengthNeededText(double focalLength, std::string_view fMin,
-                                  std::string_view fMax) {
+std::string focalLengthNeededText(double focalLength, const std::optional<FocalRange>& lens) {
   const double needed = roundUpToTenth(focalLength);
   std::string text = roundedUp(focalLength) + " mm";
-  if (fMin.empty()) return text;
-  const double shortest = parseLenient(fMin);
-  if (hasOneFocalLength(fMin, fMax)) {
-    const char* fits = needed <= shortest ? ": the lens's fixed " : ": beyond the lens's fixed ";
-    return text + fits + std::string(fMin) + " mm";
+  if (!lens) return text;
+  const std::string shortest = lengthText(lens->shortest);
+  if (hasOneFocalLength(*lens)) {
+    const char* fits =
+        needed <= lens->shortest ? ": the lens's fixed " : ": beyond the lens's fixed ";
+    return text + fits + shortest + " mm";
   }
-  const double longest = parseLenient(fMax);
-  const char* fits = needed > longest    ? ": beyond the lens's "
-                     : needed < shortest ? ": shorter than the lens's "
-                                         : ": within the lens's ";
-  return text + fits + std::string(fMin) + " to " + std::string(fMax) + " mm";
+  const char* fits = needed > lens->longest    ? ": beyond the lens's "
+                     : needed < lens->shortest ? ": shorter than the lens's "
+                                               : ": within the lens's ";
+  return text + fits + shortest + " to " + lengthText(lens->longest) + " mm";
 }
 
 std::string useFocalLengthCaption(double focalLength) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculators/FocalRange.h"
 #include "planning/DensityEditions.h"
 #include "planning/MountingGeometry.h"
 #include "planning/PersonInView.h"
@@ -17,7 +18,7 @@ namespace tarvisk {
 // "Met: 260.1 of 250 px/m", "Not met: 193.9 of 250 px/m"
 std::string levelMetText(const DensityLevel& level, double density);
 // "10.4 mm: beyond the lens's 3.8 to 8.0 mm"; the lens's words are left out without a lens.
-std::string focalLengthNeededText(double focalLength, std::string_view fMin, std::string_view fMax);
+std::string focalLengthNeededText(double focalLength, const std::optional<FocalRange>& lens);
 // "Use 10.4 mm"
 std::string useFocalLengthCaption(double focalLength);
 // "4.4 m", "nowhere: not even straight below"

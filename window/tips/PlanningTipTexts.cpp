@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "main/CatalogueText.h"
 #include "calculators/NumberText.h"
 #include "planning/PixelDensity.h"
 #include "planning/PlanningRounding.h"
@@ -57,12 +56,11 @@ std::string objectTip(const DensityEdition& edition, int pixels, double objectWi
 }
 
 // "up to 2.3 m at 3.8 mm": the distance cut down, so that the level holds at the distance shown.
-std::string reachAt(const SensorFormat& format, int pixels, std::string_view focalText,
+std::string reachAt(const SensorFormat& format, int pixels, double focalLength,
                     const DensityLevel& level) {
-  const std::optional<double> distance =
-      farthestDistance(format.Width, pixels, parseLenient(focalText), level);
+  const std::optional<double> distance = farthestDistance(format.Width, pixels, focalLength, level);
   if (!distance) return {};
-  return tenths(*distance) + " m at " + std::string(focalText) + " mm";
+  return tenths(*distance) + " m at " + lengthText(focalLength) + " mm";
 }
 
 }  // namespace
@@ -104,16 +102,16 @@ std::string distanceTip(const DensityEdition& edition, int pixels, double sensor
 }
 
 std::string reachTip(const DensityEdition& edition, const SensorFormat& format, int pixels,
-                     std::string_view shortest, std::string_view longest) {
-  const bool oneFocalLength = hasOneFocalLength(shortest, longest);
+                     const FocalRange& range) {
   std::string tip(edition.name);
   for (const DensityLevel& level : edition.levels) {
-    const std::string atShortest = reachAt(format, pixels, shortest, level);
+    const std::string atShortest = reachAt(format, pixels, range.shortest, level);
     if (atShortest.empty()) return {};
     tip.append("\n").append(level.name).append(" ").append(level.pixelsPerMetreText);
     tip.append(" px/m: up to ").append(atShortest);
-    if (oneFocalLength) continue;
-    if (const std::string atLongest = reachAt(format, pixels, longest, level); !atLongest.empty())
+    if (hasOneFocalLength(range)) continue;
+    if (const std::string atLongest = reachAt(format, pixels, range.longest, level);
+        !atLongest.empty())
       tip.append(", ").append(atLongest);
   }
   return tip;

@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "planning/DensityEditions.h"
+#include "calculators/FocalRange.h"
 #include "calculators/SensorFormats.h"
+#include "planning/DensityEditions.h"
 
 namespace tarvisk {
 
@@ -29,8 +30,9 @@ std::string distanceTip(const DensityEdition& edition, int pixels, double sensor
 
 // On the focal-length label: the edition, then one line a level with the farthest distance at
 // which it holds at the shortest and, unless the lens has one focal length, the longest focal
-// length, each as the specification panel writes it. Empty when the shortest is not above 0.
+// length, each with a decimal at least, as the catalogue writes it. Empty when the shortest is
+// not above 0.
 std::string reachTip(const DensityEdition& edition, const SensorFormat& format, int pixels,
-                     std::string_view shortest, std::string_view longest);
+                     const FocalRange& range);
 
 }  // namespace tarvisk

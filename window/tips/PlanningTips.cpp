@@ -4,12 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "main/CatalogueText.h"
 #include "calculators/NumberText.h"
-#include "tips/PlanningTipTexts.h"
 #include "calculators/SensorFormats.h"
+#include "tips/PlanningTipTexts.h"
 #include "tips/ShownSceneWidth.h"
-#include "main/WindowSelection.h"
 
 namespace tarvisk {
 
@@ -25,7 +23,8 @@ PlanningTips::~PlanningTips() {
 }
 
 void PlanningTips::refresh() {
-  const CameraSpec* camera = findCamera(form_.LstCamera.text());
+  const Selection& selection = form_.selection();
+  const CameraSpec* camera = selection.camera;
   const DensityStandard standard = density_.standard();
 
   WidthInputs widths{camera, standard, {}};
@@ -50,10 +49,9 @@ void PlanningTips::refresh() {
     shownDistance_ = std::move(distance);
   }
 
-  // A range that does not belong to the camera gives no list, whatever it is.
+  // A camera waiting for its lens has no range yet, and so no list.
   ReachInputs reach;
-  if (camera && rangeBelongsTo(form_, *camera))
-    reach = {camera, standard, form_.strFMin, form_.strFMax};
+  if (selection.range) reach = {camera, selection.format, standard, *selection.range};
   if (reach != shownReach_) {
     showReachTip(reach);
     shownReach_ = std::move(reach);
@@ -102,10 +100,9 @@ void PlanningTips::showObjectTip(const ObjectInputs& inputs, ResultRowOf rowOf, 
 
 void PlanningTips::showReachTip(const ReachInputs& inputs) {
   std::string tip;
-  if (const SensorFormat* format =
-          inputs.camera ? sensorFormatOf(inputs.camera->SensorType) : nullptr) {
-    tip = reachTip(densityEdition(inputs.standard), *format, inputs.camera->PixelsA,
-                   trimBlanks(inputs.strFMin), trimBlanks(inputs.strFMax));
+  if (inputs.camera) {
+    tip = reachTip(densityEdition(inputs.standard), *inputs.format, inputs.camera->PixelsA,
+                   inputs.range);
   }
   form_.LBL_Focallength.setToolTip(std::move(tip));
 }

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "tips/DensityChoice.h"
 #include "main/FrmMain.h"
+#include "tips/DensityChoice.h"
 
 namespace tarvisk {
 
@@ -45,9 +45,9 @@ class PlanningTips {
   };
   struct ReachInputs {
     const CameraSpec* camera = nullptr;
+    const SensorFormat* format = nullptr;
     DensityStandard standard{};
-    std::string strFMin;
-    std::string strFMax;
+    FocalRange range;
     bool operator==(const ReachInputs&) const = default;
   };
   using ResultRowOf = LabelArray<2>* (FrmMain::*)(std::int16_t);

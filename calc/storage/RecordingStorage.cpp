@@ -1,0 +1,32 @@
+#include "storage/RecordingStorage.h"
+
+#include "planning/PlanningRounding.h"
+
+namespace tarvisk {
+
+namespace {
+
+constexpr double BitsPerMegabit = 1e6;
+constexpr double SecondsPerHour = 3600;
+constexpr double BytesPerGigabyte = 1e9;
+constexpr double BytesPerTebibyte = 1099511627776.0;  // 2^40
+
+}  // namespace
+
+double recordedBytes(double bitrateMbitPerSecond, double hoursADay, double days) {
+  return bitrateMbitPerSecond * BitsPerMegabit / 8 * SecondsPerHour * hoursADay * days;
+}
+
+double gigabytesToBuy(double bytes) {
+  return roundUpTo(bytes / BytesPerGigabyte, 1);
+}
+
+double tebibytesToBuy(double bytes) {
+  return roundUpTo(bytes / BytesPerTebibyte, 2);
+}
+
+double bitrateToCarry(double bitrateMbitPerSecond) {
+  return roundUpTo(bitrateMbitPerSecond, 1);
+}
+
+}  // namespace tarvisk

@@ -1,0 +1,304 @@
+#include "site/SiteFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Catalogue.h"
+
+namespace tarvisk {
+namespace {
+
+class SiteFileTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    LoadCameraTable();
+    LoadLensTable();
+  }
+};
+
+PlanCamera ownCamera(double width, double height, int pixels) {
+  return {{}, {}, width, height, pixels};
+}
+
+// KT-B610 is a 1/3-type camera of 752 px without a lens of its own.
+const PlanCamera TypicalCamera{"KT-B610", "KT-VZ31/8S", 4.8, 3.6, 752};
+
+Placement placement(std::string name, PlanCamera camera) {
+  Placement p;
+  p.name = std::move(name);
+  p.plan.camera = std::move(camera);
+  return p;
+}
+
+// ---------------------------------------------------------------------------------------------
+// What is written reads back as the same site, and writing it again gives the same bytes.
+
+struct RoundTripCase {
+  std::string name;
+  Site site;
+};
+
+class SiteRoundTripTest : public SiteFileTest, public testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(SiteRoundTripTest, ReadsBackTheSameSiteAndWritesTheSameBytes) {
+  const Site& site = GetParam().site;
+  const std::string written = writeSite(site);
+  const SiteReading reading = readSite(written);
+  ASSERT_TRUE(reading.site) << reading.problem;
+  EXPECT_TRUE(reading.notes.empty());
+  EXPECT_EQ(*reading.site, site);
+  EXPECT_EQ(writeSite(*reading.site), written);
+}
+
+Site siteOf(std::vector<Placement> placements) {
+  Site site;
+  site.name = "Harbour office";
+  site.placements = std::move(placements);
+  return site;
+}
+
+Site everyValueChanged() {
+  Placement gate = placement("Gate", TypicalCamera);
+  gate.plan.focalLength = 7.5;
+  gate.plan.cameraHeight = 5.25;
+  gate.plan.targetHeight = 0;
+  gate.plan.targetDistance = 12.3;
+  gate.plan.tilt = 22.5;
+  gate.task = "Scrutinise";
+  gate.bitrate = 2.048;
+  gate.hoursADay = 12;
+  Site site = siteOf({gate});
+  site.retentionDays = 90;
+  return site;
+}
+
+Site olderEdition() {
+  Placement door = placement("Door", ownCamera(6.4, 4.8, 2592));
+  door.task = "Identify";
+  Site site = siteOf({door});
+  site.edition = DensityStandard::En2015;
+  return site;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sites, SiteRoundTripTest,
+    testing::Values(
+        RoundTripCase{"NoPlacements", siteOf({})},
+        RoundTripCase{"OwnCamera", siteOf({placement("Car park", ownCamera(5.6, 3.1, 2560))})},
+        RoundTripCase{"CatalogueCameraAndLens", siteOf({placement("Gate", TypicalCamera)})},
+        RoundTripCase{"BuiltInLens", siteOf({placement("Lobby", {"KT-B715", "", 4.8, 3.6, 752})})},
+        RoundTripCase{"EveryValueChanged", everyValueChanged()},
+        RoundTripCase{"OlderEdition", olderEdition()},
+        RoundTripCase{"NamesBeyondAscii",
+                      siteOf({placement("Eingang Süd „Tor 2“", ownCamera(4.8, 3.6, 1920)),
+                              placement("入口", ownCamera(4.8, 3.6, 1920))})}),
+    [](const testing::TestParamInfo<RoundTripCase>& row) { return row.param.name; });
+
+// The document a person may read and mend: units in the keys, models with their sizes.
+TEST_F(SiteFileTest, WritesUnitsInTheKeysAndModelsWithTheirSizes) {
+  Placement gate = placement("Gate", TypicalCamera);
+  gate.task = "Identify";
+  Site site = siteOf({gate});
+  site.edition = DensityStandard::En2015;
+  EXPECT_EQ(writeSite(site), R"({
+  "format": "tarvisk-site",
+  "version": 1,
+  "name": "Harbour office",
+  "density_edition": "EN 62676-4:2015",
+  "retention_days": 30,
+  "placements": [
+    {
+      "name": "Gate",
+      "camera": {
+        "model": "KT-B610",
+        "lens": "KT-VZ31/8S",
+        "sensor_width_mm": 4.8,
+        "sensor_height_mm": 3.6,
+        "pixels_across": 752
+      },
+      "focal_length_mm": 4.0,
+      "camera_height_m": 4.0,
+      "target_height_m": 1.6,
+      "target_distance_m": 6.0,
+      "tilt_deg": null,
+      "task": "Identify",
+      "bitrate_mbit_s": 4.0,
+      "hours_a_day": 24.0
+    }
+  ]
+}
+)");
+}
+
+// A placement as a file of the first version holds it, with `extra` keys after the camera.
+std::string fileWith(const std::string& placementKeys, const std::string& siteKeys = "") {
+  return R"({"format": "tarvisk-site", "version": 1, "name": "S",
+             "density_edition": "IEC 62676-4:2025", )" +
+         siteKeys + R"("placements": [{"name": "Gate",
+             "camera": {"sensor_width_mm": 4.8, "sensor_height_mm": 3.6, "pixels_across": 1920},
+             "focal_length_mm": 4, "camera_height_m": 4, "target_height_m": 1.6,
+             "target_distance_m": 6)" +
+         placementKeys + "}]}";
+}
+
+TEST_F(SiteFileTest, ReadsKeysAFileLacksAsTheirDefaults) {
+  const SiteReading reading = readSite(fileWith(""));
+  ASSERT_TRUE(reading.site) << reading.problem;
+  EXPECT_EQ(reading.site->retentionDays, 30);
+  const Placement& gate = reading.site->placements.at(0);
+  EXPECT_EQ(gate.bitrate, 4.0);
+  EXPECT_EQ(gate.hoursADay, 24.0);
+  EXPECT_EQ(gate.plan.tilt, std::nullopt);
+  EXPECT_EQ(gate.task, "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// A model the catalogue does not hold: the file still opens, and says so.
+
+struct ModelCase {
+  std::string name;
+  std::string camera;  // the camera object's model keys
+  PlanCamera read;
+  std::string note;
+};
+
+class SiteModelTest : public SiteFileTest, public testing::WithParamInterface<ModelCase> {};
+
+TEST_P(SiteModelTest, ReadsTheCameraAndTellsWhatItChanged) {
+  const ModelCase& c = GetParam();
+  std::string file = fileWith("");
+  file.replace(file.find("\"sensor_width_mm\": 4.8"), 0, c.camera);
+  const SiteReading reading = readSite(file);
+  ASSERT_TRUE(reading.site) << reading.problem;
+  EXPECT_EQ(reading.site->placements.at(0).plan.camera, c.read);
+  if (c.note.empty()) {
+    EXPECT_TRUE(reading.notes.empty());
+  } else {
+    EXPECT_EQ(reading.notes, std::vector<std::string>{c.note});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, SiteModelTest,
+    testing::Values(
+        // The catalogue's sizes win over the file's for a model it holds.
+        ModelCase{"KnownCameraTakesTheCataloguesSizes",
+                  R"("model": "KT-B610", "lens": "KT-VZ31/8S", )", TypicalCamera, ""},
+        ModelCase{"UnknownCameraBecomesOwn", R"("model": "XY-1", "lens": "KT-VZ31/8S", )",
+                  ownCamera(4.8, 3.6, 1920),
+                  "Placement \"Gate\": the camera XY-1 is not in the catalogue, so it is planned "
+                  "as an own camera of 4.8 × 3.6 mm, 1920 px."},
+        ModelCase{"UnknownLensBecomesOwn", R"("model": "KT-B610", "lens": "XY-L", )",
+                  ownCamera(4.8, 3.6, 1920),
+                  "Placement \"Gate\": the lens XY-L is not in the catalogue, so it is planned as "
+                  "an own camera of 4.8 × 3.6 mm, 1920 px."},
+        ModelCase{"BuiltInLensDropsTheLens",
+                  R"("model": "KT-B715", "lens": "KT-VZ31/8S", )",
+                  {"KT-B715", "", 4.8, 3.6, 752},
+                  "Placement \"Gate\": KT-B715 has a built-in lens, so the lens KT-VZ31/8S is left "
+                  "out."}),
+    [](const testing::TestParamInfo<ModelCase>& row) { return row.param.name; });
+
+// ---------------------------------------------------------------------------------------------
+// Bad files: one clear message, and no site.
+
+struct BadFileCase {
+  std::string name;
+  std::string bytes;
+  std::string problem;
+};
+
+class BadSiteFileTest : public SiteFileTest, public testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BadSiteFileTest, GivesItsMessageAndNoSite) {
+  const SiteReading reading = readSite(GetParam().bytes);
+  EXPECT_FALSE(reading.site);
+  EXPECT_EQ(reading.problem, GetParam().problem);
+  EXPECT_TRUE(reading.notes.empty());
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  text.replace(text.find(from), from.size(), to);
+  return text;
+}
+
+const std::string Good = fileWith("");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadSiteFileTest,
+    testing::Values(
+        BadFileCase{"Empty", "", "The file is not JSON: it breaks at line 1, column 1."},
+        BadFileCase{"NotJson", "{\n  \"format\": tarvisk\n}",
+                    "The file is not JSON: it breaks at line 2, column 14."},
+        BadFileCase{"CutShort", Good.substr(0, Good.size() - 2),
+                    "The file is not JSON: it breaks at line 5, column 37."},
+        BadFileCase{"NotUtf8", replaced(Good, "\"S\"", "\"S\xE9\""),
+                    "The file is not UTF-8 text, so it is not a Tarvisk site."},
+        BadFileCase{"OverTenMegabytes", std::string(SiteFileLimit + 1, ' '),
+                    "The file is over 10 MB, far larger than any site; it is not read."},
+        BadFileCase{"NotAnObject", "[1, 2]", "The file is not a Tarvisk site."},
+        BadFileCase{"OtherFormat", replaced(Good, "tarvisk-site", "other"),
+                    "The file is not a Tarvisk site."},
+        BadFileCase{"NewerVersion", replaced(Good, "\"version\": 1", "\"version\": 2"),
+                    "The site was saved by a newer Tarvisk (file version 2); this one reads up to "
+                    "version 1."},
+        BadFileCase{"MissingKey", replaced(Good, "\"camera_height_m\": 4, ", ""),
+                    "Placement \"Gate\": the key \"camera_height_m\" is missing."},
+        BadFileCase{"MissingSiteKey", replaced(Good, "\"name\": \"S\",", ""),
+                    "Site: the key \"name\" is missing."},
+        BadFileCase{"WrongType",
+                    replaced(Good, "\"camera_height_m\": 4", "\"camera_height_m\": \"4\""),
+                    "Placement \"Gate\": the key \"camera_height_m\" must be a number."},
+        BadFileCase{"PixelsNotWhole", replaced(Good, "1920", "1920.5"),
+                    "Placement \"Gate\": the key \"pixels_across\" must be a whole number."},
+        BadFileCase{"PlacementNotAnObject", replaced(Good, "[{\"name\"", "[3, {\"name\""),
+                    "Placement 1: it must be an object."},
+        BadFileCase{"NameMissingFromTheSecond",
+                    replaced(Good, "[{\"name\"", "[{\"camera\": 1}, {\"name\""),
+                    "Placement 1: the key \"name\" is missing."},
+        BadFileCase{"AboveThePlannersBound",
+                    replaced(Good, "\"focal_length_mm\": 4", "\"focal_length_mm\": 2000"),
+                    "Placement \"Gate\": focal_length_mm is 2000; the focal length must be 0.5 "
+                    "to 1500 mm."},
+        BadFileCase{
+            "ZeroWhereThePlannerRefusesIt",
+            replaced(Good, "\"camera_height_m\": 4", "\"camera_height_m\": 0"),
+            "Placement \"Gate\": camera_height_m is 0; the camera height must be above 0 m."},
+        BadFileCase{"MoreThanThePlannersBoxHolds",
+                    replaced(Good, "\"focal_length_mm\": 4", "\"focal_length_mm\": 4.123456"),
+                    "Placement \"Gate\": focal_length_mm is 4.123456, which the planner's box "
+                    "cannot hold."},
+        BadFileCase{"Negative",
+                    replaced(Good, "\"target_height_m\": 1.6", "\"target_height_m\": -1"),
+                    "Placement \"Gate\": target_height_m is -1, which the planner's box cannot "
+                    "hold."},
+        BadFileCase{"TiltAboveNinety", fileWith(", \"tilt_deg\": 91"),
+                    "Placement \"Gate\": tilt_deg is 91; the tilt must be 0 to 90°."},
+        BadFileCase{"TaskOfNoLevel", fileWith(", \"task\": \"Identify\""),
+                    "Placement \"Gate\": the task \"Identify\" is not a level of IEC "
+                    "62676-4:2025."},
+        BadFileCase{"HoursOverADay", fileWith(", \"hours_a_day\": 25"),
+                    "Placement \"Gate\": hours_a_day is 25; a camera records above 0 and up to 24 "
+                    "hours a day."},
+        BadFileCase{"NoBitrate", fileWith(", \"bitrate_mbit_s\": 0"),
+                    "Placement \"Gate\": bitrate_mbit_s is 0; the bitrate is above 0 and up to "
+                    "1000 Mbit/s."},
+        BadFileCase{"RetentionOfNoDays", fileWith("", "\"retention_days\": 0, "),
+                    "Site: retention_days is 0; the retention goes from 1 to 3650 days."},
+        BadFileCase{"UnknownEdition", replaced(Good, "IEC 62676-4:2025", "IEC 62676-4:2031"),
+                    "Site: the density edition \"IEC 62676-4:2031\" is not one Tarvisk knows."},
+        BadFileCase{"DuplicateNames",
+                    replaced(Good, "\"placements\": [",
+                             "\"placements\": [" +
+                                 Good.substr(Good.find("{\"name\": \"Gate\""),
+                                             Good.size() - 2 - Good.find("{\"name\": \"Gate\"")) +
+                                 ", "),
+                    "Two placements are named \"Gate\"."},
+        BadFileCase{"EmptyName", replaced(Good, "\"name\": \"Gate\"", "\"name\": \"\""),
+                    "Placement 1: the name is empty."}),
+    [](const testing::TestParamInfo<BadFileCase>& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace tarvisk

@@ -1,0 +1,27 @@
+#include "main/Selection.h"
+
+#include "calculators/NumberText.h"
+#include "main/CatalogueText.h"
+
+namespace tarvisk {
+
+FocalRange focalRangeOf(std::string_view FMin, std::string_view FMax) {
+  const double shortest = parseLenient(trimBlanks(FMin));
+  const std::string_view longest = trimBlanks(FMax);
+  return {shortest, longest == "-" ? shortest : parseLenient(longest)};
+}
+
+std::string selectionText(const Selection& selection) {
+  if (!selection.camera) return {};
+  std::string text(selection.camera->Model);
+  if (selection.lens) {
+    text.append(" with ").append(selection.lens->Model);
+  } else if (selection.camera->FMin != "0") {
+    text += ", built-in lens";
+  } else {
+    text += ", no lens chosen";
+  }
+  return text.append(", ").append(selection.format->Name).append("type");
+}
+
+}  // namespace tarvisk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calculators/FocalRange.h"
+
+namespace tarvisk {
+
+// A plan the planner holds as values rather than as box texts: what a placement of a site keeps.
+// Lengths in metres, sensor sizes and focal length in millimetres, the tilt in degrees.
+
+// A camera named by its catalogue models, or an own camera when the camera model is empty. The
+// sizes and pixels are kept for a catalogue camera too, so a plan still holds a camera when its
+// model is not known.
+struct PlanCamera {
+  std::string cameraModel;
+  std::string lensModel;  // empty for a built-in lens, or for none chosen
+  double sensorWidth = 4.8;
+  double sensorHeight = 3.6;
+  int pixels = 1920;
+  bool operator==(const PlanCamera&) const = default;
+};
+
+struct PlannerPlan {
+  PlanCamera camera;
+  double focalLength = 4.0;
+  double cameraHeight = 4.0;
+  double targetHeight = 1.6;
+  double targetDistance = 6.0;
+  std::optional<double> tilt;  // none: the lens axis is on the target
+  bool operator==(const PlannerPlan&) const = default;
+};
+
+// "KT-B610 with KT-VZ31/8S", "KT-D200, built-in lens"; for an own camera its sizes,
+// "4.8 × 3.6 mm, 1920 px".
+std::string planCameraText(const PlanCamera& camera);
+
+// The focal range of the camera's lens; none for an own camera, a camera without a lens, or a
+// model the catalogue does not hold.
+std::optional<FocalRange> lensRangeOf(const PlanCamera& camera);
+
+}  // namespace tarvisk

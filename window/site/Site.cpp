@@ -1,0 +1,47 @@
+#include "site/Site.h"
+
+#include <algorithm>
+
+namespace tarvisk {
+
+const DensityLevel* levelNamed(const DensityEdition& edition, std::string_view name) {
+  const auto level = std::find_if(edition.levels.begin(), edition.levels.end(),
+                                  [name](const DensityLevel& l) { return l.name == name; });
+  return level == edition.levels.end() ? nullptr : &*level;
+}
+
+std::optional<DensityStandard> editionNamed(std::string_view name) {
+  for (DensityStandard standard : DensityStandards) {
+    if (densityEdition(standard).name == name) return standard;
+  }
+  return std::nullopt;
+}
+
+std::string taskInEdition(std::string_view task, DensityStandard from, DensityStandard to) {
+  const DensityLevel* level = levelNamed(densityEdition(from), task);
+  if (!level) return {};
+  const auto& levels = densityEdition(to).levels;
+  const auto reaching = std::find_if(levels.begin(), levels.end(), [level](const DensityLevel& l) {
+    return l.pixelsPerMetre >= level->pixelsPerMetre;
+  });
+  return std::string(reaching == levels.end() ? levels.back().name : reaching->name);
+}
+
+void changeEdition(Site& site, DensityStandard edition) {
+  for (Placement& placement : site.placements) {
+    placement.task = taskInEdition(placement.task, site.edition, edition);
+  }
+  site.edition = edition;
+}
+
+std::string unusedName(const Site& site, std::string_view base) {
+  auto taken = [&site](std::string_view name) {
+    return std::any_of(site.placements.begin(), site.placements.end(),
+                       [name](const Placement& p) { return p.name == name; });
+  };
+  std::string name(base);
+  for (int n = 2; taken(name); ++n) name = std::string(base) + " " + std::to_string(n);
+  return name;
+}
+
+}  // namespace tarvisk

@@ -1,0 +1,417 @@
+#include "site/SiteFile.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "Catalogue.h"
+#include "calculators/NumberText.h"
+#include "calculators/SensorFormats.h"
+#include "planner/InputBounds.h"
+#include "planner/PlannerEntry.h"
+#include "site/Utf8.h"
+
+namespace tarvisk {
+
+namespace {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+// The keys of the document.
+constexpr const char* FormatKey = "format";
+constexpr const char* VersionKey = "version";
+constexpr const char* NameKey = "name";
+constexpr const char* EditionKey = "density_edition";
+constexpr const char* RetentionKey = "retention_days";
+constexpr const char* PlacementsKey = "placements";
+constexpr const char* CameraKey = "camera";
+constexpr const char* CameraModelKey = "model";
+constexpr const char* LensModelKey = "lens";
+constexpr const char* SensorWidthKey = "sensor_width_mm";
+constexpr const char* SensorHeightKey = "sensor_height_mm";
+constexpr const char* PixelsKey = "pixels_across";
+constexpr const char* TiltKey = "tilt_deg";
+constexpr const char* TaskKey = "task";
+constexpr const char* BitrateKey = "bitrate_mbit_s";
+constexpr const char* HoursKey = "hours_a_day";
+
+constexpr int LongestRetention = 3650;  // ten years
+constexpr double HighestBitrate = 1000;
+
+// A planner input the file holds as a number, judged as the planner judges its box.
+struct PlanValue {
+  const char* key;
+  double PlannerPlan::*field;
+  const InputBound* bound;
+  EntryKind kind;
+};
+
+constexpr PlanValue PlanValues[] = {
+    {"focal_length_mm", &PlannerPlan::focalLength, &FocalLengthBound, EntryKind::Decimal},
+    {"camera_height_m", &PlannerPlan::cameraHeight, &CameraHeightBound, EntryKind::Decimal},
+    {"target_height_m", &PlannerPlan::targetHeight, &TargetHeightBound, EntryKind::Decimal},
+    {"target_distance_m", &PlannerPlan::targetDistance, &TargetDistanceBound, EntryKind::Decimal},
+};
+
+std::string inQuotes(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+std::string lowerFirst(std::string_view text) {
+  std::string lowered(text);
+  if (!lowered.empty() && lowered[0] >= 'A' && lowered[0] <= 'Z') lowered[0] += 'a' - 'A';
+  return lowered;
+}
+
+// Where a byte of the text lies, counted as an editor counts: lines and columns from 1.
+std::string lineAndColumn(std::string_view text, std::size_t byte) {
+  byte = std::min(byte, text.size());
+  std::size_t line = 1;
+  std::size_t column = 1;
+  for (std::size_t i = 0; i < byte; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Reads one object of the document; the first fault it meets is the file's problem, told with
+// where it is ("Placement "Gate": …").
+class ObjectReader {
+ public:
+  ObjectReader(const Json& object, std::string where, std::string& problem)
+      : object_(object), where_(std::move(where)), problem_(problem) {}
+
+  bool failed() const { return !problem_.empty(); }
+
+  bool fail(std::string_view what) {
+    if (problem_.empty()) problem_ = where_ + std::string(what) + ".";
+    return false;
+  }
+
+  // The value of a key the document must have, checked for its kind.
+  const Json* need(const char* key, bool (Json::*kind)() const noexcept,
+                   std::string_view kindName) {
+    const auto found = object_.find(key);
+    if (found == object_.end()) {
+      fail("the key " + inQuotes(key) + " is missing");
+      return nullptr;
+    }
+    return checked(key, *found, kind, kindName);
+  }
+
+  // The value of a key a file may lack, or whose null stands for none; null then.
+  const Json* may(const char* key, bool (Json::*kind)() const noexcept, std::string_view kindName) {
+    const auto found = object_.find(key);
+    if (found == object_.end() || found->is_null()) return nullptr;
+    return checked(key, *found, kind, kindName);
+  }
+
+  std::optional<std::string> text(const char* key) {
+    const Json* value = need(key, &Json::is_string, "a text");
+    if (!value) return std::nullopt;
+    return value->get<std::string>();
+  }
+
+  std::string optionalText(const char* key) {
+    const Json* value = may(key, &Json::is_string, "a text");
+    return value ? value->get<std::string>() : std::string();
+  }
+
+  // A whole number, saturated at the ends of long long so that any bound check reads it right.
+  static long long wholeNumber(const Json& value) {
+    if (value.is_number_unsigned()) {
+      const auto u = value.get<std::uint64_t>();
+      constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<long long>::max());
+      return u > largest ? std::numeric_limits<long long>::max() : static_cast<long long>(u);
+    }
+    return value.get<std::int64_t>();
+  }
+
+  // A planner input: it must be a text the planner's box holds and the planner takes.
+  std::optional<double> plannerValue(const Json& value, const char* key, const InputBound& bound,
+                                     EntryKind kind) {
+    const std::string shown = kind == EntryKind::WholeNumber ? std::to_string(wholeNumber(value))
+                                                             : numberText(value.get<double>());
+    if (!PlannerEntry("", "", kind).admits(shown)) {
+      fail(std::string(key) + " is " + shown + ", which the planner's box cannot hold");
+      return std::nullopt;
+    }
+    const BoxReading reading = readBox(shown, bound);
+    if (!reading.value) fail(std::string(key) + " is " + shown + "; " + lowerFirst(reading.fault));
+    return reading.value;
+  }
+
+  // A reader of an object inside this one, told as this one is.
+  ObjectReader nested(const Json& object) const { return {object, where_, problem_}; }
+  void rename(std::string where) { where_ = std::move(where); }
+
+ private:
+  const Json* checked(const char* key, const Json& value, bool (Json::*kind)() const noexcept,
+                      std::string_view kindName) {
+    if ((value.*kind)()) return &value;
+    fail("the key " + inQuotes(key) + " must be " + std::string(kindName));
+    return nullptr;
+  }
+
+  const Json& object_;
+  std::string where_;
+  std::string& problem_;
+};
+
+// A catalogue camera whose model the catalogue holds takes its figures from there; one it does
+// not becomes an own camera with the sizes the file kept.
+void resolveCamera(PlanCamera& camera, const std::string& placement,
+                   std::vector<std::string>& notes) {
+  if (camera.cameraModel.empty()) {
+    camera.lensModel.clear();
+    return;
+  }
+  const CameraSpec* spec = findCamera(camera.cameraModel);
+  const SensorFormat* format = spec ? sensorFormatOf(spec->SensorType) : nullptr;
+  auto becomeOwn = [&](std::string_view unknown) {
+    notes.push_back(
+        "Placement " + inQuotes(placement) + ": the " + std::string(unknown) +
+        " is not in the catalogue, so it is planned as an own camera of " +
+        planCameraText({{}, {}, camera.sensorWidth, camera.sensorHeight, camera.pixels}) + ".");
+    camera.cameraModel.clear();
+    camera.lensModel.clear();
+  };
+  if (!format) return becomeOwn("camera " + camera.cameraModel);
+  if (spec->FMin != "0") {
+    if (!camera.lensModel.empty()) {
+      notes.push_back("Placement " + inQuotes(placement) + ": " + camera.cameraModel +
+                      " has a built-in lens, so the lens " + camera.lensModel + " is left out.");
+      camera.lensModel.clear();
+    }
+  } else if (!camera.lensModel.empty() && !findLens(camera.lensModel)) {
+    return becomeOwn("lens " + camera.lensModel);
+  }
+  camera.sensorWidth = format->Width;
+  camera.sensorHeight = format->Height;
+  camera.pixels = spec->PixelsA;
+}
+
+std::optional<PlanCamera> readCamera(ObjectReader& placement) {
+  const Json* object = placement.need(CameraKey, &Json::is_object, "an object");
+  if (!object) return std::nullopt;
+  ObjectReader camera = placement.nested(*object);
+  PlanCamera read;
+  read.cameraModel = camera.optionalText(CameraModelKey);
+  read.lensModel = camera.optionalText(LensModelKey);
+  const Json* width = camera.need(SensorWidthKey, &Json::is_number, "a number");
+  const Json* height = camera.need(SensorHeightKey, &Json::is_number, "a number");
+  const Json* pixels = camera.need(PixelsKey, &Json::is_number_integer, "a whole number");
+  if (camera.failed()) return std::nullopt;
+  const auto w = camera.plannerValue(*width, SensorWidthKey, SensorWidthBound, EntryKind::Decimal);
+  const auto h =
+      camera.plannerValue(*height, SensorHeightKey, SensorHeightBound, EntryKind::Decimal);
+  const auto across = camera.plannerValue(*pixels, PixelsKey, PixelsBound, EntryKind::WholeNumber);
+  if (!w || !h || !across) return std::nullopt;
+  read.sensorWidth = *w;
+  read.sensorHeight = *h;
+  read.pixels = static_cast<int>(*across);
+  return read;
+}
+
+// A number above 0 and up to `upper`, or the fault told as `what`.
+std::optional<double> positiveUpTo(ObjectReader& reader, const char* key, double upper,
+                                   std::string_view what, std::optional<double> fallback) {
+  const Json* value = reader.may(key, &Json::is_number, "a number");
+  if (!value) {
+    if (reader.failed()) return std::nullopt;
+    if (!fallback) reader.fail("the key " + inQuotes(key) + " is missing");
+    return fallback;
+  }
+  const double number = value->get<double>();
+  if (number > 0 && number <= upper) return number;
+  reader.fail(std::string(key) + " is " + numberText(number) + "; " + std::string(what));
+  return std::nullopt;
+}
+
+std::optional<Placement> readPlacement(ObjectReader& placement, const DensityEdition& edition,
+                                       std::vector<std::string>& notes) {
+  Placement read;
+  const auto name = placement.text(NameKey);
+  if (!name) return std::nullopt;
+  if (name->empty()) {
+    placement.fail("the name is empty");
+    return std::nullopt;
+  }
+  read.name = *name;
+  placement.rename("Placement " + inQuotes(read.name) + ": ");
+  const auto camera = readCamera(placement);
+  if (!camera) return std::nullopt;
+  read.plan.camera = *camera;
+  for (const PlanValue& input : PlanValues) {
+    const Json* value = placement.need(input.key, &Json::is_number, "a number");
+    if (!value) return std::nullopt;
+    const auto number = placement.plannerValue(*value, input.key, *input.bound, input.kind);
+    if (!number) return std::nullopt;
+    read.plan.*input.field = *number;
+  }
+  if (const Json* tilt = placement.may(TiltKey, &Json::is_number, "a number")) {
+    read.plan.tilt = placement.plannerValue(*tilt, TiltKey, TiltBound, EntryKind::Decimal);
+    if (!read.plan.tilt) return std::nullopt;
+  }
+  read.task = placement.optionalText(TaskKey);
+  if (placement.failed()) return std::nullopt;
+  if (!read.task.empty() && !levelNamed(edition, read.task)) {
+    placement.fail("the task " + inQuotes(read.task) + " is not a level of " +
+                   std::string(edition.name));
+    return std::nullopt;
+  }
+  const auto bitrate = positiveUpTo(placement, BitrateKey, HighestBitrate,
+                                    "the bitrate is above 0 and up to 1000 Mbit/s", DefaultBitrate);
+  const auto hours =
+      positiveUpTo(placement, HoursKey, 24, "a camera records above 0 and up to 24 hours a day",
+                   DefaultHoursADay);
+  if (!bitrate || !hours) return std::nullopt;
+  read.bitrate = *bitrate;
+  read.hoursADay = *hours;
+  resolveCamera(read.plan.camera, read.name, notes);
+  return read;
+}
+
+std::optional<Site> readDocument(const Json& document, std::string& problem,
+                                 std::vector<std::string>& notes) {
+  constexpr std::string_view NotASite = "The file is not a Tarvisk site.";
+  if (!document.is_object()) {
+    problem = NotASite;
+    return std::nullopt;
+  }
+  ObjectReader top(document, "Site: ", problem);
+  const auto format = document.find(FormatKey);
+  if (format == document.end() || !format->is_string() ||
+      format->get<std::string>() != SiteFormatName) {
+    problem = NotASite;
+    return std::nullopt;
+  }
+  const Json* version = top.need(VersionKey, &Json::is_number_integer, "a whole number");
+  if (!version) return std::nullopt;
+  const long long number = ObjectReader::wholeNumber(*version);
+  if (number > SiteFormatVersion) {
+    problem = "The site was saved by a newer Tarvisk (file version " + std::to_string(number) +
+              "); this one reads up to version " + std::to_string(SiteFormatVersion) + ".";
+    return std::nullopt;
+  }
+  if (number < 1) {
+    top.fail("the version " + std::to_string(number) + " is not one Tarvisk wrote");
+    return std::nullopt;
+  }
+  Site site;
+  const auto name = top.text(NameKey);
+  const auto edition = top.text(EditionKey);
+  if (!name || !edition) return std::nullopt;
+  site.name = *name;
+  const auto standard = editionNamed(*edition);
+  if (!standard) {
+    top.fail("the density edition " + inQuotes(*edition) + " is not one Tarvisk knows");
+    return std::nullopt;
+  }
+  site.edition = *standard;
+  if (const Json* retention = top.may(RetentionKey, &Json::is_number_integer, "a whole number")) {
+    const long long days = ObjectReader::wholeNumber(*retention);
+    if (days < 1 || days > LongestRetention) {
+      top.fail("retention_days is " + std::to_string(days) +
+               "; the retention goes from 1 to 3650 days");
+      return std::nullopt;
+    }
+    site.retentionDays = static_cast<int>(days);
+  }
+  const Json* placements = top.need(PlacementsKey, &Json::is_array, "a list");
+  if (!placements) return std::nullopt;
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < placements->size(); ++i) {
+    const Json& entry = (*placements)[i];
+    const std::string where = "Placement " + std::to_string(i + 1) + ": ";
+    if (!entry.is_object()) {
+      problem = where + "it must be an object.";
+      return std::nullopt;
+    }
+    ObjectReader reader(entry, where, problem);
+    auto placement = readPlacement(reader, densityEdition(site.edition), notes);
+    if (!placement) return std::nullopt;
+    if (!names.insert(placement->name).second) {
+      problem = "Two placements are named " + inQuotes(placement->name) + ".";
+      return std::nullopt;
+    }
+    site.placements.push_back(std::move(*placement));
+  }
+  return site;
+}
+
+OrderedJson cameraJson(const PlanCamera& camera) {
+  OrderedJson json = OrderedJson::object();
+  if (!camera.cameraModel.empty()) json[CameraModelKey] = camera.cameraModel;
+  if (!camera.lensModel.empty()) json[LensModelKey] = camera.lensModel;
+  json[SensorWidthKey] = camera.sensorWidth;
+  json[SensorHeightKey] = camera.sensorHeight;
+  json[PixelsKey] = camera.pixels;
+  return json;
+}
+
+OrderedJson placementJson(const Placement& placement) {
+  OrderedJson json = OrderedJson::object();
+  json[NameKey] = placement.name;
+  json[CameraKey] = cameraJson(placement.plan.camera);
+  for (const PlanValue& input : PlanValues) json[input.key] = placement.plan.*input.field;
+  json[TiltKey] = placement.plan.tilt ? OrderedJson(*placement.plan.tilt) : OrderedJson();
+  json[TaskKey] = placement.task.empty() ? OrderedJson() : OrderedJson(placement.task);
+  json[BitrateKey] = placement.bitrate;
+  json[HoursKey] = placement.hoursADay;
+  return json;
+}
+
+}  // namespace
+
+SiteReading readSite(std::string_view bytes) {
+  SiteReading reading;
+  if (bytes.size() > SiteFileLimit) {
+    reading.problem = oversizeProblem();
+    return reading;
+  }
+  if (!isUtf8(bytes)) {
+    reading.problem = "The file is not UTF-8 text, so it is not a Tarvisk site.";
+    return reading;
+  }
+  Json document;
+  try {
+    document = Json::parse(bytes);
+  } catch (const Json::parse_error& error) {
+    reading.problem = "The file is not JSON: it breaks at " +
+                      lineAndColumn(bytes, error.byte == 0 ? 0 : error.byte - 1) + ".";
+    return reading;
+  }
+  reading.site = readDocument(document, reading.problem, reading.notes);
+  if (!reading.site) reading.notes.clear();
+  return reading;
+}
+
+std::string writeSite(const Site& site) {
+  OrderedJson document = OrderedJson::object();
+  document[FormatKey] = SiteFormatName;
+  document[VersionKey] = SiteFormatVersion;
+  document[NameKey] = site.name;
+  document[EditionKey] = densityEdition(site.edition).name;
+  document[RetentionKey] = site.retentionDays;
+  OrderedJson placements = OrderedJson::array();
+  for (const Placement& placement : site.placements) placements.push_back(placementJson(placement));
+  document[PlacementsKey] = std::move(placements);
+  // A name cut from a text that is not UTF-8 cannot make the writer throw.
+  return document.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
+}
+
+std::string oversizeProblem() {
+  return "The file is over 10 MB, far larger than any site; it is not read.";
+}
+
+}  // namespace tarvisk
