@@ -84,9 +84,9 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
   setFont(windowFont());
   setFixedSize(clientSize());
   m_containers.emplace_back(containerName(Container::Window), this);
+  m_resultsCopy->addMenuGroup({(new DensityLevelsMenu(density, this))->menuAction()});
   auto* reader = new ResultsReader(form, *this, [this] { return m_resultsCopy->focusedFrame(); });
   m_resultsCopy->addMenuGroup({&reader->readAction()});
-  m_resultsCopy->addMenuGroup({(new DensityLevelsMenu(density, this))->menuAction()});
   if (planner) {
     m_plannerLauncher = new PlannerLauncher(*this, *planner, density);
     m_resultsCopy->addMenuGroup({&m_plannerLauncher->planAction()});
