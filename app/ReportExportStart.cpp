@@ -2,12 +2,81 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+
+#include <QDate>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include "Catalogue.h"
+#include "common/PlatformStart.h"
+#include "report/ReportPages.h"
+#include "report/SiteReport.h"
+#include "site/PlacementFigures.h"
+#include "site/SiteFile.h"
 
 namespace tarvisk {
 
-int exportSiteReport(int&, char**, const CommandLine& line) {
-  std::fprintf(stderr, "tarvisk: %s: this version writes no reports\n", line.reportSite.c_str());
+namespace {
+
+// One line on standard error, naming the file it is about.
+void tell(const std::string& file, const QString& text) {
+  std::fprintf(stderr, "tarvisk: %s: %s\n", file.c_str(), text.simplified().toUtf8().constData());
+}
+
+int refuse(const std::string& file, const QString& reason) {
+  tell(file, reason);
   return EXIT_FAILURE;
+}
+
+// A batch job is judged by its status and its one line: Qt's notes and warnings on the way (no
+// runtime folder in a bare environment, say) are not the job's to tell.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) qt_message_output(type, context, text);
+}
+
+bool platformNamed(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "-platform") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int exportSiteReport(int& argc, char** argv, const CommandLine& line) {
+  // A report needs fonts but never a display: Qt's offscreen platform, unless -platform asks for
+  // another, whatever the environment names for windows.
+  if (!platformNamed(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(keepQtQuiet);
+  PlatformStart platform;
+  QGuiApplication application(argc, argv);
+  platform.opened();
+
+  // The site's cameras and lenses are looked up in the catalogue.
+  LoadCameraTable();
+  LoadLensTable();
+  PlacementPlanner planner;
+  QFile file(QString::fromLocal8Bit(line.reportSite));
+  if (!file.open(QIODevice::ReadOnly)) return refuse(line.reportSite, file.errorString());
+  if (file.size() > static_cast<qint64>(SiteFileLimit)) {
+    return refuse(line.reportSite, QString::fromStdString(oversizeProblem()));
+  }
+  const QByteArray bytes = file.readAll();
+  const SiteReading reading =
+      readSite(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (!reading.site) return refuse(line.reportSite, QString::fromStdString(reading.problem));
+  for (const std::string& note : reading.notes) tell(line.reportSite, QString::fromStdString(note));
+
+  const QByteArray pdf = reportPdf(
+      siteReport(*reading.site, planner, QDate::currentDate().toString(Qt::ISODate).toStdString()));
+  QSaveFile report(QString::fromLocal8Bit(line.reportFile));
+  if (pdf.isEmpty() || !report.open(QIODevice::WriteOnly) || report.write(pdf) != pdf.size() ||
+      !report.commit()) {
+    return refuse(line.reportFile, report.errorString());
+  }
+  return EXIT_SUCCESS;
 }
 
 }  // namespace tarvisk

@@ -15,16 +15,14 @@
 #include <QTest>
 #include <QWidget>
 
-#include <unistd.h>
-
 #include <array>
 #include <cstddef>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
 #include "BenchCases.h"
 #include "PaintCounter.h"
+#include "Resident.h"
 #include "ShownWindow.h"
 #include "common/Fonts.h"
 #include "main/FrmMain.h"
@@ -143,15 +141,6 @@ BENCHMARK_CAPTURE(BM_WidgetCameraSelection, FixedLens_KT_N510, FixedLensCamera)
 BENCHMARK_CAPTURE(BM_WidgetCameraSelection, FixedLens_KT_N510_SameSensorType,
                   FixedLensSameSensorCamera)
     ->Unit(benchmark::kMicrosecond);
-
-// The resident memory of this process in MiB, as the kernel counts it.
-double residentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0;
-  long resident = 0;
-  statm >> size >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
-}
 
 // 32 MB of digits on the clipboard, pasted with Ctrl+V into the emptied Txt_ang_f, then the event
 // loop until the box and the angle rows are repainted. Emptying the box is not timed. The counter

@@ -6,13 +6,15 @@
 #include <string_view>
 
 #include "ActionScript.h"
+#include "PlannerPromises.h"
 #include "TaskInvariants.h"
+#include "main/ResultSheets.h"
 
 namespace tarvisk {
 
 namespace {
 
-constexpr std::size_t OpcodeCount = 12;
+constexpr std::size_t OpcodeCount = 16;
 
 // Hands out the script's bytes in order; every read after the end fails.
 class Bytes {
@@ -42,9 +44,35 @@ PlannerEntry& boxOf(MountingPlanner& planner, std::uint8_t pick) {
   return *planner.entries()[pick % planner.entries().size()];
 }
 
-// Runs one action; false when the script ends inside it.
+bool showsNonNumber(std::string_view text) {
+  return text.find("nan") != std::string_view::npos || text.find("inf") != std::string_view::npos ||
+         showsExponent(text);
+}
+
+// The sheets "Copy results" and "Copy all" give: every line of the planner's a heading and a
+// value, and no sheet with a figure no number can be.
+std::optional<std::string> sheetsFault(const MountingPlanner& planner, const FrmMain& form,
+                                       DecimalMark mark) {
+  const std::string plannerSheet = planner.resultsSheet();
+  std::size_t line = plannerSheet.find('\n');
+  while (line != std::string::npos && line + 1 < plannerSheet.size()) {
+    const std::size_t next = plannerSheet.find('\n', line + 1);
+    const std::string_view row = std::string_view(plannerSheet).substr(line + 1, next - line - 1);
+    if (row.find('\t') == std::string_view::npos) {
+      return "the planner's sheet has the line \"" + std::string(row) + "\"";
+    }
+    line = next;
+  }
+  if (showsNonNumber(plannerSheet)) return std::string("the planner's sheet shows no number");
+  for (const std::string& sheet : {allResultsSheet(form, mark), copyKeySheet(form, nullptr)}) {
+    if (showsNonNumber(sheet)) return "the window's sheet shows no number:\n" + sheet;
+  }
+  return std::nullopt;
+}
+
+// Runs one action; false when the script ends inside it. A copy's sheets are judged at once.
 bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoice, Bytes& in,
-            std::string& described) {
+            std::string& described, std::optional<std::string>& copyFault) {
   const auto opcode = in.next();
   if (!opcode) return false;
   switch (*opcode % OpcodeCount) {
@@ -64,7 +92,8 @@ bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoic
       if (!typed) return false;
       PlannerEntry& entry = boxOf(planner, *box);
       described = "type code " + std::to_string(*typed) + " into " + entry.name();
-      entry.setText(entry.text() + static_cast<char>(*typed));
+      entry.box().setSelection(entry.box().text().size(), 0);
+      entry.box().typeKey(static_cast<std::int16_t>(*typed));
       return true;
     }
     case 2: {
@@ -137,13 +166,39 @@ bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoic
       list.choose(*item % list.items().size());
       return true;
     }
-    default: {
+    case 11: {
       const auto button = in.next();
       if (!button) return false;
       PlannerButton& pressed =
           *button % 2 == 0 ? planner.Task.CmdUseFocalLength : planner.Task.CmdTakeTilt;
       described = "click " + pressed.name();
       pressed.click();
+      return true;
+    }
+    case 12:
+    case 13: {
+      const auto box = in.next();
+      if (!box) return false;
+      TextBox& edited = boxOf(planner, *box).box();
+      const bool undo = *opcode % OpcodeCount == 12;
+      described = (undo ? "undo in " : "redo in ") + edited.name();
+      undo ? edited.undo() : edited.redo();
+      return true;
+    }
+    case 14: {
+      const auto box = in.next();
+      if (!box) return false;
+      const EntryField& field = form.entryFields()[*box / 2 % form.entryFields().size()];
+      described = (*box % 2 == 0 ? "undo in " : "redo in ") + field.box->name();
+      *box % 2 == 0 ? field.box->undo() : field.box->redo();
+      return true;
+    }
+    default: {
+      const auto what = in.next();
+      if (!what) return false;
+      described = "copy the sheets";
+      copyFault =
+          sheetsFault(planner, form, *what % 2 == 0 ? DecimalMark::Point : DecimalMark::Comma);
       return true;
     }
   }
@@ -165,7 +220,8 @@ bool isUnsignedNumber(std::string_view text) {
 // "–", or numbers each followed by a unit: "3.5 m", "33.4° × 25.4°", "193.9 px/m, 59.1 px/ft".
 bool isFigure(std::string_view text) {
   if (text == "–" || text == "none: the top of the view is above the horizon") return true;
-  static constexpr std::array<std::string_view, 6> Words{"m", "px", "px/m,", "px/ft", "×", "to"};
+  static constexpr std::array<std::string_view, 13> Words{
+      "m", "m,", "px", "px/m,", "px/ft", "×", "to", "km", "beyond", "less", "than", "at", "about"};
   bool sawNumber = false;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -207,6 +263,7 @@ std::optional<std::string> checkPlannerInvariants(const MountingPlanner& planner
     return "the status line is not the status list";
   }
   if (auto fault = checkTaskInvariants(planner)) return fault;
+  if (auto fault = checkPlannerPromises(planner)) return fault;
   if (const auto& plan = planner.sideView()) {
     if (!std::isfinite(plan->extent) || plan->extent < 10) return "the side view's extent is wrong";
     const double nearEdge = plan->view.atTarget.nearEdge;
@@ -232,9 +289,11 @@ PlannerScriptOutcome runPlannerActions(MountingPlanner& planner, FrmMain& form,
   }
   Bytes in(script);
   std::string described;
-  while (outcome.actionsRun < MaxActions && runOne(planner, form, densityChoice, in, described)) {
+  std::optional<std::string> copyFault;
+  while (outcome.actionsRun < MaxActions &&
+         runOne(planner, form, densityChoice, in, described, copyFault)) {
     ++outcome.actionsRun;
-    if (auto fault = checkPlannerInvariants(planner)) {
+    if (auto fault = copyFault ? copyFault : checkPlannerInvariants(planner)) {
       outcome.fault =
           "after action " + std::to_string(outcome.actionsRun) + " (" + described + "): " + *fault;
       return outcome;

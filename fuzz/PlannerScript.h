@@ -8,7 +8,7 @@
 //
 //   op  action                               operands
 //    0  put a text into a box                box, n, n bytes (refused unless the box admits it)
-//    1  type a character at the end of a box box, the character
+//    1  type a key at the end of a box       box, the character code (8 is backspace)
 //    2  backspace at the end of a box        box
 //    3  click a camera source                option (modulo 2)
 //    4  click an aim                         option (modulo 2)
@@ -20,15 +20,20 @@
 //                                            n, n bytes
 //   10  choose in a task list                list (modulo 3, as TaskInputs::choices()), item
 //   11  click a task button                  Use the focal length (even) or Take into Tilt (odd)
+//   12  undo in a box                        box
+//   13  redo in a box                        box
+//   14  undo or redo in a main window box    b: box b / 2 (modulo 11), undo for even b, else redo
+//   15  copy the sheets                      mark: the planner's sheet, the main window's copy key
+//                                            sheet and "Copy all" with a point (even) or comma
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 
-#include "tips/DensityChoice.h"
 #include "main/FrmMain.h"
 #include "planner/MountingPlanner.h"
+#include "tips/DensityChoice.h"
 
 namespace tarvisk {
 
@@ -43,9 +48,11 @@ PlannerScriptOutcome runPlannerActions(MountingPlanner& planner, FrmMain& form,
                                        std::span<const std::uint8_t> script);
 
 // What must hold whatever was typed: every box holds what it admits; every figure is the dash or
-// a finite, unsigned number with its unit; the status line is one line; a side view exists only
-// with no fault in the inputs, with a finite extent of at least 10 m and its bands nested inside
-// the view. Gives the first thing that does not hold.
+// a finite, unsigned number with its unit; each status message is one line and the status line
+// lists them; a side view exists only with no fault in the inputs, with a finite extent of at
+// least 10 m and its bands nested inside the view; and no figure promises more than the truth
+// (PlannerPromises.h). A copy's sheets hold no figure that is no number. Gives the first thing
+// that does not hold.
 std::optional<std::string> checkPlannerInvariants(const MountingPlanner& planner);
 
 }  // namespace tarvisk

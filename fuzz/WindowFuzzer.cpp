@@ -12,11 +12,11 @@
 #include <string_view>
 
 #include "ActionScript.h"
-#include "tips/DensityChoice.h"
-#include "main/FrmMain.h"
-#include "controls/MessageBox.h"
-#include "planner/MountingPlanner.h"
 #include "PlannerScript.h"
+#include "controls/MessageBox.h"
+#include "main/FrmMain.h"
+#include "planner/MountingPlanner.h"
+#include "tips/DensityChoice.h"
 #include "tips/PlanningTips.h"
 
 namespace {

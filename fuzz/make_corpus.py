@@ -143,6 +143,29 @@ def in_main_window(actions):
     return [7, len(actions), *actions]
 
 
+def planner_undo(name):
+    return [12, PLANNER_BOXES.index(name)]
+
+
+def planner_redo(name):
+    return [13, PLANNER_BOXES.index(name)]
+
+
+def main_window_undo(name):
+    return [14, 2 * box(name)]
+
+
+def main_window_redo(name):
+    return [14, 2 * box(name) + 1]
+
+
+def copy_sheets(mark):
+    return [15, mark]
+
+
+POINT, COMMA = 0, 1
+
+
 PLANNER_SESSIONS = {
     # The camera and lens of the typical road, then the worked examples: 8 mm with the axis on a
     # face 6 m away, and a 10° tilt onto the ground 10 m away from 3 m at 3.8 mm.
@@ -166,6 +189,24 @@ PLANNER_SESSIONS = {
         *in_main_window([*click_option(2), *click_item(CAMERA_LIST, 0), *toggle_check_box()]),
         *[8], *in_main_window([*toggle_check_box(), *click_option(1), *click_item(CAMERA_LIST, 3)]),
         *[6],
+    ],
+    # The planner's own camera at a typed tilt of 90° on the face 6 m away: outside the view, yet
+    # it once promised a density, a level and pixels on it.
+    "planner_target_out_of_view": [*[4, TYPED_TILT], *planner_put("TxtTilt", "90")],
+    # f 2.8 on the face 3.5 m away: Validate once read "1.1 to 1.0 m", a stretch ending before it
+    # starts.
+    "planner_short_stretch": [
+        *planner_put("TxtFocalLength", "2.8"), *planner_put("TxtTargetDistance", "3.5"),
+    ],
+    # The top of the view a ten-thousandth of a degree below the horizon: the far edge once read
+    # millions of metres.
+    "planner_beyond_horizon": [*[4, TYPED_TILT], *planner_put("TxtTilt", "24.2278")],
+    # Keys typed and taken back in the planner's and the window's boxes, then both copies.
+    "planner_undo_and_copy": [
+        *planner_type("TxtCameraHeight", "\b\b\b5.5"), *planner_undo("TxtCameraHeight"),
+        *planner_undo("TxtCameraHeight"), *planner_redo("TxtCameraHeight"),
+        *in_main_window(type_text("Txt_ang_f", "8")), *main_window_undo("Txt_ang_f"),
+        *main_window_redo("Txt_ang_f"), *copy_sheets(POINT), *copy_sheets(COMMA),
     ],
 }
 

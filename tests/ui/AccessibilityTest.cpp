@@ -11,6 +11,7 @@
 
 #include "RecordedWindow.h"
 #include "ShownWindowTest.h"
+#include "main/AccessibleInterfaces.h"
 
 namespace tarvisk {
 
@@ -44,6 +45,7 @@ class AccessibilityTest : public ShownWindowTest {
   // Switched on as a screen reader's bridge does when one listens; off, the window announces
   // nothing.
   AccessibilityTest() {
+    installAccessibleInterfaces();
     QAccessible::installUpdateHandler(recordAnnouncement);
     if (QPlatformAccessibility* platform =
             QGuiApplicationPrivate::platformIntegration()->accessibility()) {

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -7,6 +8,7 @@
 #include "main/FrmMain.h"
 #include "planner/MountingPlanner.h"
 #include "report/ReportPages.h"
+#include "report/ReportPrinting.h"
 
 namespace tarvisk {
 
@@ -19,44 +21,66 @@ struct Planning {
   MountingPlanner planner{form, density};
 };
 
-// What pdftotext reads from the PDF, the layout kept so that a heading and its value share a line.
-QString pdfText(const QByteArray& pdf) {
-  QTemporaryDir dir;
-  QFile file(dir.filePath(QStringLiteral("report.pdf")));
-  if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) return {};
-  file.close();
+// What pdftotext reads from a PDF file; empty when it reads nothing.
+QString pdfText(const QString& path) {
   QProcess reader;
-  reader.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-layout"), file.fileName(), QStringLiteral("-")});
+  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
   if (!reader.waitForFinished(20000) || reader.exitCode() != 0) return {};
   return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
 }  // namespace
 
-// The pages as a PDF: their text is text, found again by a PDF reader.
+// The pages as a PDF and on a printer: their text is text, found again by a PDF reader.
 class ReportPagesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void aPlacementsPageCarriesThePlannersFiguresAsText() {
-    Planning planning;
-    planning.planner.start();
-    ReportDocument report;
-    report.title = "Harbour depot";
-    report.titleLines = {{"Date", "2026-12-31"}, {"Cameras", "1"}};
-    report.summary = {{"Name", "f"}, {{"Front door", "4.0 mm"}}};
-    report.placements.push_back(placementPage("Front door", planning.planner));
+  void init() {
+    m_planning = std::make_unique<Planning>();
+    m_planning->planner.start();
+    m_report = ReportDocument{};
+    m_report.title = "Harbour depot";
+    m_report.titleLines = {{"Date", "2026-12-31"}, {"Cameras", "1"}};
+    m_report.summary = {{"Name", "f"}, {{"Front door", "4.0 mm"}}};
+    m_report.placements.push_back(
+        placementPage("Front door", "4.8 × 3.6 mm, 1920 px", m_planning->planner));
+  }
 
-    const QString text = pdfText(reportPdf(report));
+  void thePdfCarriesThePagesAsText() {
+    QFile file(m_dir.filePath(QStringLiteral("report.pdf")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reportPdf(m_report));
+    file.close();
+    checkPages(pdfText(file.fileName()));
+  }
+
+  void aPrinterGetsTheSamePages() {
+    QPrinter printer(QPrinter::HighResolution);
+    prepareReportPrinter(printer, m_report);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_dir.filePath(QStringLiteral("printed.pdf")));
+    QVERIFY(paintReport(printer, m_report));
+    checkPages(pdfText(printer.outputFileName()));
+  }
+
+ private:
+  void checkPages(const QString& text) {
+    const MountingPlanner& planner = m_planning->planner;
     QVERIFY2(text.contains(QStringLiteral("Harbour depot")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("2026-12-31")));
-    QVERIFY(text.contains(QStringLiteral("Front door")));
+    QVERIFY(text.contains(QStringLiteral("4.8 × 3.6 mm, 1920 px")));
     QVERIFY(text.contains(QStringLiteral("Density on the target")));
-    QVERIFY(text.contains(QString::fromStdString(planning.planner.LblDensity.caption())));
-    QVERIFY(text.contains(QString::fromStdString(planning.planner.LblLevelStretch[0].caption())));
+    QVERIFY(text.contains(QString::fromStdString(planner.LblDensity.caption())));
+    QVERIFY(text.contains(QString::fromStdString(planner.LblLevelStretch[1].caption())));
+    // The side view's legend and scale are text too.
+    QVERIFY(text.contains(QStringLiteral("blind zone")));
     QVERIFY(text.contains(QStringLiteral("Page 3 of 3")));
   }
+
+  QTemporaryDir m_dir;
+  std::unique_ptr<Planning> m_planning;
+  ReportDocument m_report;
 };
 
 }  // namespace tarvisk

@@ -532,21 +532,85 @@ TEST_F(LoadedPlanner, TheEditionDecidesTheLevelRows) {
   EXPECT_EQ(planner->sideView()->edition, &En2015Edition);
 }
 
-TEST_F(LoadedPlanner, TheSheetHoldsTheInputsAndResultsWithTheirUnits) {
+TEST_F(LoadedPlanner, TheSheetPutsEveryNumberInACellWithItsUnitInTheCaption) {
   chooseTypicalCamera();
   planner->TxtFocalLength.setText("8.0");
   const std::string sheet = planner->resultsSheet();
+  const std::string_view head =
+      "Mounting planner\n"
+      "Camera\tCamera chosen in the window: KT-B610 with KT-VZ31/8S, 1/3type\n"
+      "Sensor width [mm]\t4.8\n"
+      "Sensor height [mm]\t3.6\n"
+      "Horizontal pixels [px]\t752\n"
+      "Focal length f [mm]\t8.0\n"
+      "Camera height [m]\t4.0\n"
+      "Target height [m]\t1.6\n"
+      "Target distance along the ground [m]\t6.0\n"
+      "Aim\tLens axis on the target\n"
+      "Angles of view, horizontal [°]\t33.4\n"
+      "Angles of view, vertical [°]\t25.4\n"
+      "Tilt [°]\t21.8\n"
+      "Look-down to the target [°]\t21.8\n"
+      "Near edge at target height (blind zone) [m]\t3.5\n"
+      "Far edge at target height [m]\t14.9\n"
+      "Near edge on the ground [m]\t5.9\n"
+      "Far edge on the ground [m]\t24.9\n"
+      "Slant distance to the target [m]\t6.5\n"
+      "Depth along the lens axis [m]\t6.5\n"
+      "Width covered at the target [m]\t3.9\n"
+      "Density on the target [px/m]\t193.9\n"
+      "Density on the target [px/ft]\t59.1\n"
+      "Level reached\tPerceive\n"
+      "A face (0.16 m) [px]\t31\n"
+      "A number plate, EU (0.52 m) [px]\t100\n"
+      "A number plate, US (0.305 m) [px]\t59\n"
+      "Where each level holds at target height, IEC 62676-4:2025\n"
+      "Level\tDensity [px/m]\tFrom [m]\tTo [m]\n"
+      "Scrutinise\t1500\tnot reached in view\n"
+      "Validate\t500\tnot reached in view\n"
+      "Characterise\t250\t3.5\t4.4\n"
+      "Perceive\t125\t3.5\t9.8\n"
+      "Discern\t80\t3.5\t14.9\tthe far edge\n"
+      "Outline\t40\t3.5\t14.9\tthe far edge\n"
+      "Overview\t20\t3.5\t14.9\tthe far edge\n";
+  EXPECT_EQ(sheet.substr(0, head.size()), head);
+  EXPECT_NE(sheet.find("\nSeen head to feet, from [m]\t5.9\nSeen head to feet, to [m]\t13.7\n"),
+            std::string::npos);
+  EXPECT_EQ(sheet.find("Status"), std::string::npos);
+
+  const std::string comma = planner->resultsSheet(DecimalMark::Comma);
   for (std::string_view line :
-       {"Mounting planner\n",
-        "\nCamera\tCamera chosen in the window: KT-B610 with KT-VZ31/8S, 1/3type\n",
-        "\nFocal length f [mm]\t8.0\n", "\nAim\tLens axis on the target\n",
-        "\nDensity on the target\t193.9 px/m, 59.1 px/ft\n",
-        "\nCharacterise (250 px/m)\t3.5 to 4.4 m\n"}) {
+       {"\nSensor width [mm]\t4,8\n", "\nCharacterise\t250\t3,5\t4,4\n",
+        "\nA face (0.16 m) [px]\t31\n", "\nDensity on the target [px/ft]\t59,1\n"}) {
+    EXPECT_NE(comma.find(line), std::string::npos) << line;
+  }
+  const std::string html = planner->resultsHtml(DecimalMark::Comma);
+  EXPECT_NE(html.find("<tr><td>Characterise</td><td>250</td><td>3,5</td><td>4,4</td></tr>\n"),
+            std::string::npos);
+  EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+}
+
+TEST_F(LoadedPlanner, FiguresWithoutANumberStayAsTheyAreShown) {
+  chooseTypicalCamera();
+  planner->TxtFocalLength.setText("3.8");
+  planner->TxtCameraHeight.setText("");
+  const std::string sheet = planner->resultsSheet();
+  for (std::string_view line :
+       {"\nFar edge at target height\t–\n", "\nLevel reached\t–\n", "\nCharacterise\t250\t–\n",
+        "\nAngles of view, horizontal [°]\t64.6\n",
+        "\nStatus\tType the camera's mounting height\n"}) {
     EXPECT_NE(sheet.find(line), std::string::npos) << line;
   }
-  EXPECT_EQ(sheet.find("Tilt below the horizontal"), std::string::npos)
-      << "no typed tilt while the axis is on the target";
-  EXPECT_EQ(sheet.find("Status"), std::string::npos);
+  planner->TxtCameraHeight.setText("4");
+  EXPECT_NE(planner->resultsSheet().find(
+                "\nFar edge at target height\tnone: the top of the view is above the horizon\n"),
+            std::string::npos);
+}
+
+TEST(PlannerSheetTest, CellsOfHtmlAreEscaped) {
+  EXPECT_EQ(sheetHtml({{"a<b", "\"&\""}}, DecimalMark::Point),
+            "<html><head><meta charset=\"utf-8\"></head><body><table>\n"
+            "<tr><td>a&lt;b</td><td>&quot;&amp;&quot;</td></tr>\n</table></body></html>\n");
 }
 
 TEST_F(LoadedPlanner, TheSideViewHasTheBandsOfTheLevelsReachedAndFitsTheFarEdge) {

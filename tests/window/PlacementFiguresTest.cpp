@@ -71,7 +71,7 @@ class PlacementTaskTest : public PlacementFiguresTest,
 TEST_P(PlacementTaskTest, IsMetWhenTheLevelReachedIsTheTasksOrHigher) {
   const TaskCase& c = GetParam();
   site.edition = c.edition;
-  gate().task = c.task;
+  gate().plan.task.levelToMeet = c.task;
   const PlacementFigures figures = placements.figures(site, gate());
   EXPECT_EQ(figures.task, c.outcome);
   EXPECT_EQ(taskText(gate(), figures.task), c.text);
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TaskCase>& row) { return row.param.name; });
 
 TEST_F(PlacementFiguresTest, TaskIsNotMetWithoutFigures) {
-  gate().task = "Overview";
+  gate().plan.task.levelToMeet = "Overview";
   gate().plan.targetHeight = 5;  // above the camera
   const PlacementFigures figures = placements.figures(site, gate());
   EXPECT_EQ(figures.status, "The target is not below the camera");
@@ -106,7 +106,7 @@ TEST_F(PlacementFiguresTest, SummaryTotalsTheExactFiguresAndRoundsOnce) {
     Placement p;
     p.name = "Camera " + std::to_string(i + 1);
     p.bitrate = 2.048;
-    p.task = i < 3 ? "Overview" : "";
+    p.plan.task.levelToMeet = i < 3 ? "Overview" : "";
     site.placements.push_back(p);
     figures.push_back(placements.figures(site, p));
   }
@@ -175,6 +175,30 @@ TEST_F(PlacementFiguresTest, EditsOfAnOpenPlanReachItsPlanAtEveryKeystroke) {
   planner->OptAim.click(MountingPlanner::TypedTilt);
   EXPECT_EQ(planner->plan().tilt, parseStrict(planner->TxtTilt.text()));
   ASSERT_TRUE(planner->plan().tilt.has_value());
+}
+
+}  // namespace
+}  // namespace tarvisk
+
+namespace tarvisk {
+namespace {
+
+// Every value a placement holds goes into the planner's boxes and comes back out unchanged.
+TEST_F(PlacementFiguresTest, APlanComesBackFromThePlannersBoxesAsItWent) {
+  PlannerPlan plan = gate().plan;
+  plan.focalLength = 7.5;
+  plan.cameraHeight = 5.25;
+  plan.targetHeight = 0;
+  plan.targetDistance = 12.3;
+  plan.tilt = 22.5;
+  plan.task = {"Validate", 2.5, 1.75, 50, true, 250, 30, 2, 1.5};
+  planner->openPlan(plan, "Gate");
+  EXPECT_EQ(planner->plan(), plan);
+  plan.camera = {{}, {}, 6.4, 4.8, 2592};
+  plan.tilt.reset();
+  plan.task = {};
+  planner->openPlan(plan, "Door");
+  EXPECT_EQ(planner->plan(), plan);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +10,7 @@
 #include <vector>
 
 #include "LoadedWindow.h"
+#include "PlannerScript.h"
 #include "help/HelpDocument.h"
 #include "planner/InputBounds.h"
 #include "planner/MountingFigures.h"
@@ -140,6 +144,7 @@ TEST(StretchTextTest, StartsBelowItsEndInsideTheTrueStretch) {
        12000,
        {LevelStretch::Reach::ToFarEdge, 20000, 20000},
        "beyond 10 km"},
+      {"from straight down", 0, {LevelStretch::Reach::Ends, 0.05, 0.05}, "0.00 to 0.05 m"},
       {"not in view", 3.46, {LevelStretch::Reach::NotInView, 1.0, 1.0}, "not reached in view"},
   };
   for (const StretchCase& c : cases) {
@@ -324,6 +329,43 @@ TEST(StatusListTest, KeepsTheMostSevereFirstAndEachMessageOnce) {
   list.clear();
   EXPECT_TRUE(list.empty());
   EXPECT_EQ(list.text(), "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The fuzz corpus's reproducers of the promises once broken
+
+TEST_F(OwnCameraPlanner, TheReproducersReplayToTheStateTheyOnceBrokeAPromiseIn) {
+  struct Reproducer {
+    std::string file;
+    const Label MountingPlanner::*label;
+    std::string shown;
+  };
+  const Reproducer cases[] = {
+      {"planner_target_out_of_view", &MountingPlanner::LblDensity, std::string(NoFigure)},
+      {"planner_short_stretch", nullptr, "1.02 to 1.07 m"},
+      {"planner_beyond_horizon", &MountingPlanner::LblFarEdge, "beyond 10 km"},
+      {"planner_undo_and_copy", nullptr, ""},
+  };
+  for (const Reproducer& c : cases) {
+    SCOPED_TRACE(c.file);
+    planner.emplace(form, densityChoice);
+    planner->start();
+    std::ifstream in(std::filesystem::path(TARVISK_FUZZ_CORPUS) / (c.file + ".bin"),
+                     std::ios::binary);
+    const std::vector<std::uint8_t> script{std::istreambuf_iterator<char>(in),
+                                           std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(script.empty());
+    EXPECT_EQ(runPlannerActions(*planner, form, densityChoice, script).fault, std::nullopt);
+    if (c.label) {
+      EXPECT_EQ(((*planner).*c.label).caption(), c.shown);
+    } else if (!c.shown.empty()) {
+      EXPECT_EQ(stretchOf("Validate"), c.shown);
+    } else {
+      EXPECT_EQ(planner->TxtCameraHeight.text(), "5.");
+      EXPECT_TRUE(planner->TxtCameraHeight.box().canRedo());
+      EXPECT_TRUE(form.Txt_ang_f.canUndo());
+    }
+  }
 }
 
 }  // namespace

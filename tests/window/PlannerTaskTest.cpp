@@ -321,8 +321,9 @@ TEST_F(PlannerTaskTest, TheResultsSheetCarriesTheTaskInputsAndFigures) {
   const std::string sheet = planner->resultsSheet();
   for (std::string_view line :
        {"\nLevel to meet\tCharacterise (250 px/m)\n", "\nSpeed [m/s]\t1.5\n",
-        "\nFocal length the level needs at the target\t10.4 mm: beyond the lens's 3.8 to 8.0 mm\n",
-        "\nFrames through Characterise (250 px/m)\t15 frames\n"}) {
+        "\nFocal length the level needs at the target [mm]\t10.4\tbeyond the lens's 3.8 to 8.0 "
+        "mm\n",
+        "\nFrames through Characterise (250 px/m) [frames]\t15\n"}) {
     EXPECT_NE(sheet.find(line), std::string::npos) << line;
   }
 }

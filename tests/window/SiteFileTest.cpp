@@ -66,7 +66,7 @@ Site everyValueChanged() {
   gate.plan.targetHeight = 0;
   gate.plan.targetDistance = 12.3;
   gate.plan.tilt = 22.5;
-  gate.task = "Scrutinise";
+  gate.plan.task = {"Scrutinise", 2.5, 1.75, 50, true, 250, 30, 2, 1.5};
   gate.bitrate = 2.048;
   gate.hoursADay = 12;
   Site site = siteOf({gate});
@@ -76,7 +76,7 @@ Site everyValueChanged() {
 
 Site olderEdition() {
   Placement door = placement("Door", ownCamera(6.4, 4.8, 2592));
-  door.task = "Identify";
+  door.plan.task.levelToMeet = "Identify";
   Site site = siteOf({door});
   site.edition = DensityStandard::En2015;
   return site;
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The document a person may read and mend: units in the keys, models with their sizes.
 TEST_F(SiteFileTest, WritesUnitsInTheKeysAndModelsWithTheirSizes) {
   Placement gate = placement("Gate", TypicalCamera);
-  gate.task = "Identify";
+  gate.plan.task.levelToMeet = "Identify";
   Site site = siteOf({gate});
   site.edition = DensityStandard::En2015;
   EXPECT_EQ(writeSite(site), R"({
@@ -123,7 +123,14 @@ TEST_F(SiteFileTest, WritesUnitsInTheKeysAndModelsWithTheirSizes) {
       "target_height_m": 1.6,
       "target_distance_m": 6.0,
       "tilt_deg": null,
-      "task": "Identify",
+      "level_to_meet": "Identify",
+      "view_start_m": null,
+      "speed_m_s": 1.5,
+      "person_height_m": 1.8,
+      "shutter_1_per_s": 30.0,
+      "frame_rate_fps": 25.0,
+      "blur_accepted_px": 1.0,
+      "sideways_offset_m": 0.0,
       "bitrate_mbit_s": 4.0,
       "hours_a_day": 24.0
     }
@@ -151,7 +158,7 @@ TEST_F(SiteFileTest, ReadsKeysAFileLacksAsTheirDefaults) {
   EXPECT_EQ(gate.bitrate, 4.0);
   EXPECT_EQ(gate.hoursADay, 24.0);
   EXPECT_EQ(gate.plan.tilt, std::nullopt);
-  EXPECT_EQ(gate.task, "");
+  EXPECT_EQ(gate.plan.task, TaskPlan{});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -276,9 +283,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "hold."},
         BadFileCase{"TiltAboveNinety", fileWith(", \"tilt_deg\": 91"),
                     "Placement \"Gate\": tilt_deg is 91; the tilt must be 0 to 90°."},
-        BadFileCase{"TaskOfNoLevel", fileWith(", \"task\": \"Identify\""),
-                    "Placement \"Gate\": the task \"Identify\" is not a level of IEC "
+        BadFileCase{"LevelOfAnotherEdition", fileWith(", \"level_to_meet\": \"Identify\""),
+                    "Placement \"Gate\": the level to meet \"Identify\" is not a level of IEC "
                     "62676-4:2025."},
+        BadFileCase{"SpeedInBothUnits", fileWith(", \"speed_m_s\": 1, \"speed_km_h\": 3.6"),
+                    "Placement \"Gate\": the speed is given both in m/s and in km/h."},
+        BadFileCase{"SpeedAboveAHundredMetresASecond", fileWith(", \"speed_m_s\": 120"),
+                    "Placement \"Gate\": speed_m_s is 120; the speed must be 0 to 100 m/s (360 "
+                    "km/h)."},
+        BadFileCase{"PersonTooTall", fileWith(", \"person_height_m\": 3.5"),
+                    "Placement \"Gate\": person_height_m is 3.5; the person's height must be at "
+                    "most 3 m."},
         BadFileCase{"HoursOverADay", fileWith(", \"hours_a_day\": 25"),
                     "Placement \"Gate\": hours_a_day is 25; a camera records above 0 and up to 24 "
                     "hours a day."},

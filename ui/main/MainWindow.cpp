@@ -14,11 +14,11 @@
 #include "common/DensityLevelsMenu.h"
 #include "common/Fonts.h"
 #include "common/QtText.h"
+#include "common/TextBoxEdit.h"
 #include "fast/EntryPanelStyle.h"
 #include "fast/GlyphRunLabel.h"
 #include "fast/WindowIcon.h"
 #include "help/HelpAndAbout.h"
-#include "main/AccessibleInterfaces.h"
 #include "main/AccessibleNames.h"
 #include "main/BoundLabel.h"
 #include "main/ControlViews.h"
@@ -28,7 +28,6 @@
 #include "main/Look.h"
 #include "main/ResultsCopy.h"
 #include "main/ResultsReader.h"
-#include "main/TextBoxEdit.h"
 #include "planner/PlannerLauncher.h"
 
 namespace tarvisk {
@@ -58,7 +57,7 @@ class WindowFontWhileBuilding {
 
 template <typename W, typename... Args>
 W* MainWindow::placed(std::string_view name, Args&... args) {
-  const Placement* place = placementOf(name);
+  const WidgetPlacement* place = placementOf(name);
   auto* widget = new W(args..., container(place ? place->container : Container::Window));
   widget->setObjectName(toQString(name));
   if (place) {
@@ -76,7 +75,6 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
       m_resultsCopy(new ResultsCopy(form, *this)),
       m_helpAndAbout(new HelpAndAbout(*this)) {
   const WindowFontWhileBuilding building;
-  installAccessibleInterfaces();
   setObjectName(toQString(containerName(Container::Window)));
   setWindowTitle(toQString(WindowCaption));
   setWindowIcon(compiledWindowIcon());

@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "common/QtText.h"
-#include "main/TextBoxEdit.h"
+#include "common/TextBoxEdit.h"
 
 namespace tarvisk {
 

@@ -19,8 +19,8 @@
 
 #include "common/DensityLevelsMenu.h"
 #include "common/QtText.h"
+#include "common/TextBoxEdit.h"
 #include "main/ResultSheets.h"
-#include "main/TextBoxEdit.h"
 #include "planner/MountingFigures.h"
 #include "planner/SideView.h"
 

@@ -344,8 +344,8 @@ QByteArray reportPdf(const ReportDocument& report) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter writer(&buffer);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                   QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, ReportMargins,
+                                   QPageLayout::Millimeter));
   writer.setTitle(toQString(report.title));
   writer.setCreator(QStringLiteral("Tarvisk"));
   if (!paintReport(writer, report)) return {};

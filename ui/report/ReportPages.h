@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMarginsF>
 #include <QString>
 
 #include "report/ReportDocument.h"
@@ -8,6 +9,9 @@
 class QPagedPaintDevice;
 
 namespace tarvisk {
+
+// The paper's margins around every page, in millimetres.
+inline constexpr QMarginsF ReportMargins(15, 15, 15, 15);
 
 // Draws the report onto the pages of a PDF writer or a printer, laid out for whatever page the
 // device has: a title page, the summary table over as many pages as it needs, then one page a

@@ -11,9 +11,9 @@
 #include "calculators/SensorFormats.h"
 #include "main/CalculatorCaptions.h"
 #include "main/CatalogueText.h"
+#include "main/ShownSceneWidth.h"
 #include "main/SpecHeadings.h"
 #include "planning/PixelDensity.h"
-#include "tips/ShownSceneWidth.h"
 
 namespace tarvisk {
 
@@ -41,47 +41,11 @@ void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// A sheet as its lines of cells; cells are joined by tabs and lines end in a line break only when
-// the sheet is written out, so that the decimal mark can change in number cells alone.
-using Line = std::vector<std::string>;
-using Sheet = std::vector<Line>;
+using Line = SheetLine;
 
 constexpr std::string_view None = "none";
 constexpr std::string_view BuiltInLens = "built-in";
 constexpr std::string_view DensityCaption = "px/m";
-
-// "12.6", "-0.5", "3.": a number as the window writes one, and nothing else (not "1/3", "F1.4").
-bool isDecimalNumber(std::string_view cell) {
-  if (!cell.empty() && cell.front() == '-') cell.remove_prefix(1);
-  bool digit = false;
-  int points = 0;
-  for (char c : cell) {
-    if (c == '.') {
-      ++points;
-    } else if (c >= '0' && c <= '9') {
-      digit = true;
-    } else {
-      return false;
-    }
-  }
-  return digit && points == 1;
-}
-
-std::string textOf(const Sheet& sheet, DecimalMark mark) {
-  std::string text;
-  for (const Line& line : sheet) {
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      if (i > 0) text += '\t';
-      const std::size_t start = text.size();
-      text += line[i];
-      if (mark == DecimalMark::Comma && isDecimalNumber(line[i])) {
-        text[start + line[i].find('.')] = ',';
-      }
-    }
-    text += '\n';
-  }
-  return text;
-}
 
 // A greyed-out label's value is no result: its cell stays empty.
 std::string valueCell(const Label& label) {
@@ -270,7 +234,7 @@ std::string chosenLensText(const FrmMain& form) {
 
 std::optional<std::string> resultsSheet(const FrmMain& form, const Frame& frame) {
   if (const std::optional<Sheet> sheet = calculatorSheet(form, frame)) {
-    return textOf(*sheet, DecimalMark::Point);
+    return sheetText(*sheet, DecimalMark::Point);
   }
   return std::nullopt;
 }
@@ -282,7 +246,7 @@ std::string allResultsSheet(const FrmMain& form, DecimalMark mark) {
     all.emplace_back();
     all.insert(all.end(), sheet.begin(), sheet.end());
   }
-  return textOf(all, mark);
+  return sheetText(all, mark);
 }
 
 std::string copyKeySheet(const FrmMain& form, const Frame* focused) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "main/FrmMain.h"
+#include "main/SheetText.h"
 
 namespace tarvisk {
 
@@ -27,10 +28,6 @@ inline constexpr std::string_view LensCaption = "Lens";
 // The camera chosen, or "none"; the lens chosen, "built-in" for a camera's own lens, or "none".
 std::string chosenCameraText(const FrmMain& form);
 std::string chosenLensText(const FrmMain& form);
-
-// How a sheet writes the numbers in its cells. The window itself always shows a point; a comma
-// is for spreadsheets in locales that read "12.6" as text.
-enum class DecimalMark { Point, Comma };
 
 // A calculator frame as tab-separated lines, ready to paste into a spreadsheet: the camera and
 // lens chosen ("none" for neither, "built-in" for a camera's own lens), the frame's caption, each

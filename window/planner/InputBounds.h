@@ -71,4 +71,51 @@ inline constexpr InputBound TargetDistanceBound{0,
 inline constexpr InputBound TiltBound{
     0, 90, true, "Type the tilt", "The tilt must be 0 to 90°", "The tilt must be 0 to 90°"};
 
+// What a task box must hold, and what the status line says when it does not.
+inline constexpr InputBound ViewStartBound{0,
+                                           10000,
+                                           true,
+                                           "Type where the view should start",
+                                           "The view's start must be 0 to 10 000 m",
+                                           "The view's start must be 0 to 10 000 m"};
+inline constexpr InputBound PersonHeightBound{0,
+                                              3,
+                                              false,
+                                              "Type the person's height",
+                                              "The person's height must be above 0 m",
+                                              "The person's height must be at most 3 m"};
+inline constexpr InputBound SpeedBound{0,
+                                       360,
+                                       true,
+                                       "Type the target's speed",
+                                       "The speed must be 0 to 100 m/s (360 km/h)",
+                                       "The speed must be 0 to 100 m/s (360 km/h)"};
+inline constexpr InputBound ShutterBound{0,
+                                         100000,
+                                         false,
+                                         "Type the shutter time as the x of 1/x s",
+                                         "The shutter's x must be above 0",
+                                         "The shutter's x must be at most 100 000"};
+inline constexpr InputBound FrameRateBound{0,
+                                           1000,
+                                           false,
+                                           "Type the frame rate",
+                                           "The frame rate must be above 0 fps",
+                                           "The frame rate must be at most 1000 fps"};
+inline constexpr InputBound BlurLimitBound{0,
+                                           100,
+                                           false,
+                                           "Type the blur accepted",
+                                           "The blur accepted must be above 0 px",
+                                           "The blur accepted must be at most 100 px"};
+inline constexpr InputBound OffsetBound{0,
+                                        10000,
+                                        true,
+                                        "Type the sideways offset, 0 on the axis",
+                                        "The sideways offset must be 0 to 10 000 m",
+                                        "The sideways offset must be 0 to 10 000 m"};
+
+// The speed box takes up to 360 in either unit; in m/s no more than this.
+inline constexpr double MostMetresPerSecond = 100;
+
 }  // namespace tarvisk

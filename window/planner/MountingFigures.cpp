@@ -23,10 +23,11 @@ bool beyondShownEdge(double metres) {
   return !(metres <= FarthestShownEdge);
 }
 
-// A value already on a step of `decimals`, in plain fixed-point digits.
+// A value already on a step of `decimals`, in plain fixed-point digits; a zero rounded up from
+// below shows without a sign.
 std::string fixedText(double value, int decimals) {
   std::array<char, 32> buffer{};
-  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0,
                                      std::chars_format::fixed, decimals);
   return std::string(buffer.data(), written.ptr);
 }

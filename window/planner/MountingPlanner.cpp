@@ -6,6 +6,8 @@
 #include "main/CatalogueText.h"
 #include "planner/InputBounds.h"
 #include "planner/MountingFigures.h"
+#include "planner/PlannerSheet.h"
+#include "planning/MotionBlur.h"
 #include "planning/PixelDensity.h"
 
 namespace tarvisk {
@@ -65,10 +67,7 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
                &TxtCameraHeight, &TxtTargetHeight, &TxtTargetDistance, &TxtTilt} {
   for (PlannerEntry* entry : entries_) {
     entry->Change = [this] { recalculate(); };
-    entry->Refused = [this](std::string_view why) {
-      LblNotice.setCaption(why);
-      if (Noticed) Noticed();
-    };
+    entry->Refused = [this](std::string_view why) { giveNotice(why); };
   }
   OptCameraSource.Click = [this](std::int16_t Index) {
     Update update(*this);
@@ -157,6 +156,31 @@ void MountingPlanner::openPlan(const PlannerPlan& plan, std::string name) {
   TxtTargetDistance.setText(numberText(plan.targetDistance));
   TxtTilt.setText(plan.tilt ? numberText(*plan.tilt) : std::string());
   OptAim.click(plan.tilt ? TypedTilt : AxisOnTarget);
+  showTaskPlan(plan.task);
+}
+
+void MountingPlanner::showTaskPlan(const TaskPlan& task) {
+  TaskInputs& inputs = Task.Inputs;
+  Task.offerLevels(densityChoice_.edition());
+  const auto& levels = densityChoice_.edition().levels;
+  const auto level = std::find_if(levels.begin(), levels.end(), [&task](const DensityLevel& l) {
+    return l.name == task.levelToMeet;
+  });
+  // "None" comes before the levels.
+  inputs.CboLevelToMeet.setItems(
+      inputs.CboLevelToMeet.items(),
+      level == levels.end() ? 0 : static_cast<std::size_t>(level - levels.begin()) + 1);
+  inputs.TxtViewStart.setText(task.viewStart ? numberText(*task.viewStart) : std::string());
+  inputs.TxtPersonHeight.setText(numberText(task.personHeight));
+  inputs.CboSpeedChoice.setItems(inputs.CboSpeedChoice.items(), 0);
+  inputs.CboSpeedUnit.setItems(inputs.CboSpeedUnit.items(), task.speedInKilometresPerHour
+                                                                ? KilometresPerHourUnit
+                                                                : MetresPerSecond);
+  inputs.TxtSpeed.setText(numberText(task.speed));
+  inputs.TxtShutter.setText(numberText(task.shutter));
+  inputs.TxtFrameRate.setText(numberText(task.frameRate));
+  inputs.TxtBlurLimit.setText(numberText(task.blurLimit));
+  inputs.TxtOffset.setText(numberText(task.offset));
 }
 
 void MountingPlanner::closePlan() {
@@ -324,6 +348,30 @@ void MountingPlanner::takePlan() {
   } else if (const BoxReading tilt = readBox(TxtTilt.text(), TiltBound); tilt.value) {
     plan_.tilt = tilt.value;
   }
+  const TaskInputs& inputs = Task.Inputs;
+  TaskPlan& task = plan_.task;
+  const std::size_t level = inputs.CboLevelToMeet.index();
+  const auto& levels = densityChoice_.edition().levels;
+  task.levelToMeet =
+      level > 0 && level <= levels.size() ? std::string(levels[level - 1].name) : std::string();
+  if (inputs.TxtViewStart.text().empty()) {
+    task.viewStart.reset();
+  } else if (const BoxReading start = readBox(inputs.TxtViewStart.text(), ViewStartBound);
+             start.value) {
+    task.viewStart = start.value;
+  }
+  take(inputs.TxtPersonHeight, PersonHeightBound, task.personHeight);
+  const bool kilometresPerHour = inputs.CboSpeedUnit.index() == KilometresPerHourUnit;
+  if (const BoxReading speed = readBox(inputs.TxtSpeed.text(), SpeedBound);
+      speed.value &&
+      *speed.value * (kilometresPerHour ? KilometresPerHour : 1) <= MostMetresPerSecond) {
+    task.speed = *speed.value;
+    task.speedInKilometresPerHour = kilometresPerHour;
+  }
+  take(inputs.TxtShutter, ShutterBound, task.shutter);
+  take(inputs.TxtFrameRate, FrameRateBound, task.frameRate);
+  take(inputs.TxtBlurLimit, BlurLimitBound, task.blurLimit);
+  take(inputs.TxtOffset, OffsetBound, task.offset);
 }
 
 void MountingPlanner::showResults(const Mounting& mounting) {
@@ -400,33 +448,62 @@ PlanLens MountingPlanner::planLens() const {
   return {selection_.range};
 }
 
-std::string MountingPlanner::resultsSheet() const {
-  std::string sheet(PlannerTitle);
-  auto line = [&sheet](std::string_view heading, std::string_view value) {
-    sheet.append("\n").append(heading).append("\t").append(value);
-  };
+Sheet MountingPlanner::sheet() const {
+  Sheet sheet{{std::string(PlannerTitle)}};
   const bool chosen = OptCameraSource[ChosenCamera].value();
   const bool placement = OptCameraSource[PlacementCamera].value();
-  line("Camera", chosen ? OptCameraSource[ChosenCamera].caption() + ": " + LblChosenCamera.caption()
+  sheet.push_back(
+      {"Camera", chosen ? OptCameraSource[ChosenCamera].caption() + ": " + LblChosenCamera.caption()
                  : placement ? OptCameraSource[PlacementCamera].caption()
-                             : OptCameraSource[OwnCamera].caption());
+                             : OptCameraSource[OwnCamera].caption()});
   for (const PlannerEntry* entry : entries_) {
     if (entry == &TxtTilt) {
-      line("Aim", OptAim[OptAim[TypedTilt].value() ? TypedTilt : AxisOnTarget].caption());
+      sheet.push_back(
+          {"Aim", OptAim[OptAim[TypedTilt].value() ? TypedTilt : AxisOnTarget].caption()});
       if (!OptAim[TypedTilt].value()) continue;
     }
-    line(entry->caption(), entry->text());
+    sheet.push_back({entry->caption(), entry->text()});
   }
-  for (const FigureLine& figure : figures_) line(figure.heading, figure.value->caption());
-  line(LblLevelsHeading.caption(), "");
+  for (const FigureLine& figure : figures_)
+    appendFigure(sheet, figure.heading, figure.value->caption());
+  sheet.push_back({LblLevelsHeading.caption()});
+  sheet.push_back(levelCaptions());
   for (std::size_t row = 0; row < LevelRows; ++row) {
     if (LblLevelName[row].visible())
-      line(LblLevelName[row].caption(), LblLevelStretch[row].caption());
+      sheet.push_back(levelLine(LblLevelName[row].caption(), LblLevelStretch[row].caption()));
   }
-  for (const auto& [heading, value] : Task.sheetLines()) line(heading, value);
-  for (const StatusMessage& message : status_.messages()) line("Status", message.text);
-  sheet += '\n';
+  for (const auto& [heading, value] : Task.sheetLines()) appendFigure(sheet, heading, value);
+  for (const StatusMessage& message : status_.messages()) sheet.push_back({"Status", message.text});
   return sheet;
+}
+
+std::string MountingPlanner::resultsSheet(DecimalMark mark) const {
+  return sheetText(sheet(), mark);
+}
+
+std::string MountingPlanner::resultsHtml(DecimalMark mark) const {
+  return sheetHtml(sheet(), mark);
+}
+
+std::string MountingPlanner::pictureCaption() const {
+  const bool chosen = OptCameraSource[ChosenCamera].value() && selection_.camera;
+  const std::string& source =
+      OptCameraSource[OptCameraSource[PlacementCamera].value() ? PlacementCamera : OwnCamera]
+          .caption();
+  std::string caption = chosen ? LblChosenCamera.caption()
+                               : source + ", " + TxtSensorWidth.text() + " × " +
+                                     TxtSensorHeight.text() + " mm, " + TxtPixels.text() + " px";
+  caption += "; f " + TxtFocalLength.text() + " mm; camera at " + TxtCameraHeight.text() +
+             " m; target " + TxtTargetHeight.text() + " m high, " + TxtTargetDistance.text() +
+             " m away";
+  if (OptAim[TypedTilt].value()) caption += "; tilted " + TxtTilt.text() + "°";
+  caption += "; " + std::string(densityChoice_.edition().name);
+  return caption;
+}
+
+void MountingPlanner::giveNotice(std::string_view text) {
+  LblNotice.setCaption(text);
+  if (Noticed) Noticed();
 }
 
 }  // namespace tarvisk

@@ -28,6 +28,7 @@
 #include "controls/Buttons.h"
 #include "controls/Label.h"
 #include "main/FrmMain.h"
+#include "main/SheetText.h"
 #include "planner/PlannerEntry.h"
 #include "planner/PlannerPlan.h"
 #include "planner/PlannerStatus.h"
@@ -138,11 +139,12 @@ class MountingPlanner {
 
   // Every message of the status list, one a line.
   Label LblStatus{"LblStatus", ""};
-  // Why the last key or paste was refused; shown above the status line for a few seconds, until
-  // the window clears it.
+  // Why the last key or paste was refused, or that a copy was made; shown above the status line
+  // for a few seconds, until the window clears it.
   Label LblNotice{"LblNotice", ""};
-  // Raised for every refused key or paste, also when its reason is the one already shown.
+  // Raised for every notice, also when it is the one already shown.
   std::function<void()> Noticed;
+  void giveNotice(std::string_view text);
   void clearNotice() { LblNotice.setCaption(""); }
 
   // The task the plan must serve, whole people, moving and sideways targets, the top view.
@@ -159,8 +161,13 @@ class MountingPlanner {
   // What the status line lists, the most severe first.
   const StatusList& status() const { return status_; }
 
-  // Inputs and results as tab-separated lines, every value with its unit.
-  std::string resultsSheet() const;
+  // Inputs and results as a spreadsheet reads them: every number in a cell of its own, its unit
+  // in the caption, the level rows as a table of their own.
+  Sheet sheet() const;
+  std::string resultsSheet(DecimalMark mark = DecimalMark::Point) const;
+  std::string resultsHtml(DecimalMark mark = DecimalMark::Point) const;
+  // What a copied picture says it shows: the camera, lens, f, heights, distance and edition.
+  std::string pictureCaption() const;
 
  private:
   class Update;
@@ -179,6 +186,7 @@ class MountingPlanner {
   void chooseAim(Aim aim);
   void recalculate();
   void takePlan();
+  void showTaskPlan(const TaskPlan& task);
   void showPlanCamera(bool offered);
   void showResults(const Mounting& mounting);
   void showTargetFigures(const DensityEdition& edition, const MountingView& view);

@@ -23,6 +23,21 @@ struct PlanCamera {
   bool operator==(const PlanCamera&) const = default;
 };
 
+// The planner's task: the level to meet, where the view must start, whole people, a moving target
+// and one beside the lens axis; what it starts from is what a plan without them holds.
+struct TaskPlan {
+  std::string levelToMeet;          // a level's name in the plan's edition; empty: none
+  std::optional<double> viewStart;  // none: no start asked for
+  double personHeight = 1.8;
+  double speed = 1.5;
+  bool speedInKilometresPerHour = false;  // else in m/s
+  double shutter = 30;                    // the x of 1/x s
+  double frameRate = 25;
+  double blurLimit = 1;  // px
+  double offset = 0;     // sideways from the lens axis
+  bool operator==(const TaskPlan&) const = default;
+};
+
 struct PlannerPlan {
   PlanCamera camera;
   double focalLength = 4.0;
@@ -30,6 +45,7 @@ struct PlannerPlan {
   double targetHeight = 1.6;
   double targetDistance = 6.0;
   std::optional<double> tilt;  // none: the lens axis is on the target
+  TaskPlan task;
   bool operator==(const PlannerPlan&) const = default;
 };
 

@@ -43,7 +43,7 @@ struct ReportDocument {
   std::vector<PlacementPage> placements;
 };
 
-// The page of the plan the planner holds now, under the placement's name.
-PlacementPage placementPage(std::string name, const MountingPlanner& planner);
+// The page of the plan the planner holds now, under the placement's name, its camera as named.
+PlacementPage placementPage(std::string name, std::string camera, const MountingPlanner& planner);
 
 }  // namespace tarvisk

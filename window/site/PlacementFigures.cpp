@@ -46,7 +46,8 @@ PlacementFigures figuresOf(const MountingPlanner& planner, const Site& site,
   figures.farEdge = planner.LblFarEdge.caption();
   figures.status = planner.LblStatus.caption();
   if (planner.sideView()) figures.densityValue = planner.sideView()->view.density;
-  if (const DensityLevel* task = levelNamed(densityEdition(site.edition), placement.task)) {
+  if (const DensityLevel* task =
+          levelNamed(densityEdition(site.edition), placement.plan.task.levelToMeet)) {
     const DensityLevel* reached =
         figures.densityValue ? levelReached(densityEdition(site.edition), *figures.densityValue)
                              : nullptr;
@@ -73,8 +74,8 @@ SiteSummary summaryOf(const Site& site, const std::vector<PlacementFigures>& fig
 std::string taskText(const Placement& placement, TaskOutcome outcome) {
   switch (outcome) {
     case TaskOutcome::NoTask: return {};
-    case TaskOutcome::Met: return placement.task + ": met ✓";
-    case TaskOutcome::NotMet: return placement.task + ": not met ✗";
+    case TaskOutcome::Met: return placement.plan.task.levelToMeet + ": met ✓";
+    case TaskOutcome::NotMet: return placement.plan.task.levelToMeet + ": not met ✗";
   }
   return {};
 }

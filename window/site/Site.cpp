@@ -29,7 +29,8 @@ std::string taskInEdition(std::string_view task, DensityStandard from, DensitySt
 
 void changeEdition(Site& site, DensityStandard edition) {
   for (Placement& placement : site.placements) {
-    placement.task = taskInEdition(placement.task, site.edition, edition);
+    std::string& task = placement.plan.task.levelToMeet;
+    task = taskInEdition(task, site.edition, edition);
   }
   site.edition = edition;
 }

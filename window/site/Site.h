@@ -24,8 +24,7 @@ inline constexpr int DefaultRetentionDays = 30;
 // One planned camera of a site.
 struct Placement {
   std::string name;  // unique within its site: "Front door"
-  PlannerPlan plan;
-  std::string task;  // the level of the site's edition it must reach; empty: none
+  PlannerPlan plan;  // its task is the level of the site's edition it must meet
   double bitrate = DefaultBitrate;
   double hoursADay = DefaultHoursADay;
   bool operator==(const Placement&) const = default;

@@ -12,6 +12,7 @@
 #include "calculators/SensorFormats.h"
 #include "planner/InputBounds.h"
 #include "planner/PlannerEntry.h"
+#include "planning/MotionBlur.h"
 #include "site/Utf8.h"
 
 namespace tarvisk {
@@ -35,7 +36,10 @@ constexpr const char* SensorWidthKey = "sensor_width_mm";
 constexpr const char* SensorHeightKey = "sensor_height_mm";
 constexpr const char* PixelsKey = "pixels_across";
 constexpr const char* TiltKey = "tilt_deg";
-constexpr const char* TaskKey = "task";
+constexpr const char* LevelToMeetKey = "level_to_meet";
+constexpr const char* ViewStartKey = "view_start_m";
+constexpr const char* SpeedKey = "speed_m_s";
+constexpr const char* SpeedKilometresKey = "speed_km_h";
 constexpr const char* BitrateKey = "bitrate_mbit_s";
 constexpr const char* HoursKey = "hours_a_day";
 
@@ -55,6 +59,21 @@ constexpr PlanValue PlanValues[] = {
     {"camera_height_m", &PlannerPlan::cameraHeight, &CameraHeightBound, EntryKind::Decimal},
     {"target_height_m", &PlannerPlan::targetHeight, &TargetHeightBound, EntryKind::Decimal},
     {"target_distance_m", &PlannerPlan::targetDistance, &TargetDistanceBound, EntryKind::Decimal},
+};
+
+// The task's inputs came after the first ones; a file without them reads their starting values.
+struct TaskValue {
+  const char* key;
+  double TaskPlan::*field;
+  const InputBound* bound;
+};
+
+constexpr TaskValue TaskValues[] = {
+    {"person_height_m", &TaskPlan::personHeight, &PersonHeightBound},
+    {"shutter_1_per_s", &TaskPlan::shutter, &ShutterBound},
+    {"frame_rate_fps", &TaskPlan::frameRate, &FrameRateBound},
+    {"blur_accepted_px", &TaskPlan::blurLimit, &BlurLimitBound},
+    {"sideways_offset_m", &TaskPlan::offset, &OffsetBound},
 };
 
 std::string inQuotes(std::string_view text) {
@@ -237,6 +256,47 @@ std::optional<double> positiveUpTo(ObjectReader& reader, const char* key, double
   return std::nullopt;
 }
 
+bool readTask(ObjectReader& placement, const DensityEdition& edition, TaskPlan& task) {
+  task.levelToMeet = placement.optionalText(LevelToMeetKey);
+  if (placement.failed()) return false;
+  if (!task.levelToMeet.empty() && !levelNamed(edition, task.levelToMeet)) {
+    return placement.fail("the level to meet " + inQuotes(task.levelToMeet) +
+                          " is not a level of " + std::string(edition.name));
+  }
+  if (const Json* start = placement.may(ViewStartKey, &Json::is_number, "a number")) {
+    task.viewStart =
+        placement.plannerValue(*start, ViewStartKey, ViewStartBound, EntryKind::Decimal);
+    if (!task.viewStart) return false;
+  }
+  for (const TaskValue& input : TaskValues) {
+    if (const Json* value = placement.may(input.key, &Json::is_number, "a number")) {
+      const auto number =
+          placement.plannerValue(*value, input.key, *input.bound, EntryKind::Decimal);
+      if (!number) return false;
+      task.*input.field = *number;
+    }
+  }
+  const Json* metres = placement.may(SpeedKey, &Json::is_number, "a number");
+  const Json* kilometres = placement.may(SpeedKilometresKey, &Json::is_number, "a number");
+  if (placement.failed()) return false;
+  if (metres && kilometres) {
+    return placement.fail("the speed is given both in m/s and in km/h");
+  }
+  if (metres || kilometres) {
+    const char* key = metres ? SpeedKey : SpeedKilometresKey;
+    const auto speed =
+        placement.plannerValue(metres ? *metres : *kilometres, key, SpeedBound, EntryKind::Decimal);
+    if (!speed) return false;
+    if (*speed * (kilometres ? KilometresPerHour : 1) > MostMetresPerSecond) {
+      return placement.fail(std::string(key) + " is " + numberText(*speed) + "; " +
+                            lowerFirst(SpeedBound.tooLarge));
+    }
+    task.speed = *speed;
+    task.speedInKilometresPerHour = kilometres != nullptr;
+  }
+  return true;
+}
+
 std::optional<Placement> readPlacement(ObjectReader& placement, const DensityEdition& edition,
                                        std::vector<std::string>& notes) {
   Placement read;
@@ -262,13 +322,7 @@ std::optional<Placement> readPlacement(ObjectReader& placement, const DensityEdi
     read.plan.tilt = placement.plannerValue(*tilt, TiltKey, TiltBound, EntryKind::Decimal);
     if (!read.plan.tilt) return std::nullopt;
   }
-  read.task = placement.optionalText(TaskKey);
-  if (placement.failed()) return std::nullopt;
-  if (!read.task.empty() && !levelNamed(edition, read.task)) {
-    placement.fail("the task " + inQuotes(read.task) + " is not a level of " +
-                   std::string(edition.name));
-    return std::nullopt;
-  }
+  if (!readTask(placement, edition, read.plan.task)) return std::nullopt;
   const auto bitrate = positiveUpTo(placement, BitrateKey, HighestBitrate,
                                     "the bitrate is above 0 and up to 1000 Mbit/s", DefaultBitrate);
   const auto hours =
@@ -365,7 +419,11 @@ OrderedJson placementJson(const Placement& placement) {
   json[CameraKey] = cameraJson(placement.plan.camera);
   for (const PlanValue& input : PlanValues) json[input.key] = placement.plan.*input.field;
   json[TiltKey] = placement.plan.tilt ? OrderedJson(*placement.plan.tilt) : OrderedJson();
-  json[TaskKey] = placement.task.empty() ? OrderedJson() : OrderedJson(placement.task);
+  const TaskPlan& task = placement.plan.task;
+  json[LevelToMeetKey] = task.levelToMeet.empty() ? OrderedJson() : OrderedJson(task.levelToMeet);
+  json[ViewStartKey] = task.viewStart ? OrderedJson(*task.viewStart) : OrderedJson();
+  json[task.speedInKilometresPerHour ? SpeedKilometresKey : SpeedKey] = task.speed;
+  for (const TaskValue& input : TaskValues) json[input.key] = task.*input.field;
   json[BitrateKey] = placement.bitrate;
   json[HoursKey] = placement.hoursADay;
   return json;

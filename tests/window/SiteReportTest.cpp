@@ -1,0 +1,146 @@
+#include "report/SiteReport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Catalogue.h"
+
+namespace tarvisk {
+namespace {
+
+// Two placements worked by hand. The front door is the planner's starting plan: an own camera of
+// 4.8 × 3.6 mm and 1920 px at f 4, 4.0 m up, a face 1.6 m high 6.0 m away, the axis on it: 6.46 m
+// slant gives 7.75 m across and 247.59 px/m (cut down to 247.5, Perceive), the lower edge meets
+// face height 2.32 m out (rounded up to 2.4) and the upper edge points above the horizon. The gate
+// has KT-B610 (752 px) with KT-VZ31/8S at f 8: 3.88 m across, 193.95 px/m (193.9), the view at
+// face height from 3.49 m (3.5) to 14.95 m (14.9).
+class SiteReportTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    LoadCameraTable();
+    LoadLensTable();
+  }
+
+  SiteReportTest() {
+    site.name = "Harbour depot";
+    Placement door;
+    door.name = "Front door";
+    door.task = "Perceive";
+    Placement gate;
+    gate.name = "Gate, north";
+    gate.plan.camera = {"KT-B610", "KT-VZ31/8S", 4.8, 3.6, 752};
+    gate.plan.focalLength = 8;
+    gate.task = "Characterise";
+    gate.bitrate = 2.048;
+    site.placements = {door, gate};
+  }
+
+  Site site;
+  PlacementPlanner planner;
+};
+
+// 4 Mbit/s for 24 h and 30 days are 1296.0 GB, 1.18 TiB; 2.048 Mbit/s are 663.552 GB, 0.6035 TiB;
+// both together 1959.552 GB, 1.7822 TiB and 6.048 Mbit/s, each rounded up.
+TEST_F(SiteReportTest, TitlePageAndTotals) {
+  const ReportDocument report = siteReport(site, planner, "2026-12-31");
+  EXPECT_EQ(report.title, "Harbour depot");
+  const std::vector<std::pair<std::string, std::string>> expectedTitle{
+      {"Date", "2026-12-31"},   {"Density levels", "IEC 62676-4:2025"},
+      {"Cameras", "2"},         {"Meeting their task", "1 of 2 with a task"},
+      {"Retention", "30 days"}, {"Total storage", "1959.6 GB, 1.79 TiB"}};
+  ASSERT_EQ(report.titleLines.size(), expectedTitle.size());
+  for (std::size_t i = 0; i < expectedTitle.size(); ++i) {
+    EXPECT_EQ(report.titleLines[i].heading, expectedTitle[i].first);
+    EXPECT_EQ(report.titleLines[i].value, expectedTitle[i].second);
+  }
+  ASSERT_EQ(report.totals.size(), 4U);
+  EXPECT_EQ(report.totals[2].value, "6.1 Mbit/s");
+  EXPECT_EQ(report.totals[3].value, "1959.6 GB, 1.79 TiB");
+}
+
+TEST_F(SiteReportTest, SummaryRowsAreTheFiguresAsShown) {
+  const ReportDocument report = siteReport(site, planner, "2026-12-31");
+  ASSERT_EQ(report.summary.rows.size(), 2U);
+  EXPECT_EQ(report.summary.rows[1],
+            (std::vector<std::string>{"Gate, north", "KT-B610", "KT-VZ31/8S", "8 mm", "4 m",
+                                      "1.6 m", "6 m", "193.9 px/m, 59.1 px/ft", "Perceive",
+                                      "Characterise: not met ✗", "3.5 m", "14.9 m",
+                                      "663.6 GB, 0.61 TiB"}));
+  EXPECT_EQ(report.summary.rows[0][1], "Own camera");
+  EXPECT_EQ(report.summary.rows[0][9], "Perceive: met ✓");
+  for (const auto& row : report.summary.rows) EXPECT_EQ(row.size(), report.summary.header.size());
+}
+
+TEST_F(SiteReportTest, APageAPlacementWithItsCameraTaskStretchesAndDrawing) {
+  const ReportDocument report = siteReport(site, planner, "2026-12-31");
+  ASSERT_EQ(report.placements.size(), 2U);
+  const PlacementPage& gate = report.placements[1];
+  EXPECT_EQ(gate.name, "Gate, north");
+  auto value = [](const std::vector<ReportLine>& lines, const std::string& heading) {
+    for (const ReportLine& line : lines) {
+      if (line.heading == heading) return line.value;
+    }
+    return std::string("(no line)");
+  };
+  EXPECT_EQ(value(gate.inputs, "Camera"), "KT-B610 with KT-VZ31/8S");
+  EXPECT_EQ(value(gate.inputs, "Focal length f [mm]"), "8");
+  EXPECT_EQ(value(gate.inputs, "Aim"), "Lens axis on the target");
+  // The tilt is the planner's figure while the axis is aimed, not an input.
+  EXPECT_EQ(value(gate.inputs, "Tilt below the horizontal [deg]"), "(no line)");
+  EXPECT_EQ(value(gate.inputs, "Task"), "Characterise");
+  EXPECT_EQ(value(gate.inputs, "Bitrate [Mbit/s]"), "2.048");
+  EXPECT_EQ(value(gate.figures, "Density on the target"), "193.9 px/m, 59.1 px/ft");
+  EXPECT_EQ(value(gate.figures, "Task"), "Characterise: not met ✗");
+  EXPECT_EQ(value(gate.figures, "Storage for 30 days"), "663.6 GB, 0.61 TiB");
+  EXPECT_EQ(gate.levelsHeading, "Where each level holds at target height, IEC 62676-4:2025");
+  EXPECT_EQ(gate.stretches.size(), 7U);
+  // 125 px/m hold to a depth of 752 / 125 / 0.6 = 10.03 m along the axis, tilted 21.8°: 9.84 m
+  // along the ground at face height; 80 px/m would hold beyond the far edge.
+  EXPECT_EQ(value(gate.stretches, "Perceive (125 px/m)"), "3.5 to 9.8 m");
+  EXPECT_EQ(value(gate.stretches, "Discern (80 px/m)"), "3.5 to 14.9 m, the far edge");
+  ASSERT_TRUE(gate.sideView);
+  EXPECT_EQ(gate.sideView->mounting.focalLength, 8);
+  EXPECT_EQ(value(report.placements[0].inputs, "Camera"), "4.8 × 3.6 mm, 1920 px");
+}
+
+TEST_F(SiteReportTest, TheTableForASpreadsheet) {
+  const std::string header =
+      "Name,Camera,Lens,Sensor width [mm],Sensor height [mm],Horizontal pixels [px],"
+      "Focal length f [mm],Camera height [m],Target height [m],Target distance [m],"
+      "Tilt below the horizontal [deg],Density on the target [px/m],Level reached,Task,Task met,"
+      "Blind zone [m],Far edge at target height [m],Bitrate [Mbit/s],Recording [h a day],"
+      "Storage [GB],Storage [TiB]\r\n";
+  EXPECT_EQ(csvText(siteCsvTable(site, planner), CsvStyle::Rfc4180),
+            header +
+                "Front door,Own camera,,4.8,3.6,1920,4,4,1.6,6,,247.5,Perceive,Perceive,met,2.4,"
+                "none: the top of the view is above the horizon,4,24,1296.0,1.18\r\n"
+                "\"Gate, north\",KT-B610,KT-VZ31/8S,4.8,3.6,752,8,4,1.6,6,,193.9,Perceive,"
+                "Characterise,not met,3.5,14.9,2.048,24,663.6,0.61\r\n");
+  const std::string european =
+      csvText(siteCsvTable(site, planner), CsvStyle::SemicolonDecimalComma);
+  EXPECT_NE(
+      european.find("\r\nGate, north;KT-B610;KT-VZ31/8S;4,8;3,6;752;8;4;1,6;6;;193,9;Perceive;"
+                    "Characterise;not met;3,5;14,9;2,048;24;663,6;0,61\r\n"),
+      std::string::npos)
+      << european;
+}
+
+TEST_F(SiteReportTest, ATypedTiltIsAnInputOfThePageAndTheTable) {
+  site.placements[1].plan.tilt = 22.5;
+  const ReportDocument report = siteReport(site, planner, "2026-12-31");
+  const auto& inputs = report.placements[1].inputs;
+  const auto tilt = std::find_if(inputs.begin(), inputs.end(), [](const ReportLine& line) {
+    return line.heading == "Tilt below the horizontal [deg]";
+  });
+  ASSERT_NE(tilt, inputs.end());
+  EXPECT_EQ(tilt->value, "22.5");
+  const CsvTable table = siteCsvTable(site, planner);
+  EXPECT_EQ(table.rows[1][10].text, "22.5");
+  EXPECT_EQ(table.rows[1][10].kind, CsvCell::Kind::Number);
+}
+
+}  // namespace
+}  // namespace tarvisk

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "report/CsvText.h"
+#include "report/ReportDocument.h"
+#include "site/PlacementFigures.h"
+#include "site/Site.h"
+
+namespace tarvisk {
+
+// The site's report: a title page, the summary table with its totals, and one page a placement,
+// every figure read off `planner` holding the placement in turn. `date` as it is to be printed.
+ReportDocument siteReport(const Site& site, PlacementPlanner& planner, std::string date);
+
+// The site's table for a spreadsheet: a row a placement, each number in a cell of its own with
+// its unit in the heading, each figure with the planner's rounding.
+CsvTable siteCsvTable(const Site& site, PlacementPlanner& planner);
+
+}  // namespace tarvisk
