@@ -28,6 +28,7 @@
 #include "main/Look.h"
 #include "main/ResultsCopy.h"
 #include "main/ResultsReader.h"
+#include "main/RuleLineView.h"
 #include "planner/PlannerLauncher.h"
 
 namespace tarvisk {
@@ -203,7 +204,7 @@ void MainWindow::buildDiagram() {
 
 void MainWindow::buildRuleLines() {
   for (const RuleLine& line : ruleLines()) {
-    auto* rule = new QWidget(container(line.container));
+    auto* rule = new RuleLineView(container(line.container));
     rule->setObjectName(toQString(line.name));
     rule->setGeometry(toPixels(line));
     rule->setAttribute(Qt::WA_TransparentForMouseEvents);
