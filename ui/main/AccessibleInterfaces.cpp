@@ -11,7 +11,7 @@
 #include <QRect>
 #include <QString>
 
-#include "main/BoundLabel.h"
+#include "common/BoundLabel.h"
 #include "main/DiagramView.h"
 #include "main/MainWindow.h"
 #include "main/RuleLineView.h"
