@@ -199,16 +199,26 @@ HelpSection keys() {
                "takes effect at once."},
               {"F1",
                "Opens this help in a window of its own; the calculator stays in use. Pressing F1 "
-               "again brings the help to the front. Escape closes it."},
+               "again brings the help to the front. The arrow keys move a caret through the "
+               "text; the list of sections beside it, one Tab away, puts the caret on the heading "
+               "chosen, and Enter goes on into the text. Escape closes it."},
               {"Ctrl+Shift+C",
                "Copies the results of the calculator the cursor is in; anywhere else in the "
                "window, everything, as \"Copy all\" does."},
               {"Ctrl+Shift+M", "Opens the mounting planner, or brings it to the front."},
+              {"Ctrl+Shift+R",
+               "Read results: shows the results of the calculator the cursor is in (anywhere else "
+               "in the window, of all four) as text in a small window of its own, for the "
+               "keyboard and screen readers. Each line is one result with its captions (\"1/3type, "
+               "W[m]: 12.6\"), a greyed-out row says \"not for the chosen camera\", and a "
+               "result's tip follows it, indented. The arrow keys read it line by line; Escape "
+               "closes it and puts the cursor back in the box."},
           }},
           HelpParagraph{
               "Right-click a calculator, or one of its boxes, for its menu: \"Copy results\", "
-              "\"Copy all\", \"Copy all (decimal comma)\", the \"Density levels\" choice, \"Plan "
-              "mounting\u2026\" and \"About Tarvisk\", which shows the version and the licence."},
+              "\"Copy all\", \"Copy all (decimal comma)\", the \"Density levels\" choice, \"Read "
+              "results\", \"Plan mounting\u2026\" and \"About Tarvisk\", which shows the version "
+              "and the licence."},
       }};
 }
 
@@ -302,7 +312,13 @@ HelpSection mountingPlanner() {
               "10 km is shown as \"beyond 10 km\".",
               "The side view draws the same to scale and follows every key: the pole and "
               "camera, the edges of the view and the lens axis, the target, the blind zone, and "
-              "one coloured band per level along the target's height.",
+              "one coloured band per level along the target's height, on a light ground of its "
+              "own in any colour scheme. The near and far edges at the target's height and the "
+              "target's distance are labelled on the ground, the heights at their marks, and the "
+              "legend lists the levels drawn. Where the picture would be flat its heights are "
+              "drawn a whole number of times taller, as it says (\"heights \u00d7 4: angles "
+              "drawn steeper\"); the rays stay straight, so every point still falls where the "
+              "figures say.",
               "Each input must lie in a range a real camera and mounting can have: sensor width "
               "and height 0.5 to 100 mm, 16 to 100 000 horizontal pixels, a focal length of 0.5 "
               "to 1500 mm, a camera height above 0 m and at most 100 m, a target height of 0 to "
