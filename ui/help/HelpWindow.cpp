@@ -6,9 +6,9 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "common/QtText.h"
 #include "help/HelpDocument.h"
 #include "help/HelpHtml.h"
-#include "common/QtText.h"
 
 namespace tarvisk {
 
@@ -27,8 +27,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text);
 
-  auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+  for (const QKeySequence& key :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    auto* closeKey = new QShortcut(key, this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+  }
 }
 
 }  // namespace tarvisk

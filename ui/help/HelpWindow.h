@@ -5,7 +5,7 @@
 namespace tarvisk {
 
 // The help in a window of its own beside the calculator, which stays in use: not modal, laid out
-// to follow any size it is given. Escape closes it.
+// to follow any size it is given. Escape or Ctrl+W closes it.
 class HelpWindow : public QWidget {
   Q_OBJECT
 
