@@ -8,6 +8,7 @@
 #include "common/ApplicationIdentity.h"
 #include "common/Fonts.h"
 #include "common/PlatformStart.h"
+#include "main/AccessibleInterfaces.h"
 #include "program/CommandLine.h"
 #include "program/CommandLineAnswer.h"
 #include "program/TarviskWindow.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
   platform.opened();
   tarvisk::setApplicationIdentity();
   tarvisk::installFontSubstitutions();
+  tarvisk::installAccessibleInterfaces();
 
   tarvisk::TarviskWindow tarvisk;
   tarvisk.window().show();

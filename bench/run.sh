@@ -19,7 +19,8 @@ ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xauth python3-xlib 
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVISK_BUILD_BENCH=ON \
   -DTARVISK_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel 6 --target tarvisk tarvisk_bench_model tarvisk_bench_widgets \
-  tarvisk_bench_floors tarvisk_first_paint tarvisk_empty_window tarvisk_measure_startup >/dev/null
+  tarvisk_bench_report tarvisk_bench_floors tarvisk_bench_windows tarvisk_first_paint \
+  tarvisk_empty_window tarvisk_measure_startup >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 # Qt only warns without it; a private one keeps the output to the results.
@@ -33,7 +34,7 @@ bin="$build/bench"
 results="$build/results"
 mkdir -p "$results"
 # Five repetitions each; the table takes their median.
-for suite in model widgets; do
+for suite in model widgets report; do
   "$bin/tarvisk_bench_$suite" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_out="$results/$suite.json" --benchmark_out_format=json
 done
@@ -49,6 +50,7 @@ awk '/^desc: Trigger: Client Request:/ { who = $5; name = $6; actions = $7 }
      END { for (n in names) printf "floor_instructions %s %d %d\n", n, per[n, "tarvisk"], per[n, "floor"] }' \
   "$floor_counts"/callgrind.out.* >"$results/floor_instructions.txt"
 rm -rf "$floor_counts"
+"$bin/tarvisk_bench_windows" >"$results/windows.txt" 2>/dev/null
 "$bin/tarvisk_measure_startup" "$pairs" "$bin/tarvisk_first_paint" "$bin/tarvisk_empty_window" \
   >"$results/startup.txt"
 
@@ -99,12 +101,15 @@ medians() {
 }
 medians "$results/model.json" >"$results/model.txt"
 medians "$results/widgets.json" >"$results/widgets.txt"
+medians "$results/report.json" >"$results/report.txt"
 
 awk -v pairs="$pairs" '
   $1 == "floor" { floorUs[$2, 1] = $3; floorUs[$2, 2] = $4; floorUs[$2, 3] = $5; floorUs[$2, 4] = $6
                   floorUs[$2, 5] = $7; next }
   $1 == "floor_instructions" { floorCount[$2, 1] = $3; floorCount[$2, 2] = $4; next }
-  FILENAME !~ /model|widgets/ { v[$1, 1] = $2; v[$1, 2] = $3; v[$1, 3] = $4; next }
+  $1 == "open_ms" { opening[$2, 1] = $3; opening[$2, 2] = $4; next }
+  $1 == "resident_mib" { resident[$2] = $3; next }
+  FILENAME !~ /model|widgets|report/ { v[$1, 1] = $2; v[$1, 2] = $3; v[$1, 3] = $4; next }
   { us[$1] = $2 }
   function row(what, value, target, met) { printf "| %s | %s | %s | %s |\n", what, value, target, met }
   function verdict(ok) { return ok ? "yes" : "no" }
@@ -127,6 +132,14 @@ awk -v pairs="$pairs" '
     row(what ": instructions (callgrind), Tarvisk / floor",
         sprintf("%.0f / %.0f K: %.2f", floorCount[name, 1] / 1e3, floorCount[name, 2] / 1e3, c),
         target, limit == "" ? "" : verdict(c > 0 && c <= limit))
+  }
+  # A window opened from the calculator to its first frame: the first time, then the median of
+  # the openings after it was closed.
+  function opened(name, what) {
+    if (opening[name, 1] == "" || opening[name, 1] == "error") { row("opening the " what " to its first frame", "error", "< 50 ms", "no"); return }
+    row("opening the " what " to its first frame: first / again (median)",
+        sprintf("%.1f / %.1f ms", opening[name, 1], opening[name, 2]), "< 50 ms",
+        verdict(opening[name, 1] < 50 && opening[name, 2] < 50))
   }
   function count(name) {
     return sprintf("%.1f / %.1f M: %.2f", v[name, 1] / 1e6, v[name, 2] / 1e6, v[name, 1] / v[name, 2])
@@ -180,11 +193,26 @@ awk -v pairs="$pairs" '
     timed("BM_PlannerKeystroke", 20, "mounting planner keystroke, model")
     timed("BM_PlannerKeystrokeAndRepaint", 2000,
           "mounting planner keystroke, widgets and side-view repaint")
+    report = us["BM_ReportExport100"]
+    if (report == "" || report == "error") row("site report of 100 placements as a PDF", "error", "< 5 s", "no")
+    else row("site report of 100 placements as a PDF", sprintf("%.0f ms", report / 1000), "< 5 s",
+             verdict(report < 5e6))
     for (i = 1; i <= 4; ++i) floorRows("key_" keys[i], "keystroke " keys[i], "")
     floorRows("selection_BuiltInLens_KT_D610", "built-in-lens selection KT-D610", "")
     floorRows("selection_FixedLens_KT_N510", "fixed-lens selection KT-N510, after a 1/4-type camera", "")
     floorRows("selection_FixedLens_KT_N510_SameSensorType",
               "fixed-lens selection KT-N510, after a 1/3-type camera", "")
     floorRows("planner_key_TxtCameraHeight", "mounting planner keystroke", 1.2)
+    opened("help", "help window (F1)")
+    opened("planner", "mounting planner (its command)")
+    row("resident memory after the start, offscreen", sprintf("%.1f MiB", resident["after_start"]), "", "")
+    row("resident memory with the help open", sprintf("%.1f MiB", resident["with_help"]), "", "")
+    row("resident memory with the planner open (the help closed)",
+        sprintf("%.1f MiB", resident["with_planner"]), "", "")
+    flat = resident["after_10000_planner_keys"] - resident["after_1000_planner_keys"]
+    row("resident memory after 1,000 / 10,000 planner keys",
+        sprintf("%.1f / %.1f MiB: %+.2f", resident["after_1000_planner_keys"],
+                resident["after_10000_planner_keys"], flat), "flat", verdict(flat < 0.5))
   }' "$results/startup.txt" "$results/x11.txt" "$results/instructions.txt" "$results/floors.txt" \
-  "$results/floor_instructions.txt" "$results/model.txt" "$results/widgets.txt"
+  "$results/floor_instructions.txt" "$results/windows.txt" "$results/model.txt" \
+  "$results/widgets.txt" "$results/report.txt"

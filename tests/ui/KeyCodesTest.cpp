@@ -1,7 +1,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "main/KeyCodes.h"
+#include "common/KeyCodes.h"
 
 namespace tarvisk {
 

@@ -25,6 +25,7 @@
 #include "planner/PlannerLauncher.h"
 #include "planner/PlannerWindow.h"
 #include "planner/SideView.h"
+#include "planner/TopView.h"
 
 namespace tarvisk {
 
@@ -77,6 +78,8 @@ class MountingPlannerTest : public QObject {
     };
     const QStringList laterGroups{QStringLiteral("|"),
                                   QStringLiteral("Density levels"),
+                                  QStringLiteral("|"),
+                                  QStringLiteral("Read results"),
                                   QStringLiteral("|"),
                                   QStringLiteral("Plan mounting…"),
                                   QStringLiteral("|"),

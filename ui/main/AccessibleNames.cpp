@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@
 #include "calculators/NumberText.h"
 #include "calculators/SensorFormats.h"
 #include "common/QtText.h"
+#include "main/CalculatorCaptions.h"
+#include "main/ResultSheets.h"
 
 namespace tarvisk {
 
@@ -26,12 +29,7 @@ struct SpokenName {
   std::array<std::string_view, 3> captions;
 };
 
-// The illumination frame reads as two rows: "M0 Lux at F F0" and "= M1 Lux at F F1".
-constexpr std::array<SpokenName, 18> NamedByCaptions{{
-    {"Txtillumination_M0", {"Fraillumination"}},
-    {"Txt_F0", {"Label1(2)", "Fraillumination"}},
-    {"lblillumination_M1", {"Label2(2)", "Fraillumination"}},
-    {"Txt_F1", {"Label2(2)", "Label1(3)", "Fraillumination"}},
+constexpr std::array<SpokenName, 12> NamedByCaptions{{
     {"TxtWandL_W", {"Label4(16)", "Frame2"}},
     {"TxtWandL_H", {"Label4(17)", "Frame2"}},
     {"TxtWandL_L", {"Label4(15)", "Frame2"}},
@@ -43,9 +41,24 @@ constexpr std::array<SpokenName, 18> NamedByCaptions{{
     {"OptCameraType(0)", {"OptCameraType(0)", "FraCameraType"}},
     {"OptCameraType(1)", {"OptCameraType(1)", "FraCameraType"}},
     {"OptCameraType(2)", {"OptCameraType(2)", "FraCameraType"}},
-    {"LstCamera", {"FraCameraType", "FraCameraSlect"}},
-    {"LstLens", {"FraLens", "FraCameraSlect"}},
     {"ChkCameraSelect", {"ChkCameraSelect", "FraCameraSlect"}},
+}};
+
+// Controls whose captions in the window do not say what they hold: words of their own, with the
+// unit, then the frame that holds them. The illumination frame shows only "Lux at F" and "="
+// between its boxes; the lists stand beside the frames' captions of their type.
+struct WordsAndFrame {
+  std::string_view control;
+  std::string_view words;
+  std::string_view frame;
+};
+constexpr std::array<WordsAndFrame, 6> NamedByWords{{
+    {"Txtillumination_M0", calculator_caption::GivenIllumination, "Fraillumination"},
+    {"Txt_F0", calculator_caption::GivenFNumber, "Fraillumination"},
+    {"lblillumination_M1", calculator_caption::ConvertedIllumination, "Fraillumination"},
+    {"Txt_F1", calculator_caption::WantedFNumber, "Fraillumination"},
+    {"LstCamera", CameraCaption, "FraCameraType"},
+    {"LstLens", LensCaption, "FraLens"},
 }};
 
 // Column headings of the angle rows, for members 1 to 6.
@@ -74,12 +87,25 @@ std::string diagramDescription() {
 }
 constexpr std::string_view DistanceHeading = "Label4(11)";
 
-QWidget* child(QWidget& window, std::string_view name) {
-  return window.findChild<QWidget*>(toQString(name));
-}
+// The window's widgets by name, found in one walk: the names below ask for some three hundred.
+class NamedWidgets {
+ public:
+  explicit NamedWidgets(QWidget& window) {
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+      if (!widget->objectName().isEmpty()) m_byName.try_emplace(widget->objectName(), widget);
+    }
+  }
+  QWidget* operator()(std::string_view name) const {
+    const auto found = m_byName.find(toQString(name));
+    return found == m_byName.end() ? nullptr : found->second;
+  }
 
-QString shownCaption(QWidget& window, std::string_view name) {
-  QWidget* widget = child(window, name);
+ private:
+  std::map<QString, QWidget*> m_byName;
+};
+
+QString shownCaption(const NamedWidgets& child, std::string_view name) {
+  QWidget* widget = child(name);
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
   if (auto* frame = qobject_cast<QGroupBox*>(widget)) return frame->title();
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
@@ -87,33 +113,38 @@ QString shownCaption(QWidget& window, std::string_view name) {
 }
 
 template <std::size_t N>
-void nameFrom(QWidget& window, std::string_view control,
+void nameFrom(const NamedWidgets& child, std::string_view control,
               const std::array<std::string_view, N>& captions) {
   QStringList parts;
   for (std::string_view caption : captions) {
-    if (!caption.empty()) parts << shownCaption(window, caption);
+    if (!caption.empty()) parts << shownCaption(child, caption);
   }
-  if (QWidget* widget = child(window, control)) widget->setAccessibleName(parts.join(u", "));
+  if (QWidget* widget = child(control)) widget->setAccessibleName(parts.join(u", "));
 }
 
 template <std::size_t N>
-void nameRow(QWidget& window, const LabelArray<N>& row,
+void nameRow(const NamedWidgets& child, const LabelArray<N>& row,
              const std::array<std::string_view, N - 1>& headings) {
   for (std::size_t i = 1; i < N; ++i) {
-    nameFrom(window, row[i].name(),
-             std::array<std::string_view, 2>{row[0].name(), headings[i - 1]});
+    nameFrom(child, row[i].name(), std::array<std::string_view, 2>{row[0].name(), headings[i - 1]});
   }
 }
 
 }  // namespace
 
 void setAccessibleNames(QWidget& window, const FrmMain& form) {
-  for (const SpokenName& spoken : NamedByCaptions)
-    nameFrom(window, spoken.control, spoken.captions);
-  for (const LabelArray<7>* row : form.angleRows()) nameRow(window, *row, AngleHeadings);
-  for (const LabelArray<2>* row : form.focalRows()) nameRow<2>(window, *row, {FocalHeading});
-  for (const LabelArray<2>* row : form.distanceRows()) nameRow<2>(window, *row, {DistanceHeading});
-  if (QWidget* diagram = child(window, "Image1")) {
+  const NamedWidgets child(window);
+  for (const SpokenName& spoken : NamedByCaptions) nameFrom(child, spoken.control, spoken.captions);
+  for (const WordsAndFrame& named : NamedByWords) {
+    if (QWidget* widget = child(named.control)) {
+      widget->setAccessibleName(toQString(named.words) + QStringLiteral(", ") +
+                                shownCaption(child, named.frame));
+    }
+  }
+  for (const LabelArray<7>* row : form.angleRows()) nameRow(child, *row, AngleHeadings);
+  for (const LabelArray<2>* row : form.focalRows()) nameRow<2>(child, *row, {FocalHeading});
+  for (const LabelArray<2>* row : form.distanceRows()) nameRow<2>(child, *row, {DistanceHeading});
+  if (QWidget* diagram = child("Image1")) {
     diagram->setAccessibleName(toQString(DiagramName));
     diagram->setAccessibleDescription(toQString(diagramDescription()));
   }

@@ -11,24 +11,25 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "common/BoundLabel.h"
+#include "common/ControlViews.h"
 #include "common/DensityLevelsMenu.h"
 #include "common/Fonts.h"
+#include "common/LabelMirror.h"
 #include "common/QtText.h"
+#include "common/TextBoxEdit.h"
 #include "common/WindowKeys.h"
 #include "fast/EntryPanelStyle.h"
 #include "fast/GlyphRunLabel.h"
 #include "fast/WindowIcon.h"
 #include "help/HelpAndAbout.h"
-#include "main/AccessibleInterfaces.h"
 #include "main/AccessibleNames.h"
-#include "main/BoundLabel.h"
-#include "main/ControlViews.h"
 #include "main/DiagramView.h"
-#include "main/LabelMirror.h"
 #include "main/ListBoxView.h"
 #include "main/Look.h"
 #include "main/ResultsCopy.h"
-#include "main/TextBoxEdit.h"
+#include "main/ResultsReader.h"
+#include "main/RuleLineView.h"
 #include "planner/PlannerLauncher.h"
 #include "planner/PlannerWindow.h"
 
@@ -59,7 +60,7 @@ class WindowFontWhileBuilding {
 
 template <typename W, typename... Args>
 W* MainWindow::placed(std::string_view name, Args&... args) {
-  const Placement* place = placementOf(name);
+  const WidgetPlacement* place = placementOf(name);
   auto* widget = new W(args..., container(place ? place->container : Container::Window));
   widget->setObjectName(toQString(name));
   if (place) {
@@ -78,7 +79,6 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
       m_helpAndAbout(new HelpAndAbout(*this)),
       m_windowKeys(new WindowKeys(*this)) {
   const WindowFontWhileBuilding building;
-  installAccessibleInterfaces();
   setObjectName(toQString(containerName(Container::Window)));
   setWindowTitle(toQString(WindowCaption));
   setWindowIcon(compiledWindowIcon());
@@ -87,6 +87,8 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
   setFixedSize(clientSize());
   m_containers.emplace_back(containerName(Container::Window), this);
   m_resultsCopy->addMenuGroup({(new DensityLevelsMenu(density, this))->menuAction()});
+  auto* reader = new ResultsReader(form, *this, [this] { return m_resultsCopy->focusedFrame(); });
+  m_resultsCopy->addMenuGroup({&reader->readAction()});
   if (planner) {
     m_plannerLauncher = new PlannerLauncher(*this, *planner, density);
     m_resultsCopy->addMenuGroup({&m_plannerLauncher->planAction()});
@@ -209,7 +211,7 @@ void MainWindow::buildDiagram() {
 
 void MainWindow::buildRuleLines() {
   for (const RuleLine& line : ruleLines()) {
-    auto* rule = new QWidget(container(line.container));
+    auto* rule = new RuleLineView(container(line.container));
     rule->setObjectName(toQString(line.name));
     rule->setGeometry(toPixels(line));
     rule->setAttribute(Qt::WA_TransparentForMouseEvents);

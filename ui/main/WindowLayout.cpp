@@ -13,7 +13,7 @@ using enum Container;
 using enum Look;
 namespace caption = calculator_caption;
 
-constexpr std::array<Placement, 7> Frames{{
+constexpr std::array<WidgetPlacement, 7> Frames{{
     {"Fraillumination", Window, {8400, 480, 3615, 2055}, Plain},
     {"Frame2", Window, {8400, 2640, 3615, 2055}, Plain},
     {"FraAngle", Window, {360, 4800, 7815, 2055}, Plain},
@@ -23,7 +23,7 @@ constexpr std::array<Placement, 7> Frames{{
     {"FraLens", FraCameraSlect, {5040, 360, 2295, 2055}, Plain},
 }};
 
-constexpr auto Controls = std::to_array<Placement>({
+constexpr auto Controls = std::to_array<WidgetPlacement>({
     {"Image1", Window, {360, 480, 7800, 4005}, Plain},
     // The check box belongs to the window and lies over the specification frame's top right.
     {"ChkCameraSelect", Window, {9960, 7080, 2055, 255}, Plain},
@@ -185,9 +185,9 @@ constexpr auto FocusOrder = std::to_array<std::string_view>({
 });
 
 template <std::size_t N>
-const Placement* find(const std::array<Placement, N>& table, std::string_view name) {
-  const auto found =
-      std::find_if(table.begin(), table.end(), [&](const Placement& p) { return p.name == name; });
+const WidgetPlacement* find(const std::array<WidgetPlacement, N>& table, std::string_view name) {
+  const auto found = std::find_if(table.begin(), table.end(),
+                                  [&](const WidgetPlacement& p) { return p.name == name; });
   return found == table.end() ? nullptr : &*found;
 }
 
@@ -215,8 +215,8 @@ std::string_view containerName(Container container) {
   return {};
 }
 
-const Placement* placementOf(std::string_view name) {
-  if (const Placement* control = find(Controls, name)) return control;
+const WidgetPlacement* placementOf(std::string_view name) {
+  if (const WidgetPlacement* control = find(Controls, name)) return control;
   return find(Frames, name);
 }
 

@@ -58,7 +58,7 @@ enum class Look {
   Maker,       // the maker's name in its own font
 };
 
-struct Placement {
+struct WidgetPlacement {
   std::string_view name;
   Container container;
   TwipRect rect;
@@ -67,7 +67,7 @@ struct Placement {
 
 // A caption that no handler ever writes.
 struct StaticCaption {
-  Placement place;
+  WidgetPlacement place;
   std::string_view caption;
 };
 
@@ -84,7 +84,7 @@ struct RuleLine {
 
 // The place of a control of the window model, of the picture or of a frame; null for an unknown
 // name.
-const Placement* placementOf(std::string_view name);
+const WidgetPlacement* placementOf(std::string_view name);
 std::span<const StaticCaption> staticCaptions();
 std::span<const RuleLine> ruleLines();
 // The strip of pixels a line covers: a 2-pixel line lies across its coordinate.

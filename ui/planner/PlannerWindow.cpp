@@ -27,10 +27,11 @@
 
 #include "common/DensityLevelsMenu.h"
 #include "common/QtText.h"
+#include "common/TextBoxEdit.h"
 #include "main/ResultSheets.h"
-#include "main/TextBoxEdit.h"
 #include "planner/MountingFigures.h"
 #include "planner/SideView.h"
+#include "planner/TopView.h"
 
 namespace tarvisk {
 
@@ -42,8 +43,9 @@ constexpr QSize PictureSize(1600, 900);
 constexpr qreal MinimumPictureRatio = 2;
 constexpr qreal PictureMargin = 16;
 constexpr qreal PictureFontScale = 1.5;
+constexpr qreal TopViewShare = 0.35;
 // The size the planner asks for, within the screen's room for windows.
-constexpr QSize OpeningSize(1440, 540);
+constexpr QSize OpeningSize(1440, 780);
 // What the window manager's frame may take around it.
 constexpr QSize FrameAllowance(16, 48);
 // The status messages seen at once; more scroll.
@@ -59,6 +61,7 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
       m_planner(planner),
       m_densityChoice(densityChoice),
       m_sideView(new SideView(planner, this)),
+      m_topView(new TopView(planner, *m_sideView, this)),
       m_noticeTime(new QTimer(this)) {
   setObjectName(QStringLiteral("PlannerWindow"));
   setWindowTitle(toQString(PlannerTitle));
@@ -66,10 +69,13 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
 
   // The figures beside the side view, the split movable: the drawing grows with the window.
   auto* figures = new QWidget(this);
-  auto* columns = new QHBoxLayout(figures);
-  columns->setContentsMargins(0, 0, 0, 0);
+  auto* rows = new QVBoxLayout(figures);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* columns = new QHBoxLayout;
   columns->addWidget(buildInputs(), 0, Qt::AlignTop);
   columns->addWidget(buildFigures(), 0, Qt::AlignTop);
+  rows->addLayout(columns);
+  rows->addWidget(buildTask(), 0, Qt::AlignTop);
   // On a screen with less room than they need, the inputs and figures scroll.
   auto* scrolled = new QScrollArea(this);
   scrolled->setObjectName(QStringLiteral("PlannerFigures"));
@@ -79,7 +85,7 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
   auto* split = new QSplitter(this);
   split->setChildrenCollapsible(false);
   split->addWidget(scrolled);
-  split->addWidget(m_sideView);
+  split->addWidget(buildViews());
   split->setStretchFactor(1, 1);
   split->setSizes({figures->sizeHint().width(), m_sideView->sizeHint().width()});
 
@@ -193,7 +199,8 @@ QWidget* PlannerWindow::buildFigures() {
     grid->addWidget(shown(m_planner.LblLevelName[level]), row, 0);
     QLabel* stretch = shown(m_planner.LblLevelStretch[level]);
     stretch->setMinimumWidth(stretchWidth);
-    grid->addWidget(stretch, row++, 1);
+    grid->addWidget(stretch, row, 1);
+    grid->addWidget(shown(m_planner.Task.LblLevelFrames[level]), row++, 2);
   }
   grid->setRowStretch(row, 1);
   return column;
@@ -385,7 +392,17 @@ QImage PlannerWindow::picture() const {
   painter.drawText(captionBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
   const QRectF drawing = page.adjusted(0, captionBox.bottom() + PictureMargin, 0, 0);
   if (const auto& plan = m_planner.sideView()) {
-    drawSideView(painter, drawing, *plan, palette(), this->font());
+    // The top view under the side view, to the same scale along the ground, as on the screen.
+    const auto& top = m_planner.Task.topView();
+    const QRectF side = top ? drawing.adjusted(0, 0, 0, -drawing.height() * TopViewShare) : drawing;
+    drawSideView(painter, side, *plan, palette(), this->font());
+    if (top) {
+      const GroundScale scale = sideViewGroundScale(side, *plan, QFontMetricsF(this->font()));
+      drawTopView(
+          painter,
+          QRectF(side.left(), side.bottom(), side.width(), drawing.bottom() - side.bottom()), *top,
+          scale.left, scale.pixelsPerMetre, this->font());
+    }
   } else {
     painter.drawText(drawing, Qt::AlignCenter, toQString(m_planner.LblStatus.caption()));
   }
@@ -421,6 +438,7 @@ void PlannerWindow::showModel() {
   showOptions(m_aim);
   m_cameraSource.buttons[MountingPlanner::ChosenCamera]->setToolTip(
       toQString(m_planner.chosenCameraToolTip()));
+  showTask();
   m_sideView->update();
 }
 

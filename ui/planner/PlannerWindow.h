@@ -11,8 +11,10 @@
 #include "planner/MountingPlanner.h"
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QMenu;
 class QRadioButton;
 class QTimer;
@@ -20,6 +22,7 @@ class QTimer;
 namespace tarvisk {
 
 class SideView;
+class TopView;
 
 // The mounting planner on the screen: its inputs, figures and level rows in Qt layouts beside the
 // side view, the status line below, a menu with the copy commands and the density levels. Each
@@ -38,6 +41,7 @@ class PlannerWindow : public QWidget {
   static QKeySequence copyKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C); }
 
   SideView& sideView() { return *m_sideView; }
+  TopView& topView() { return *m_topView; }
   void copyResults(DecimalMark mark);
   void copyPicture();
   // The side view with a caption of what it shows, as "Copy picture" copies it.
@@ -58,6 +62,14 @@ class PlannerWindow : public QWidget {
   struct Shown {
     const Label* label;
     QLabel* widget;
+  };
+  struct Choice {
+    const PlannerChoice* choice;
+    QComboBox* widget;
+  };
+  struct Button {
+    const PlannerButton* button;
+    QPushButton* widget;
   };
   template <std::size_t N>
   struct Options {
@@ -83,10 +95,18 @@ class PlannerWindow : public QWidget {
   QMenu* buildEditMenu(QWidget* parent);
   QSize screenRoom() const;
   void showModel();
+  // The task's inputs and figures, and the two views one above the other (PlannerWindowTask.cpp).
+  QWidget* buildTask();
+  QWidget* buildViews();
+  QComboBox* choice(PlannerChoice& choice);
+  QPushButton* button(PlannerButton& button);
+  void showTask();
 
   MountingPlanner& m_planner;
   DensityChoice& m_densityChoice;
   SideView* m_sideView;
+  TopView* m_topView;
+  QWidget* m_views = nullptr;
   // Clears a refused key's notice a few seconds after the last one.
   QTimer* m_noticeTime;
   QAction* m_copyResults = nullptr;
@@ -101,6 +121,8 @@ class PlannerWindow : public QWidget {
   QList<QAction*> m_laterEntries;
   std::vector<Edit> m_edits;
   std::vector<Shown> m_shown;
+  std::vector<Choice> m_choices;
+  std::vector<Button> m_buttons;
   Options<3> m_cameraSource{};
   Options<2> m_aim{};
 };

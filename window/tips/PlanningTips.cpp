@@ -6,8 +6,8 @@
 
 #include "calculators/NumberText.h"
 #include "calculators/SensorFormats.h"
+#include "main/ShownSceneWidth.h"
 #include "tips/PlanningTipTexts.h"
-#include "tips/ShownSceneWidth.h"
 
 namespace tarvisk {
 

@@ -1,4 +1,4 @@
-#include "main/KeyCodes.h"
+#include "common/KeyCodes.h"
 
 #include <QChar>
 

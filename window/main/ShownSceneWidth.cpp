@@ -1,4 +1,4 @@
-#include "tips/ShownSceneWidth.h"
+#include "main/ShownSceneWidth.h"
 
 #include "calculators/Calculators.h"
 #include "calculators/NumberText.h"

@@ -1,4 +1,4 @@
-#include "main/TextBoxEdit.h"
+#include "common/TextBoxEdit.h"
 
 #include <bit>
 #include <cstdint>
@@ -20,7 +20,7 @@
 #include <QStringView>
 #include <QTimer>
 
-#include "main/KeyCodes.h"
+#include "common/KeyCodes.h"
 #include "common/QtText.h"
 
 namespace tarvisk {
