@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "planner/MountingPlanner.h"
+#include "planner/ShapedTexts.h"
 
 class QFont;
 class QPaintEvent;
@@ -32,11 +33,13 @@ class SideView : public QWidget {
 
  private:
   const MountingPlanner& m_planner;
+  ShapedTexts m_texts;
 };
 
 // The side view's drawing of a plan into `area` of any painter: the planner's widget on screen
 // and the report's pages in print, on its own light ground in the font given.
+// Texts already shaped in that font for the painter's device may be given.
 void drawSideView(QPainter& painter, const QRectF& area, const SideViewPlan& plan,
-                  const QPalette& palette, const QFont& font);
+                  const QPalette& palette, const QFont& font, ShapedTexts* shaped = nullptr);
 
 }  // namespace tarvisk
