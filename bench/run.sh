@@ -19,7 +19,8 @@ ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xauth python3-xlib 
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVISK_BUILD_BENCH=ON \
   -DTARVISK_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel 6 --target tarvisk tarvisk_bench_model tarvisk_bench_widgets \
-  tarvisk_bench_floors tarvisk_bench_windows tarvisk_first_paint tarvisk_empty_window tarvisk_measure_startup >/dev/null
+  tarvisk_bench_report tarvisk_bench_floors tarvisk_bench_windows tarvisk_first_paint \
+  tarvisk_empty_window tarvisk_measure_startup >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 # Qt only warns without it; a private one keeps the output to the results.
@@ -33,7 +34,7 @@ bin="$build/bench"
 results="$build/results"
 mkdir -p "$results"
 # Five repetitions each; the table takes their median.
-for suite in model widgets; do
+for suite in model widgets report; do
   "$bin/tarvisk_bench_$suite" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_out="$results/$suite.json" --benchmark_out_format=json
 done
@@ -100,6 +101,7 @@ medians() {
 }
 medians "$results/model.json" >"$results/model.txt"
 medians "$results/widgets.json" >"$results/widgets.txt"
+medians "$results/report.json" >"$results/report.txt"
 
 awk -v pairs="$pairs" '
   $1 == "floor" { floorUs[$2, 1] = $3; floorUs[$2, 2] = $4; floorUs[$2, 3] = $5; floorUs[$2, 4] = $6
@@ -107,7 +109,7 @@ awk -v pairs="$pairs" '
   $1 == "floor_instructions" { floorCount[$2, 1] = $3; floorCount[$2, 2] = $4; next }
   $1 == "open_ms" { opening[$2, 1] = $3; opening[$2, 2] = $4; next }
   $1 == "resident_mib" { resident[$2] = $3; next }
-  FILENAME !~ /model|widgets/ { v[$1, 1] = $2; v[$1, 2] = $3; v[$1, 3] = $4; next }
+  FILENAME !~ /model|widgets|report/ { v[$1, 1] = $2; v[$1, 2] = $3; v[$1, 3] = $4; next }
   { us[$1] = $2 }
   function row(what, value, target, met) { printf "| %s | %s | %s | %s |\n", what, value, target, met }
   function verdict(ok) { return ok ? "yes" : "no" }
@@ -191,6 +193,10 @@ awk -v pairs="$pairs" '
     timed("BM_PlannerKeystroke", 20, "mounting planner keystroke, model")
     timed("BM_PlannerKeystrokeAndRepaint", 2000,
           "mounting planner keystroke, widgets and side-view repaint")
+    report = us["BM_ReportExport100"]
+    if (report == "" || report == "error") row("site report of 100 placements as a PDF", "error", "< 5 s", "no")
+    else row("site report of 100 placements as a PDF", sprintf("%.0f ms", report / 1000), "< 5 s",
+             verdict(report < 5e6))
     for (i = 1; i <= 4; ++i) floorRows("key_" keys[i], "keystroke " keys[i], "")
     floorRows("selection_BuiltInLens_KT_D610", "built-in-lens selection KT-D610", "")
     floorRows("selection_FixedLens_KT_N510", "fixed-lens selection KT-N510, after a 1/4-type camera", "")
@@ -208,4 +214,5 @@ awk -v pairs="$pairs" '
         sprintf("%.1f / %.1f MiB: %+.2f", resident["after_1000_planner_keys"],
                 resident["after_10000_planner_keys"], flat), "flat", verdict(flat < 0.5))
   }' "$results/startup.txt" "$results/x11.txt" "$results/instructions.txt" "$results/floors.txt" \
-  "$results/floor_instructions.txt" "$results/windows.txt" "$results/model.txt" "$results/widgets.txt"
+  "$results/floor_instructions.txt" "$results/windows.txt" "$results/model.txt" \
+  "$results/widgets.txt" "$results/report.txt"

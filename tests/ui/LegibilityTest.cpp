@@ -14,9 +14,9 @@
 #include <QTextItem>
 #include <QToolTip>
 
-#include "main/BoundLabel.h"
 #include "RecordedWindow.h"
 #include "ShownWindowTest.h"
+#include "common/BoundLabel.h"
 
 namespace tarvisk {
 

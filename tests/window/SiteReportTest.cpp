@@ -28,12 +28,12 @@ class SiteReportTest : public testing::Test {
     site.name = "Harbour depot";
     Placement door;
     door.name = "Front door";
-    door.task = "Perceive";
+    door.plan.task.levelToMeet = "Perceive";
     Placement gate;
     gate.name = "Gate, north";
     gate.plan.camera = {"KT-B610", "KT-VZ31/8S", 4.8, 3.6, 752};
     gate.plan.focalLength = 8;
-    gate.task = "Characterise";
+    gate.plan.task.levelToMeet = "Characterise";
     gate.bitrate = 2.048;
     site.placements = {door, gate};
   }

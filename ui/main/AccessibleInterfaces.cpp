@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QString>
 
-#include "main/BoundLabel.h"
+#include "common/BoundLabel.h"
 #include "main/DiagramView.h"
 #include "main/MainWindow.h"
 

@@ -11,8 +11,11 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "common/BoundLabel.h"
+#include "common/ControlViews.h"
 #include "common/DensityLevelsMenu.h"
 #include "common/Fonts.h"
+#include "common/LabelMirror.h"
 #include "common/QtText.h"
 #include "common/TextBoxEdit.h"
 #include "fast/EntryPanelStyle.h"
@@ -20,10 +23,7 @@
 #include "fast/WindowIcon.h"
 #include "help/HelpAndAbout.h"
 #include "main/AccessibleNames.h"
-#include "main/BoundLabel.h"
-#include "main/ControlViews.h"
 #include "main/DiagramView.h"
-#include "main/LabelMirror.h"
 #include "main/ListBoxView.h"
 #include "main/Look.h"
 #include "main/ResultsCopy.h"

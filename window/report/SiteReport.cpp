@@ -81,7 +81,8 @@ ReportDocument siteReport(const Site& site, PlacementPlanner& planner, std::stri
     report.summary.rows.push_back(summaryRow(placement, figures, shown));
     PlacementPage page =
         placementPage(placement.name, planCameraText(placement.plan.camera), shown);
-    page.inputs.push_back({"Task", placement.task.empty() ? "none" : placement.task});
+    const std::string& task = placement.plan.task.levelToMeet;
+    page.inputs.push_back({"Task", task.empty() ? "none" : task});
     page.inputs.push_back({"Bitrate [Mbit/s]", numberText(placement.bitrate)});
     page.inputs.push_back({"Recording [h a day]", numberText(placement.hoursADay)});
     if (figures.task != TaskOutcome::NoTask) {
@@ -149,7 +150,7 @@ CsvTable siteCsvTable(const Site& site, PlacementPlanner& planner) {
         plan.tilt ? numberCell(*plan.tilt) : CsvCell{},
         figureCell(figures.density),
         figureCell(figures.level),
-        textCell(placement.task),
+        textCell(placement.plan.task.levelToMeet),
         textCell(figures.task == TaskOutcome::NoTask ? ""
                  : figures.task == TaskOutcome::Met  ? "met"
                                                      : "not met"),

@@ -1,4 +1,4 @@
-#include "main/ControlViews.h"
+#include "common/ControlViews.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "main/BoundLabel.h"
+#include "common/BoundLabel.h"
 #include "common/QtText.h"
 
 namespace tarvisk {

@@ -1,4 +1,4 @@
-#include "main/BoundLabel.h"
+#include "common/BoundLabel.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "main/LabelMirror.h"
+#include "common/LabelMirror.h"
 
 #include <QMetaObject>
 
-#include "main/BoundLabel.h"
-#include "main/ControlViews.h"
+#include "common/BoundLabel.h"
+#include "common/ControlViews.h"
 
 namespace tarvisk {
 
