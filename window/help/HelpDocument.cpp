@@ -322,6 +322,78 @@ HelpSection mountingPlanner() {
       }};
 }
 
+HelpSection plannerTask() {
+  return {
+      "The planner's task, people, motion and the view from above",
+      {
+          HelpParagraph{
+              "Below its plan the planner answers the installer's questions the other way round: "
+              "what the mounting must give, and what it does give a whole person, a moving "
+              "target and one off to the side. Each figure follows every key; what is needed is "
+              "rounded up and what is promised is cut down, as everywhere in the planner."},
+          HelpTerms{{
+              {"Level to meet",
+               "A level of the edition chosen under \"Density levels\", or none. \"Target "
+               "against the level\" says whether the density on the target meets it (\"Not "
+               "met: 193.9 of 250 px/m\"); a target outside the view meets nothing."},
+              {"Focal length the level needs at the target",
+               "The shortest f that gives the level at the target's depth along the lens axis, "
+               "f = density \u00d7 depth \u00d7 sensor width \u00f7 pixels, rounded up to "
+               "0.1 mm, and whether the chosen lens covers it (\"10.4 mm: beyond the lens's 3.8 "
+               "to 8.0 mm\"). \"Use 10.4 mm\" puts it into the focal length."},
+              {"Farthest the level holds, axis on the target",
+               "How far along the ground a target at the same height may stand with the lens "
+               "axis on it and today's f and still get the level, cut down to 0.1 m; "
+               "\"nowhere\" when not even a target straight below gets it."},
+              {"View to start at, and the tilt to start the view there",
+               "Type where the view should start at target height (a doorway's distance): the "
+               "tilt that puts the near edge there or nearer, to 0.1\u00b0 and rounded steeper, "
+               "so the near edge shown is never beyond the distance asked. \"Take into Tilt\" "
+               "types it into Tilt, and \"View at target height with that tilt\" says where the "
+               "view "
+               "then starts and ends."},
+              {"Person height and Seen head to feet",
+               "The stretch of ground where a standing person of that height (1.8 m to start) is "
+               "in view from head to feet: from where both are inside the view (rounded up) to "
+               "where either leaves it (cut down); \"nowhere\" when there is no such stretch, "
+               "and no far end while the top of the view is above the horizon. A person taller "
+               "than the camera's height is seen whole only while the view reaches above the "
+               "horizon."},
+              {"Target speed, shutter time, frame rate and blur accepted",
+               "The target's speed in m/s or km/h, typed or chosen (walking 1.5 m/s, running "
+               "4 m/s, a car at 30 or 50 km/h), the shutter time as the x of 1/x s, the frames "
+               "a second and the blur you accept in pixels (1 to start). A shutter longer than "
+               "one frame is named in the status line."},
+              {"Blur at the target",
+               "How many pixels a target crossing the view at the target's distance smears "
+               "during one exposure: speed \u00d7 shutter time \u00d7 density, rounded up to "
+               "0.1 px. Crossing is the worst case; walking straight at the camera smears less."},
+              {"Longest shutter for the blur accepted",
+               "The longest shutter time that keeps the blur within what you accept, as 1/x s "
+               "with x rounded up; any shutter for a target that stands still."},
+              {"Frames beside each level's stretch",
+               "How many frames a target moving at that speed along the ground through the "
+               "level's stretch, toward or away from the camera, gives, cut down to whole "
+               "frames; fewer than two is too few to be sure of one good picture."},
+              {"Sideways offset from the axis, and Target to the side",
+               "How far the target stands to the side of the line the lens axis draws on the "
+               "ground (either side gives the same figures). It is in view only while it lies "
+               "within the view's width at its depth; the status line says when it does not. "
+               "The density does not change with the offset for a target parallel to the "
+               "picture; a target turned to face the camera gets more (1 \u00f7 cos of its "
+               "angle off the axis, 1.15 times at 30\u00b0), so the planner's figure is on the "
+               "safe side."},
+              {"Top view",
+               "Under the side view and to its scale along the ground: the pole, the view's "
+               "footprint at target height from its near to its far edge (a trapezoid for a "
+               "tilted camera), the level bands inside it, the target at its distance and "
+               "offset and, in purple, where a person is seen head to feet. A footprint too wide "
+               "for the picture is squeezed sideways and says by how much. \"Copy picture\" "
+               "copies both views."},
+          }},
+      }};
+}
+
 HelpSection screenReaders() {
   return {"Screen readers",
           {
@@ -419,7 +491,7 @@ HelpSection starting() {
 HelpDocument helpDocument() {
   return {program::nameAndVersion(),
           {overview(), calculators(), catalogue(), typing(), keys(), density(), mountingPlanner(),
-           copying(), screenReaders(), messages(), starting()}};
+           plannerTask(), copying(), screenReaders(), messages(), starting()}};
 }
 
 }  // namespace tarvisk
