@@ -14,10 +14,10 @@ constexpr qsizetype MostTexts = 256;
 
 }  // namespace
 
-ShapedTexts::ShapedTexts(const QFont& font, QPaintDevice* device)
+ShapedTexts::ShapedTexts(const QFont& font, const QPaintDevice* device)
     : m_font(font), m_device(device), m_dpi(device->logicalDpiY()), m_metrics(font, device) {}
 
-void ShapedTexts::use(const QFont& font, QPaintDevice* device) {
+void ShapedTexts::use(const QFont& font, const QPaintDevice* device) {
   if (font == m_font && device->logicalDpiY() == m_dpi && device->logicalDpiX() == m_dpi) return;
   *this = ShapedTexts(font, device);
 }

@@ -18,10 +18,10 @@ namespace tarvisk {
 // before it draws them; drawn from the glyphs, each looks as QPainter::drawText draws it.
 class ShapedTexts {
  public:
-  ShapedTexts(const QFont& font, QPaintDevice* device);
+  ShapedTexts(const QFont& font, const QPaintDevice* device);
 
   // Starts over for another font or device; the same again keeps what was shaped.
-  void use(const QFont& font, QPaintDevice* device);
+  void use(const QFont& font, const QPaintDevice* device);
 
   const QFontMetricsF& metrics() const { return m_metrics; }
   double width(const QString& text);
@@ -37,7 +37,7 @@ class ShapedTexts {
   Shaped& shaped(const QString& text);
 
   QFont m_font;
-  QPaintDevice* m_device;
+  const QPaintDevice* m_device;
   int m_dpi;
   QFontMetricsF m_metrics;
   QHash<QString, Shaped> m_texts;

@@ -31,10 +31,14 @@ void SideView::paintEvent(QPaintEvent*) {
   }
 }
 
-GroundScale sideViewGroundScale(const QRectF& area, const SideViewPlan& plan,
-                                const QFontMetricsF& metrics) {
+GroundScale SideView::groundScale(const SideViewPlan& plan) const {
+  m_texts.use(font(), this);
+  return sideViewGroundScale(QRectF(rect()), plan, m_texts);
+}
+
+GroundScale sideViewGroundScale(const QRectF& area, const SideViewPlan& plan, ShapedTexts& texts) {
   const std::optional<SidePicture> picture = layOutSidePicture(
-      plan, area.width(), area.height(), sideViewMargins(metrics, plan, area.width()));
+      plan, area.width(), area.height(), sideViewMargins(texts, plan, area.width()));
   if (!picture) return {area.left(), 0};
   return {area.left() + picture->left, picture->pixelsPerMetre};
 }

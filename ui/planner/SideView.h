@@ -14,6 +14,13 @@ class QRectF;
 
 namespace tarvisk {
 
+// Where the side view puts the foot of the pole across `area` and how many pixels it gives a
+// metre along the ground: the top view below it shares both, so the two line up.
+struct GroundScale {
+  double left;
+  double pixelsPerMetre;
+};
+
 // The planner's side view, to scale (heights scaled up, and labelled so, where the picture would
 // be flat): the ground with a metre scale and the labelled edges, the pole and the camera, the
 // edges of the view and the lens axis, the target, the blind zone and one band per density level
@@ -28,24 +35,20 @@ class SideView : public QWidget {
 
   QSize sizeHint() const override { return {520, 300}; }
   QSize minimumSizeHint() const override { return {360, 240}; }
+  // Where it puts the foot of the pole and its metres along the ground for this plan.
+  GroundScale groundScale(const SideViewPlan& plan) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   const MountingPlanner& m_planner;
-  ShapedTexts m_texts;
+  // The texts it draws, shaped once; the top view below lays out the same picture to line up.
+  mutable ShapedTexts m_texts;
 };
 
-// Where the side view puts the foot of the pole across `area` and how many pixels it gives a
-// metre along the ground: the top view below it shares both, so the two line up.
-struct GroundScale {
-  double left;
-  double pixelsPerMetre;
-};
 // No pixels at all when the area leaves no room for a picture.
-GroundScale sideViewGroundScale(const QRectF& area, const SideViewPlan& plan,
-                                const QFontMetricsF& metrics);
+GroundScale sideViewGroundScale(const QRectF& area, const SideViewPlan& plan, ShapedTexts& texts);
 
 // The side view's drawing of a plan into `area` of any painter: the planner's widget on screen
 // and the report's pages in print, on its own light ground in the font given.
