@@ -74,6 +74,7 @@ class MountingPlannerTest : public QObject {
       return entries;
     };
     const QStringList laterGroups{QStringLiteral("|"), QStringLiteral("Density levels"),
+                                  QStringLiteral("|"), QStringLiteral("Read results"),
                                   QStringLiteral("|"), QStringLiteral("Plan mounting…"),
                                   QStringLiteral("|"), QStringLiteral("About Tarvisk")};
     for (const char* name : {"Lbl_angle_3(1)", "Txt_L_f"}) {

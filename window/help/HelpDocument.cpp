@@ -199,16 +199,26 @@ HelpSection keys() {
                "takes effect at once."},
               {"F1",
                "Opens this help in a window of its own; the calculator stays in use. Pressing F1 "
-               "again brings the help to the front. Escape closes it."},
+               "again brings the help to the front. The arrow keys move a caret through the "
+               "text; the list of sections beside it, one Tab away, puts the caret on the heading "
+               "chosen, and Enter goes on into the text. Escape closes it."},
               {"Ctrl+Shift+C",
                "Copies the results of the calculator the cursor is in; anywhere else in the "
                "window, everything, as \"Copy all\" does."},
               {"Ctrl+Shift+M", "Opens the mounting planner, or brings it to the front."},
+              {"Ctrl+Shift+R",
+               "Read results: shows the results of the calculator the cursor is in (anywhere else "
+               "in the window, of all four) as text in a small window of its own, for the "
+               "keyboard and screen readers. Each line is one result with its captions (\"1/3type, "
+               "W[m]: 12.6\"), a greyed-out row says \"not for the chosen camera\", and a "
+               "result's tip follows it, indented. The arrow keys read it line by line; Escape "
+               "closes it and puts the cursor back in the box."},
           }},
           HelpParagraph{
               "Right-click a calculator, or one of its boxes, for its menu: \"Copy results\", "
-              "\"Copy all\", \"Copy all (decimal comma)\", the \"Density levels\" choice, \"Plan "
-              "mounting\u2026\" and \"About Tarvisk\", which shows the version and the licence."},
+              "\"Copy all\", \"Copy all (decimal comma)\", the \"Density levels\" choice, \"Read "
+              "results\", \"Plan mounting\u2026\" and \"About Tarvisk\", which shows the version "
+              "and the licence."},
       }};
 }
 
