@@ -312,7 +312,13 @@ HelpSection mountingPlanner() {
               "10 km is shown as \"beyond 10 km\".",
               "The side view draws the same to scale and follows every key: the pole and "
               "camera, the edges of the view and the lens axis, the target, the blind zone, and "
-              "one coloured band per level along the target's height.",
+              "one coloured band per level along the target's height, on a light ground of its "
+              "own in any colour scheme. The near and far edges at the target's height and the "
+              "target's distance are labelled on the ground, the heights at their marks, and the "
+              "legend lists the levels drawn. Where the picture would be flat its heights are "
+              "drawn a whole number of times taller, as it says (\"heights \u00d7 4: angles "
+              "drawn steeper\"); the rays stay straight, so every point still falls where the "
+              "figures say.",
               "Each input must lie in a range a real camera and mounting can have: sensor width "
               "and height 0.5 to 100 mm, 16 to 100 000 horizontal pixels, a focal length of 0.5 "
               "to 1500 mm, a camera height above 0 m and at most 100 m, a target height of 0 to "
