@@ -417,7 +417,13 @@ HelpSection screenReaders() {
                   "Every result cell gives assistive technology its value, in its name after the "
                   "captions around it (\"1/3type, W[m]: 12.6\") and as its text, and announces "
                   "each change. The window is named by its caption, and the diagram is a picture "
-                  "with a description."},
+                  "with a description; the grid lines are left out."},
+              HelpParagraph{
+                  "The result cells take no focus, so that Tab stays among the boxes: press "
+                  "Ctrl+Shift+R (\"Read results\" in a calculator's menu) to read the results "
+                  "of the calculator the cursor is in, with their tips, as text with a caret; "
+                  "Escape brings you back to the box. In the help, the arrow keys read the text "
+                  "line by line, and the \"Sections\" list beside it moves to each heading."},
           }};
 }
 
