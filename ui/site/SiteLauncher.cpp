@@ -1,6 +1,7 @@
 #include "site/SiteLauncher.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QWidget>
 
 #include "common/QtText.h"
@@ -24,6 +25,23 @@ SiteLauncher::SiteLauncher(QWidget& mainWindow, MountingPlanner& planner,
   mainWindow.addAction(m_site);
   m_closePlacement->setObjectName(QStringLiteral("ClosePlacement"));
   connect(m_closePlacement, &QAction::triggered, this, [this] { m_plan.closePlacement(); });
+  mainWindow.installEventFilter(this);
+}
+
+// The window goes before the site it shows; whatever was to be asked was asked on closing.
+SiteLauncher::~SiteLauncher() {
+  if (!m_shown) return;
+  m_shown->askUnsaved = [] { return SiteWindow::Unsaved::Discard; };
+  delete m_shown.data();
+}
+
+bool SiteLauncher::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &m_mainWindow && event->type() == QEvent::Close && m_shown &&
+      m_shown->isVisible() && !m_shown->close()) {
+    event->ignore();
+    return true;
+  }
+  return false;
 }
 
 SiteWindow& SiteLauncher::open() {

@@ -25,6 +25,9 @@ class SiteLauncher : public QObject {
 
   SiteLauncher(QWidget& mainWindow, MountingPlanner& planner, DensityChoice& densityChoice,
                PlannerLauncher& plannerLauncher);
+  SiteLauncher(const SiteLauncher&) = delete;
+  SiteLauncher& operator=(const SiteLauncher&) = delete;
+  ~SiteLauncher() override;
 
   QAction& siteAction() { return *m_site; }
   QAction& closePlacementAction() { return *m_closePlacement; }
@@ -34,6 +37,10 @@ class SiteLauncher : public QObject {
   // The site window shows the site of the file; false, with a message, when it cannot be read.
   bool openFile(const QString& path);
   SiteWindow* window() const { return m_shown; }
+
+ protected:
+  // Closing the main window closes the site window first, and a site left unsaved may stop it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget& m_mainWindow;

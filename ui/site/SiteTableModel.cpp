@@ -5,7 +5,9 @@
 namespace tarvisk {
 
 SiteTableModel::SiteTableModel(const SitePlan& plan, QObject* parent)
-    : QAbstractTableModel(parent), m_plan(plan), m_rows(static_cast<int>(plan.site().placements.size())) {}
+    : QAbstractTableModel(parent),
+      m_plan(plan),
+      m_rows(static_cast<int>(plan.site().placements.size())) {}
 
 int SiteTableModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : m_rows;
@@ -17,8 +19,8 @@ int SiteTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant SiteTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  const SiteCell cell = m_plan.cell(static_cast<std::size_t>(index.row()),
-                                    static_cast<SiteColumn>(index.column()));
+  const SiteCell cell =
+      m_plan.cell(static_cast<std::size_t>(index.row()), static_cast<SiteColumn>(index.column()));
   if (role == Qt::DisplayRole) return toQString(cell.text);
   if (role == SortRole) {
     if (cell.number) return *cell.number;

@@ -44,9 +44,7 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
            : answer == QMessageBox::Discard ? Unsaved::Discard
                                             : Unsaved::Cancel;
   };
-  tell = [this](const QString& text) {
-    QMessageBox::warning(this, toQString(SiteTitle), text);
-  };
+  tell = [this](const QString& text) { QMessageBox::warning(this, toQString(SiteTitle), text); };
   askSavePath = [this] {
     return QFileDialog::getSaveFileName(this, QStringLiteral("Save site"), {}, FileFilter);
   };
@@ -138,9 +136,9 @@ void SiteWindow::renameSelected() {
   const auto row = selectedRow();
   if (!row) return;
   bool ok = false;
-  const QString name = QInputDialog::getText(
-      this, QStringLiteral("Rename placement"), QStringLiteral("Name:"), QLineEdit::Normal,
-      toQString(m_plan.site().placements[*row].name), &ok);
+  const QString name =
+      QInputDialog::getText(this, QStringLiteral("Rename placement"), QStringLiteral("Name:"),
+                            QLineEdit::Normal, toQString(m_plan.site().placements[*row].name), &ok);
   if (!ok) return;
   if (const auto refused = m_plan.rename(*row, name.toStdString())) tell(toQString(*refused));
 }
@@ -174,9 +172,9 @@ bool SiteWindow::openFile(const QString& path) {
   }
   const QByteArray bytes = file.readAll();
   std::vector<std::string> notes;
-  if (const auto problem = m_plan.open(std::string_view(bytes.constData(),
-                                                        static_cast<std::size_t>(bytes.size())),
-                                       QFileInfo(path).absoluteFilePath().toStdString(), &notes)) {
+  if (const auto problem =
+          m_plan.open(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                      QFileInfo(path).absoluteFilePath().toStdString(), &notes)) {
     tell(toQString(*problem));
     return false;
   }
