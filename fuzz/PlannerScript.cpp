@@ -63,7 +63,7 @@ std::optional<std::string> sheetsFault(const MountingPlanner& planner, const Frm
     }
     line = next;
   }
-  if (showsNonNumber(plannerSheet)) return std::string("the planner's sheet shows no number");
+  if (showsNonNumber(plannerSheet)) return "the planner's sheet shows no number:\n" + plannerSheet;
   for (const std::string& sheet : {allResultsSheet(form, mark), copyKeySheet(form, nullptr)}) {
     if (showsNonNumber(sheet)) return "the window's sheet shows no number:\n" + sheet;
   }

@@ -18,6 +18,7 @@
 #include "common/LabelMirror.h"
 #include "common/QtText.h"
 #include "common/TextBoxEdit.h"
+#include "common/WindowKeys.h"
 #include "fast/EntryPanelStyle.h"
 #include "fast/GlyphRunLabel.h"
 #include "fast/WindowIcon.h"
@@ -27,7 +28,10 @@
 #include "main/ListBoxView.h"
 #include "main/Look.h"
 #include "main/ResultsCopy.h"
+#include "main/ResultsReader.h"
+#include "main/RuleLineView.h"
 #include "planner/PlannerLauncher.h"
+#include "planner/PlannerWindow.h"
 
 namespace tarvisk {
 
@@ -72,7 +76,8 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
       m_form(form),
       m_labels(new LabelMirror(this)),
       m_resultsCopy(new ResultsCopy(form, *this)),
-      m_helpAndAbout(new HelpAndAbout(*this)) {
+      m_helpAndAbout(new HelpAndAbout(*this)),
+      m_windowKeys(new WindowKeys(*this)) {
   const WindowFontWhileBuilding building;
   setObjectName(toQString(containerName(Container::Window)));
   setWindowTitle(toQString(WindowCaption));
@@ -82,12 +87,18 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
   setFixedSize(clientSize());
   m_containers.emplace_back(containerName(Container::Window), this);
   m_resultsCopy->addMenuGroup({(new DensityLevelsMenu(density, this))->menuAction()});
+  auto* reader = new ResultsReader(form, *this, [this] { return m_resultsCopy->focusedFrame(); });
+  m_resultsCopy->addMenuGroup({&reader->readAction()});
   if (planner) {
     m_plannerLauncher = new PlannerLauncher(*this, *planner, density);
     m_resultsCopy->addMenuGroup({&m_plannerLauncher->planAction()});
     connect(m_plannerLauncher, &PlannerLauncher::opened, m_helpAndAbout, &HelpAndAbout::offerIn);
+    connect(m_plannerLauncher, &PlannerLauncher::opened, this, [this] {
+      m_plannerLauncher->planner()->addMenuGroup(
+          {&m_helpAndAbout->helpAction(), &m_windowKeys->quitAction()});
+    });
   }
-  m_resultsCopy->addMenuGroup({&m_helpAndAbout->aboutAction()});
+  m_resultsCopy->addMenuGroup({&m_helpAndAbout->helpAction(), &m_helpAndAbout->aboutAction()});
 
   buildFrames();
   buildStaticCaptions();
@@ -200,7 +211,7 @@ void MainWindow::buildDiagram() {
 
 void MainWindow::buildRuleLines() {
   for (const RuleLine& line : ruleLines()) {
-    auto* rule = new QWidget(container(line.container));
+    auto* rule = new RuleLineView(container(line.container));
     rule->setObjectName(toQString(line.name));
     rule->setGeometry(toPixels(line));
     rule->setAttribute(Qt::WA_TransparentForMouseEvents);

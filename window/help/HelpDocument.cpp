@@ -199,16 +199,31 @@ HelpSection keys() {
                "takes effect at once."},
               {"F1",
                "Opens this help in a window of its own; the calculator stays in use. Pressing F1 "
-               "again brings the help to the front. Escape closes it."},
+               "again brings the help to the front. The arrow keys move a caret through the "
+               "text; the list of sections beside it, one Tab away, puts the caret on the heading "
+               "chosen, and Enter goes on into the text. Escape closes it."},
               {"Ctrl+Shift+C",
                "Copies the results of the calculator the cursor is in; anywhere else in the "
                "window, everything, as \"Copy all\" does."},
               {"Ctrl+Shift+M", "Opens the mounting planner, or brings it to the front."},
+              {"Ctrl+Shift+R",
+               "Read results: shows the results of the calculator the cursor is in (anywhere else "
+               "in the window, of all four) as text in a small window of its own, for the "
+               "keyboard and screen readers. Each line is one result with its captions (\"1/3type, "
+               "W[m]: 12.6\"), a greyed-out row says \"not for the chosen camera\", and a "
+               "result's tip follows it, indented. The arrow keys read it line by line; Escape "
+               "closes it and puts the cursor back in the box."},
+              {"Escape, Ctrl+W", "Close the mounting planner or the help."},
+              {"Ctrl+Q", "Quits Tarvisk from any of its windows."},
+              {"Shift+F10", "Opens the menu of what has the focus, as the Menu key does."},
+              {"Ctrl+Z, Ctrl+Shift+Z",
+               "Undo and redo in a box; each box keeps its own steps, up to 100 in the planner."},
           }},
           HelpParagraph{
               "Right-click a calculator, or one of its boxes, for its menu: \"Copy results\", "
-              "\"Copy all\", \"Copy all (decimal comma)\", the \"Density levels\" choice, \"Plan "
-              "mounting\u2026\" and \"About Tarvisk\", which shows the version and the licence."},
+              "\"Copy all\", \"Copy all (decimal comma)\", the \"Density levels\" choice, \"Read "
+              "results\", \"Plan mounting\u2026\" and \"About Tarvisk\", which shows the version "
+              "and the licence."},
       }};
 }
 
@@ -302,7 +317,13 @@ HelpSection mountingPlanner() {
               "10 km is shown as \"beyond 10 km\".",
               "The side view draws the same to scale and follows every key: the pole and "
               "camera, the edges of the view and the lens axis, the target, the blind zone, and "
-              "one coloured band per level along the target's height.",
+              "one coloured band per level along the target's height, on a light ground of its "
+              "own in any colour scheme. The near and far edges at the target's height and the "
+              "target's distance are labelled on the ground, the heights at their marks, and the "
+              "legend lists the levels drawn. Where the picture would be flat its heights are "
+              "drawn a whole number of times taller, as it says (\"heights \u00d7 4: angles "
+              "drawn steeper\"); the rays stay straight, so every point still falls where the "
+              "figures say.",
               "Each input must lie in a range a real camera and mounting can have: sensor width "
               "and height 0.5 to 100 mm, 16 to 100 000 horizontal pixels, a focal length of 0.5 "
               "to 1500 mm, a camera height above 0 m and at most 100 m, a target height of 0 to "
@@ -316,8 +337,15 @@ HelpSection mountingPlanner() {
               "1500 mm\"), a focal length outside the chosen lens's range, and for a view wider "
               "than 120\u00b0 the note that the figures assume a rectilinear lens. The planner "
               "never opens a message box.",
-              "Its menu copies the figures as a table (\"Copy results\") or the side view as a "
-              "picture (\"Copy picture\").",
+              "The Plan menu, also on a right click or Shift+F10, copies the inputs and figures "
+              "for a spreadsheet (\"Copy results\", Ctrl+Shift+C anywhere in the planner): each "
+              "number in a cell of its own with its unit in the caption (\"Slant distance to "
+              "the target [m]\"), the level rows as a table of Level, Density [px/m], From [m] "
+              "and To [m], and \"\u2013\" or words where there is no number; as tab-separated "
+              "text and as an HTML table, which word processors and spreadsheets paste as "
+              "cells. \"Copy results (decimal comma)\" writes the numbers with commas. \"Copy "
+              "picture\" copies the side view at 1600 \u00d7 900, with a caption naming the "
+              "camera, lens, focal length, heights, distance and edition.",
           }},
       }};
 }
@@ -401,7 +429,13 @@ HelpSection screenReaders() {
                   "Every result cell gives assistive technology its value, in its name after the "
                   "captions around it (\"1/3type, W[m]: 12.6\") and as its text, and announces "
                   "each change. The window is named by its caption, and the diagram is a picture "
-                  "with a description."},
+                  "with a description; the grid lines are left out."},
+              HelpParagraph{
+                  "The result cells take no focus, so that Tab stays among the boxes: press "
+                  "Ctrl+Shift+R (\"Read results\" in a calculator's menu) to read the results "
+                  "of the calculator the cursor is in, with their tips, as text with a caret; "
+                  "Escape brings you back to the box. In the help, the arrow keys read the text "
+                  "line by line, and the \"Sections\" list beside it moves to each heading."},
           }};
 }
 
