@@ -325,9 +325,9 @@ class ReportPainter {
     if (!placement.sideView || !placement.topView) return;
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing);
-    const GroundScale scale =
-        sideViewGroundScale(QRectF(0, 0, sideArea.width(), sideArea.height()), *placement.sideView,
-                            QFontMetricsF(fonts_.drawing, painter_.device()));
+    ShapedTexts texts(fonts_.drawing, painter_.device());
+    const GroundScale scale = sideViewGroundScale(QRectF(0, 0, sideArea.width(), sideArea.height()),
+                                                  *placement.sideView, texts);
     drawTopView(painter_, area, *placement.topView, scale.left, scale.pixelsPerMetre,
                 fonts_.drawing);
     painter_.restore();
