@@ -400,7 +400,8 @@ QImage PlannerWindow::picture() const {
     drawSideView(painter, side, *plan, palette(), this->font());
     if (top) {
       ShapedTexts texts(this->font(), painter.device());
-      const GroundScale scale = sideViewGroundScale(side, *plan, texts);
+      const GroundScale scale =
+          sideViewGroundScale(QRectF(0, 0, side.width(), side.height()), *plan, texts);
       drawTopView(
           painter,
           QRectF(side.left(), side.bottom(), side.width(), drawing.bottom() - side.bottom()), *top,
