@@ -184,17 +184,19 @@ QWidget* PlannerWindow::buildFigures() {
   auto* grid = new QGridLayout(column);
   grid->setContentsMargins(0, 0, 0, 0);
   int row = 0;
-  // Each value keeps the room of the widest text it shows, so typing never moves the split.
+  // Each value keeps the room of the widest text it shows, so typing never moves the split. Of a
+  // fixed size, at the left of its cell, where its text stood, a new value does not run the
+  // layout again.
   const QFontMetrics metrics = column->fontMetrics();
-  const int figureWidth = metrics.horizontalAdvance(toQString(WidestFigure));
-  const int stretchWidth = metrics.horizontalAdvance(toQString(WidestStretch));
+  const QSize figureSize(metrics.horizontalAdvance(toQString(WidestFigure)), metrics.height());
+  const QSize stretchSize(metrics.horizontalAdvance(toQString(WidestStretch)), metrics.height());
   for (const FigureLine& line : m_planner.figures()) {
     auto* caption = new QLabel(toQString(line.heading), column);
     grid->addWidget(caption, row, 0);
     QLabel* value = shown(*line.value);
     named(*value, *caption);
-    value->setMinimumWidth(figureWidth);
-    grid->addWidget(value, row++, 1);
+    value->setFixedSize(figureSize);
+    grid->addWidget(value, row++, 1, Qt::AlignLeft);
   }
   auto* heading = shown(m_planner.LblLevelsHeading);
   heading->setWordWrap(true);
@@ -207,8 +209,8 @@ QWidget* PlannerWindow::buildFigures() {
     grid->addWidget(name, row, 0);
     QLabel* stretch = shown(m_planner.LblLevelStretch[level]);
     named(*stretch, *name);
-    stretch->setMinimumWidth(stretchWidth);
-    grid->addWidget(stretch, row, 1);
+    stretch->setFixedSize(stretchSize);
+    grid->addWidget(stretch, row, 1, Qt::AlignLeft);
     grid->addWidget(shown(m_planner.Task.LblLevelFrames[level]), row++, 2);
   }
   grid->setRowStretch(row, 1);
@@ -421,7 +423,8 @@ QImage PlannerWindow::picture() const {
     const QRectF side = top ? drawing.adjusted(0, 0, 0, -drawing.height() * TopViewShare) : drawing;
     drawSideView(painter, side, *plan, palette(), this->font());
     if (top) {
-      const GroundScale scale = sideViewGroundScale(side, *plan, QFontMetricsF(this->font()));
+      ShapedTexts texts(this->font(), this);
+      const GroundScale scale = sideViewGroundScale(side, *plan, texts);
       drawTopView(
           painter,
           QRectF(side.left(), side.bottom(), side.width(), drawing.bottom() - side.bottom()), *top,
