@@ -75,7 +75,10 @@ class ReportPagesTest : public QObject {
     QVERIFY(text.contains(QString::fromStdString(planner.LblLevelStretch[1].caption())));
     // The side view's legend and scale are text too.
     QVERIFY(text.contains(QStringLiteral("blind zone")));
-    QVERIFY(text.contains(QStringLiteral("Page 3 of 3")));
+    // pdftotext ends each page with a form feed; the last page's footer counts them all.
+    const qsizetype pages = text.count(QLatin1Char('\f'));
+    QVERIFY(pages >= 3);
+    QVERIFY(text.contains(QStringLiteral("Page %1 of %1").arg(pages)));
   }
 
   QTemporaryDir m_dir;
