@@ -1,7 +1,7 @@
 // The same keystrokes and camera selections as the model benchmarks, through the real widgets
 // under the offscreen platform: a key press event to the line edit, or a mouse click on a list
 // item, then the event loop until every widget the action changed is repainted. The last one is a
-// key in the mounting planner's window, with the side view drawn again.
+// key in the mounting planner's window, with the side and top views drawn again.
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +29,7 @@
 #include "planner/PlannerLauncher.h"
 #include "planner/PlannerWindow.h"
 #include "planner/SideView.h"
+#include "planner/TopView.h"
 
 namespace tarvisk::bench {
 namespace {
@@ -181,7 +182,7 @@ void BM_WidgetLargePaste(benchmark::State& state) {
 BENCHMARK(BM_WidgetLargePaste)->Unit(benchmark::kMillisecond);
 
 // Each iteration is one key in the planner's camera height, a digit after "4.0" and a backspace in
-// turn, then the event loop until the figures and the side view are repainted.
+// turn, then the event loop until the figures and both views, side and top, are repainted.
 void BM_PlannerKeystrokeAndRepaint(benchmark::State& state) {
   Shown<PlannedWindow> shown;
   PlannerWindow* planner = openTypicalPlanner(shown);
@@ -192,15 +193,18 @@ void BM_PlannerKeystrokeAndRepaint(benchmark::State& state) {
   auto* edit = planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight"));
 
   PaintCounter paints;
+  PaintCounter topPaints;
   planner->sideView().installEventFilter(&paints);
+  planner->topView().installEventFilter(&topPaints);
   QTest::keyClick(edit, Qt::Key_5);
   showPendingChanges();
-  const bool typed = shown.planner.TxtCameraHeight.text() == "4.05" && paints.painted == 1;
+  const bool typed = shown.planner.TxtCameraHeight.text() == "4.05" && paints.painted == 1 &&
+                     topPaints.painted == 1;
   QTest::keyClick(edit, Qt::Key_Backspace);
   showPendingChanges();
   if (!typed || shown.planner.TxtCameraHeight.text() != "4.0" || paints.painted != 2 ||
-      !shown.planner.sideView()) {
-    state.SkipWithError("the key does not take the intended path to the side view");
+      topPaints.painted != 2 || !shown.planner.sideView() || !shown.planner.Task.topView()) {
+    state.SkipWithError("the key does not take the intended path to both views");
     return;
   }
 
@@ -211,8 +215,9 @@ void BM_PlannerKeystrokeAndRepaint(benchmark::State& state) {
     showPendingChanges();
     next ^= 1;
   }
-  if (paints.painted < 2 + static_cast<int>(state.iterations())) {
-    state.SkipWithError("a key left the side view unpainted");
+  if (paints.painted < 2 + static_cast<int>(state.iterations()) ||
+      topPaints.painted < 2 + static_cast<int>(state.iterations())) {
+    state.SkipWithError("a key left a view unpainted");
   }
 }
 BENCHMARK(BM_PlannerKeystrokeAndRepaint)->Unit(benchmark::kMicrosecond);

@@ -50,7 +50,7 @@ bool showsNonNumber(std::string_view text) {
 }
 
 // The sheets "Copy results" and "Copy all" give: every line of the planner's a heading and a
-// value, and no sheet with a figure no number can be.
+// value, but for the heading over its level rows, and no sheet with a figure no number can be.
 std::optional<std::string> sheetsFault(const MountingPlanner& planner, const FrmMain& form,
                                        DecimalMark mark) {
   const std::string plannerSheet = planner.resultsSheet();
@@ -58,12 +58,12 @@ std::optional<std::string> sheetsFault(const MountingPlanner& planner, const Frm
   while (line != std::string::npos && line + 1 < plannerSheet.size()) {
     const std::size_t next = plannerSheet.find('\n', line + 1);
     const std::string_view row = std::string_view(plannerSheet).substr(line + 1, next - line - 1);
-    if (row.find('\t') == std::string_view::npos) {
+    if (row.find('\t') == std::string_view::npos && row != planner.LblLevelsHeading.caption()) {
       return "the planner's sheet has the line \"" + std::string(row) + "\"";
     }
     line = next;
   }
-  if (showsNonNumber(plannerSheet)) return std::string("the planner's sheet shows no number");
+  if (showsNonNumber(plannerSheet)) return "the planner's sheet shows no number:\n" + plannerSheet;
   for (const std::string& sheet : {allResultsSheet(form, mark), copyKeySheet(form, nullptr)}) {
     if (showsNonNumber(sheet)) return "the window's sheet shows no number:\n" + sheet;
   }

@@ -68,7 +68,7 @@ class AccessibilityTest : public ShownWindowTest {
                                                  << "1/2type, W[m]: 0"
                                                  << "0";
     QTest::newRow("converted illumination") << "lblillumination_M1"
-                                            << "=, Minimum illumination: 0.6000"
+                                            << "= M1 [lux], Minimum illumination: 0.6000"
                                             << "0.6000";
     QTest::newRow("specification line, its blanks run together") << "Lblccd"
                                                                  << "SensorType :1/3"
@@ -101,6 +101,61 @@ class AccessibilityTest : public ShownWindowTest {
     QCOMPARE(diagram->role(), QAccessible::Graphic);
     QVERIFY(!diagram->text(QAccessible::Name).isEmpty());
     QVERIFY(diagram->text(QAccessible::Description).contains(QStringLiteral("focal length")));
+  }
+
+  // Each box and list is named by what a sighted user reads beside it, with its unit.
+  void boxesAndListsAreNamedByWhatTheyHold_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("given illumination") << "Txtillumination_M0"
+                                        << "M0 [lux], Minimum illumination";
+    QTest::newRow("its F-number") << "Txt_F0"
+                                  << "at F-number F0, Minimum illumination";
+    QTest::newRow("wanted F-number") << "Txt_F1"
+                                     << "at F-number F1, Minimum illumination";
+    QTest::newRow("camera list") << "LstCamera"
+                                 << "Camera, Camera Type";
+    QTest::newRow("lens list") << "LstLens"
+                               << "Lens, LensType";
+    QTest::newRow("a box of a calculator") << "Txt_ang_f"
+                                           << "f [mm], Calculate [Angle of view] from f and L";
+  }
+
+  void boxesAndListsAreNamedByWhatTheyHold() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QAccessibleInterface* read =
+        QAccessible::queryAccessibleInterface(widget<QWidget>(qPrintable(control)));
+    QCOMPARE(read->text(QAccessible::Name), name);
+  }
+
+  // The grid lines are drawing: no frame or window lists them among its children, while every
+  // box, label and frame stays reachable from the window.
+  void gridLinesAreHiddenFromAssistiveTechnology() {
+    std::vector<QAccessibleInterface*> pending{
+        QAccessible::queryAccessibleInterface(&m_shown->window)};
+    QStringList reached;
+    while (!pending.empty()) {
+      QAccessibleInterface* node = pending.back();
+      pending.pop_back();
+      for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        QVERIFY(child);
+        QCOMPARE(node->indexOfChild(child), i);
+        QVERIFY2(child->role() != QAccessible::Separator && child->role() != QAccessible::Client,
+                 qPrintable(child->object()->objectName()));
+        reached << child->object()->objectName();
+        pending.push_back(child);
+      }
+    }
+    for (const char* shown : {"Txt_ang_f", "Lbl_angle_3(1)", "LstCamera", "FraAngle",
+                              "Fraillumination", "Image1", "ChkCameraSelect"}) {
+      QVERIFY2(reached.contains(QString::fromLatin1(shown)), shown);
+    }
+    QAccessibleInterface* frame =
+        QAccessible::queryAccessibleInterface(widget<QWidget>("FraAngle"));
+    QCOMPARE(frame->role(), QAccessible::Grouping);
+    QCOMPARE(frame->text(QAccessible::Name), "Calculate [Angle of view] from f and L");
   }
 
   // A key that changes a value announces its new name and text; a label that keeps its text

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -5,17 +7,21 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "help/HelpAndAbout.h"
-#include "main/ResultsCopy.h"
 #include "ShownWindowTest.h"
+#include "common/QtText.h"
+#include "help/HelpAndAbout.h"
+#include "help/HelpDocument.h"
+#include "main/ResultsCopy.h"
 
 namespace tarvisk {
 
@@ -68,10 +74,11 @@ class HelpAndAboutTest : public ShownWindowTest {
     QVERIFY(shown.contains(QStringLiteral("Scrutinise")));
     QVERIFY(shown.contains(QStringLiteral("MaxValue is 1500.")));
 
-    // Laid out: the text follows the window's size.
-    help->resize(420, 300);
+    // Laid out: the text beside the section list follows the window's size.
+    help->resize(620, 300);
     QApplication::processEvents();
-    QCOMPARE(text->size(), help->size());
+    QCOMPARE(text->height(), help->height());
+    QCOMPARE(text->geometry().right(), help->rect().right());
     // The text, tables included, wraps to the narrower width.
     QTRY_COMPARE(text->horizontalScrollBar()->maximum(), 0);
 
@@ -94,6 +101,40 @@ class HelpAndAboutTest : public ShownWindowTest {
     QTest::keyClick(box, Qt::Key_F1);
     QVERIFY(helpWindow());
     QVERIFY(!m_modals.seen());
+  }
+
+  // For keyboard and screen-reader users: the text is named and has a caret the arrow keys move,
+  // and the named section list beside it puts the caret on each heading.
+  void theHelpIsReadByCaretAndBySection() {
+    QLineEdit* box = edit("Txt_ang_f");
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_F1);
+    QWidget* help = helpWindow();
+    QVERIFY(help);
+    auto* text = help->findChild<QTextBrowser*>(QStringLiteral("HelpText"));
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(text);
+    QCOMPARE(read->text(QAccessible::Name), help->windowTitle());
+    QAccessibleTextInterface* caret = read->textInterface();
+    QVERIFY(caret);
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    const int start = caret->cursorPosition();
+    QTest::keyClick(text, Qt::Key_Down);
+    QVERIFY(caret->cursorPosition() > start);
+
+    auto* sections = help->findChild<QListWidget*>(QStringLiteral("LstHelpSections"));
+    QVERIFY(sections);
+    QCOMPARE(QAccessible::queryAccessibleInterface(sections)->text(QAccessible::Name),
+             QStringLiteral("Sections"));
+    const HelpDocument document = helpDocument();
+    QCOMPARE(sections->count(), static_cast<int>(document.sections.size()));
+    for (int i = 0; i < sections->count(); ++i) {
+      sections->setCurrentRow(i);
+      const QString title = toQString(document.sections[static_cast<std::size_t>(i)].title);
+      QCOMPARE(sections->item(i)->text(), title);
+      QCOMPARE(text->textCursor().block().text(), title);
+      QCOMPARE(caret->cursorPosition(), text->textCursor().position());
+    }
+    help->close();
   }
 
   void aboutEndsEveryCalculatorMenu_data() {

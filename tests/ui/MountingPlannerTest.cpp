@@ -22,6 +22,7 @@
 #include "planner/PlannerLauncher.h"
 #include "planner/PlannerWindow.h"
 #include "planner/SideView.h"
+#include "planner/TopView.h"
 
 namespace tarvisk {
 
@@ -73,6 +74,7 @@ class MountingPlannerTest : public QObject {
       return entries;
     };
     const QStringList laterGroups{QStringLiteral("|"), QStringLiteral("Density levels"),
+                                  QStringLiteral("|"), QStringLiteral("Read results"),
                                   QStringLiteral("|"), QStringLiteral("Plan mounting…"),
                                   QStringLiteral("|"), QStringLiteral("About Tarvisk")};
     for (const char* name : {"Lbl_angle_3(1)", "Txt_L_f"}) {
@@ -245,7 +247,9 @@ class MountingPlannerTest : public QObject {
              QString::fromStdString(m_shown->planner.resultsSheet()));
     planner->copyPicture();
     const QImage picture = QGuiApplication::clipboard()->image();
-    QCOMPARE(picture.size(), planner->sideView().size());
+    // The side view with the top view under it.
+    QCOMPARE(picture.size(), QSize(planner->sideView().width(),
+                                   planner->sideView().height() + planner->topView().height()));
   }
 
   // Asked for again before a closed planner has gone, the launcher opens a new one, and the old

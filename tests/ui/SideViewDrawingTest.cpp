@@ -12,6 +12,7 @@
 #include "planner/MountingPlanner.h"
 #include "planner/PlannerWindow.h"
 #include "planner/SideView.h"
+#include "planner/sideview/SideViewParts.h"
 
 namespace tarvisk {
 
@@ -70,6 +71,17 @@ class SideViewDrawingTest : public QObject {
                  qPrintable(QStringLiteral("a band at %1, %2").arg(x).arg(y)));
       }
     }
+  }
+
+  // At its smallest the view still gives most of its room to the picture, its labels and legend
+  // around it.
+  void theSmallestViewIsMostlyPicture() {
+    SideView view(m_shown->planner, nullptr);
+    const QSize smallest = view.minimumSizeHint();
+    const PictureMargins margins =
+        sideViewMargins(QFontMetricsF(view.font()), *m_shown->planner.sideView(), smallest.width());
+    QVERIFY(margins.left + margins.right < 0.3 * smallest.width());
+    QVERIFY(margins.top + margins.bottom < 0.6 * smallest.height());
   }
 
   void typingChangesNoWidgetsSize() {

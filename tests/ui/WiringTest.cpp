@@ -13,10 +13,10 @@
 #include <QTest>
 #include <QTestEventList>
 
-#include "main/FrmMain.h"
 #include "PaintCounter.h"
 #include "RecordedWindow.h"
 #include "ShownWindowTest.h"
+#include "main/FrmMain.h"
 
 namespace tarvisk {
 
@@ -296,11 +296,11 @@ class WiringTest : public ShownWindowTest {
     QTest::newRow("distance value") << "lbl_L_2(1)"
                                     << "1/2type, L[m]";
     QTest::newRow("second illumination row") << "Txt_F1"
-                                             << "=, Lux at F, Minimum illumination";
+                                             << "at F-number F1, Minimum illumination";
     QTest::newRow("option") << "OptCameraType(2)"
                             << "PTZ Camera, Camera Type";
     QTest::newRow("list") << "LstLens"
-                          << "LensType, Camera/Lens Specification";
+                          << "Lens, LensType";
   }
 
   void accessibleNamesComeFromTheCaptions() {

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "planning/DensityEditions.h"
+#include "LoadedWindow.h"
 #include "help/HelpDocument.h"
 #include "help/ProgramInfo.h"
 #include "main/ResultSheets.h"
-#include "LoadedWindow.h"
+#include "planner/PlannerTask.h"
+#include "planner/TaskInputs.h"
+#include "planning/DensityEditions.h"
 
 namespace tarvisk {
 
@@ -88,6 +91,29 @@ TEST(HelpDocumentTest, DensityTablesListEveryLevelOfBothEditions) {
   // Pixels per foot to the nearest tenth: 62.5 x 0.3048 = 19.05, 1500 x 0.3048 = 457.2.
   EXPECT_EQ(tables[1]->rows[2][2], "19.1");
   EXPECT_EQ(tables[0]->rows[6][2], "457.2");
+}
+
+// The task's section names every input and figure of the planner's task by its caption.
+TEST(HelpDocumentTest, SaysWhatEachOfThePlannersTaskFiguresMeans) {
+  const HelpDocument help = helpDocument();
+  const HelpSection* section =
+      sectionTitled(help, "The planner's task, people, motion and the view from above");
+  ASSERT_TRUE(section);
+  const auto lower = [](std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+  };
+  const std::string text = lower(wholeText(HelpDocument{help.title, {*section}}));
+  const PlannerTask task;
+  for (const PlannerTask::Figure& figure : task.figures()) {
+    EXPECT_NE(text.find(lower(std::string(figure.heading))), std::string::npos) << figure.heading;
+  }
+  for (const PlannerEntry* entry : task.Inputs.entries()) {
+    const std::string& caption = entry->caption();
+    const std::string name = lower(caption.substr(0, caption.find_first_of("[,") - 1));
+    EXPECT_NE(text.find(name), std::string::npos) << caption;
+  }
 }
 
 TEST(HelpDocumentTest, SensorTableGivesTheSizesTheRowsUse) {

@@ -13,23 +13,14 @@
 #include <vector>
 
 #include "ActionScript.h"
-#include "LoadedWindow.h"
+#include "OpenedPlanner.h"
 #include "PlannerScript.h"
 
 namespace tarvisk {
 namespace {
 
 // The loaded main window with its planner, as the program builds them.
-struct LoadedPlanner : LoadedWindow {
-  DensityChoice densityChoice;
-  std::optional<MountingPlanner> planner;
-
-  void SetUp() override {
-    LoadedWindow::SetUp();
-    planner.emplace(form, densityChoice);
-    planner->start();
-  }
-
+struct LoadedPlanner : OpenedPlanner {
   // The camera of the worked examples: a 1/3-type sensor, 752 px across, behind a 3.8 to 8.0 mm
   // lens.
   void chooseTypicalCamera() { ASSERT_TRUE(tarvisk::chooseTypicalCamera(form)); }

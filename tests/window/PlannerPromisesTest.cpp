@@ -9,7 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "LoadedWindow.h"
+#include "OpenedPlanner.h"
+#include "PlannerPromises.h"
 #include "PlannerScript.h"
 #include "help/HelpDocument.h"
 #include "planner/InputBounds.h"
@@ -21,23 +22,8 @@ namespace tarvisk {
 namespace {
 
 // What the planner promises: no figure larger than the truth, none for what the plan cannot
-// answer, and every message that applies. The planner opens on its own camera, 4.8 × 3.6 mm and
-// 1920 px behind f 4.0, 4.0 m up, aimed at a face 1.6 m high 6.0 m away.
-struct OwnCameraPlanner : LoadedWindow {
-  DensityChoice densityChoice;
-  std::optional<MountingPlanner> planner;
-
-  void SetUp() override {
-    LoadedWindow::SetUp();
-    planner.emplace(form, densityChoice);
-    planner->start();
-  }
-
-  void typeTilt(std::string_view tilt) {
-    planner->OptAim.click(MountingPlanner::TypedTilt);
-    ASSERT_TRUE(planner->TxtTilt.setText(tilt));
-  }
-
+// answer, and every message that applies.
+struct OwnCameraPlanner : OpenedPlanner {
   std::vector<std::string> status() const {
     std::vector<std::string> texts;
     for (const StatusMessage& message : planner->status().messages()) texts.push_back(message.text);
@@ -52,15 +38,6 @@ struct OwnCameraPlanner : LoadedWindow {
     return "no row for " + std::string(level);
   }
 };
-
-// "1e+06", "2.5E-3", "-1.0"
-bool showsExponentOrSign(std::string_view text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    const bool digit = text[i] >= '0' && text[i] <= '9';
-    if (digit && (text[i + 1] == 'e' || text[i + 1] == 'E')) return true;
-  }
-  return text.find('-') != std::string_view::npos;
-}
 
 // ---------------------------------------------------------------------------------------------
 // A target out of view gets no promise
@@ -262,7 +239,8 @@ TEST_F(OwnCameraPlanner, EachInputTakesTheEndsOfItsRange) {
     EXPECT_TRUE(planner->sideView());
     for (const FigureLine& line : planner->figures()) {
       const std::string& text = line.value->caption();
-      EXPECT_FALSE(showsExponentOrSign(text)) << line.heading << ": " << text;
+      EXPECT_FALSE(showsExponent(text) || text.find('-') != std::string::npos)
+          << line.heading << ": " << text;
     }
   }
 }

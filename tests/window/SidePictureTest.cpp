@@ -7,28 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "LoadedWindow.h"
+#include "OpenedPlanner.h"
 
 namespace tarvisk {
 namespace {
 
-// The side view laid out as the window draws it, at 676 × 477 px, on the planner's own camera
-// (4.8 × 3.6 mm, 1920 px, f 4.0, 4.0 m up, a face 1.6 m high 6.0 m away).
-struct LaidOutPlan : LoadedWindow {
-  DensityChoice densityChoice;
-  std::optional<MountingPlanner> planner;
+// The side view laid out as the window draws it, at 676 × 477 px.
+struct LaidOutPlan : OpenedPlanner {
   static constexpr PictureMargins Margins{60, 14, 20, 70};
-
-  void SetUp() override {
-    LoadedWindow::SetUp();
-    planner.emplace(form, densityChoice);
-    planner->start();
-  }
-
-  void typeTilt(std::string_view tilt) {
-    planner->OptAim.click(MountingPlanner::TypedTilt);
-    ASSERT_TRUE(planner->TxtTilt.setText(tilt));
-  }
 
   SidePicture picture(double width = 676, double height = 477) const {
     const std::optional<SidePicture> laidOut =
@@ -120,6 +106,10 @@ TEST_F(LaidOutPlan, RaysAboveTheHorizonLeaveThroughThePicturesTop) {
   const SidePicture p = picture();
   EXPECT_GE(p.upperEnd.y, p.top - 1e-9);
   EXPECT_LE(p.upperEnd.x, p.right + 1e-9);
+}
+
+TEST_F(LaidOutPlan, TheBandsThickenWithThePicture) {
+  EXPECT_LT(picture(480, 300).bandThickness, picture(1600, 900).bandThickness);
 }
 
 TEST_F(LaidOutPlan, NoRoomNoPicture) {

@@ -1,16 +1,34 @@
 #include "help/HelpWindow.h"
 
+#include <QAbstractItemView>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeySequence>
+#include <QListWidget>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
-#include <QVBoxLayout>
+#include <QTextCursor>
 
+#include "common/QtText.h"
 #include "help/HelpDocument.h"
 #include "help/HelpHtml.h"
-#include "common/QtText.h"
 
 namespace tarvisk {
+
+namespace {
+
+constexpr int SectionListWidth = 190;
+
+// The block of the section's heading: the help's headings of the second level, by their text.
+QTextBlock headingBlock(const QTextBrowser& text, const QString& title) {
+  for (QTextBlock block = text.document()->begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() == 2 && block.text() == title) return block;
+  }
+  return {};
+}
+
+}  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   const HelpDocument help = helpDocument();
@@ -18,14 +36,38 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(toQString(help.title) + QStringLiteral(" Help"));
   // Not the calculator's fixed face, which it would inherit: the desktop's own.
   setFont(QGuiApplication::font());
-  resize(680, 760);
+  resize(680 + SectionListWidth, 760);
 
+  // A caret the arrow keys move, so that a screen reader reads the help line by line.
   auto* text = new QTextBrowser(this);
   text->setObjectName(QStringLiteral("HelpText"));
+  text->setAccessibleName(windowTitle());
+  text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   text->setHtml(helpHtml(help));
-  auto* layout = new QVBoxLayout(this);
+
+  // The sections by name: choosing one puts the caret on its heading.
+  auto* sections = new QListWidget(this);
+  sections->setObjectName(QStringLiteral("LstHelpSections"));
+  sections->setAccessibleName(QStringLiteral("Sections"));
+  sections->setFixedWidth(SectionListWidth);
+  for (const HelpSection& section : help.sections) sections->addItem(toQString(section.title));
+  connect(sections, &QListWidget::currentTextChanged, text, [text](const QString& title) {
+    const QTextBlock heading = headingBlock(*text, title);
+    if (!heading.isValid()) return;
+    text->setTextCursor(QTextCursor(heading));
+    text->ensureCursorVisible();
+  });
+  // Enter on a section goes on to read it.
+  connect(sections, &QListWidget::itemActivated, text,
+          [text] { text->setFocus(Qt::OtherFocusReason); });
+
+  auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(sections);
   layout->addWidget(text);
+  setTabOrder(text, sections);
+  text->setFocus(Qt::OtherFocusReason);
 
   auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(closeKey, &QShortcut::activated, this, &QWidget::close);

@@ -2,7 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFocusFrame>
+#include <QGroupBox>
 #include <QLatin1StringView>
+#include <QList>
+#include <QMenu>
 #include <QMetaObject>
 #include <QRect>
 #include <QString>
@@ -10,6 +14,7 @@
 #include "common/BoundLabel.h"
 #include "main/DiagramView.h"
 #include "main/MainWindow.h"
+#include "main/RuleLineView.h"
 
 namespace tarvisk {
 
@@ -63,6 +68,47 @@ class BoundLabelAccessible : public QAccessibleWidget, public QAccessibleTextInt
   QString shown() const { return static_cast<const BoundLabel*>(widget())->text(); }
 };
 
+// The window and its frames, whose children are read without the grid lines drawn among them.
+class ContainerAccessible : public QAccessibleWidget {
+ public:
+  ContainerAccessible(QWidget* container, QAccessible::Role role)
+      : QAccessibleWidget(container, role) {}
+
+  // A frame is named by its caption, as Qt names a group box.
+  QString text(QAccessible::Text kind) const override {
+    const auto* frame = qobject_cast<const QGroupBox*>(widget());
+    if (kind == QAccessible::Name && frame && widget()->accessibleName().isEmpty()) {
+      return frame->title();
+    }
+    return QAccessibleWidget::text(kind);
+  }
+
+  int childCount() const override { return static_cast<int>(contents().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> shown = contents();
+    if (index < 0 || index >= shown.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(shown[index]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    return static_cast<int>(contents().indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+
+ private:
+  // The children Qt reads, less the grid lines: no window, menu or focus frame among them.
+  QList<QWidget*> contents() const {
+    QList<QWidget*> shown;
+    for (QObject* object : widget()->children()) {
+      auto* child = qobject_cast<QWidget*>(object);
+      if (child && !child->isWindow() && !qobject_cast<RuleLineView*>(child) &&
+          !qobject_cast<QMenu*>(child) && !qobject_cast<QFocusFrame*>(child)) {
+        shown.append(child);
+      }
+    }
+    return shown;
+  }
+};
+
 bool is(const QString& className, const QMetaObject& type) {
   return className == QLatin1StringView(type.className());
 }
@@ -71,7 +117,12 @@ QAccessibleInterface* windowInterface(const QString& className, QObject* object)
   if (is(className, BoundLabel::staticMetaObject))
     return new BoundLabelAccessible(static_cast<BoundLabel*>(object));
   if (is(className, MainWindow::staticMetaObject))
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return new ContainerAccessible(static_cast<QWidget*>(object), QAccessible::Window);
+  if (is(className, QGroupBox::staticMetaObject)) {
+    auto* frame = static_cast<QWidget*>(object);
+    if (qobject_cast<MainWindow*>(frame->window()))
+      return new ContainerAccessible(frame, QAccessible::Grouping);
+  }
   if (is(className, DiagramView::staticMetaObject))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
   return nullptr;

@@ -16,6 +16,8 @@
 #include "calculators/NumberText.h"
 #include "calculators/SensorFormats.h"
 #include "common/QtText.h"
+#include "main/CalculatorCaptions.h"
+#include "main/ResultSheets.h"
 
 namespace tarvisk {
 
@@ -27,12 +29,7 @@ struct SpokenName {
   std::array<std::string_view, 3> captions;
 };
 
-// The illumination frame reads as two rows: "M0 Lux at F F0" and "= M1 Lux at F F1".
-constexpr std::array<SpokenName, 18> NamedByCaptions{{
-    {"Txtillumination_M0", {"Fraillumination"}},
-    {"Txt_F0", {"Label1(2)", "Fraillumination"}},
-    {"lblillumination_M1", {"Label2(2)", "Fraillumination"}},
-    {"Txt_F1", {"Label2(2)", "Label1(3)", "Fraillumination"}},
+constexpr std::array<SpokenName, 12> NamedByCaptions{{
     {"TxtWandL_W", {"Label4(16)", "Frame2"}},
     {"TxtWandL_H", {"Label4(17)", "Frame2"}},
     {"TxtWandL_L", {"Label4(15)", "Frame2"}},
@@ -44,9 +41,24 @@ constexpr std::array<SpokenName, 18> NamedByCaptions{{
     {"OptCameraType(0)", {"OptCameraType(0)", "FraCameraType"}},
     {"OptCameraType(1)", {"OptCameraType(1)", "FraCameraType"}},
     {"OptCameraType(2)", {"OptCameraType(2)", "FraCameraType"}},
-    {"LstCamera", {"FraCameraType", "FraCameraSlect"}},
-    {"LstLens", {"FraLens", "FraCameraSlect"}},
     {"ChkCameraSelect", {"ChkCameraSelect", "FraCameraSlect"}},
+}};
+
+// Controls whose captions in the window do not say what they hold: words of their own, with the
+// unit, then the frame that holds them. The illumination frame shows only "Lux at F" and "="
+// between its boxes; the lists stand beside the frames' captions of their type.
+struct WordsAndFrame {
+  std::string_view control;
+  std::string_view words;
+  std::string_view frame;
+};
+constexpr std::array<WordsAndFrame, 6> NamedByWords{{
+    {"Txtillumination_M0", calculator_caption::GivenIllumination, "Fraillumination"},
+    {"Txt_F0", calculator_caption::GivenFNumber, "Fraillumination"},
+    {"lblillumination_M1", calculator_caption::ConvertedIllumination, "Fraillumination"},
+    {"Txt_F1", calculator_caption::WantedFNumber, "Fraillumination"},
+    {"LstCamera", CameraCaption, "FraCameraType"},
+    {"LstLens", LensCaption, "FraLens"},
 }};
 
 // Column headings of the angle rows, for members 1 to 6.
@@ -123,6 +135,12 @@ void nameRow(const NamedWidgets& child, const LabelArray<N>& row,
 void setAccessibleNames(QWidget& window, const FrmMain& form) {
   const NamedWidgets child(window);
   for (const SpokenName& spoken : NamedByCaptions) nameFrom(child, spoken.control, spoken.captions);
+  for (const WordsAndFrame& named : NamedByWords) {
+    if (QWidget* widget = child(named.control)) {
+      widget->setAccessibleName(toQString(named.words) + QStringLiteral(", ") +
+                                shownCaption(child, named.frame));
+    }
+  }
   for (const LabelArray<7>* row : form.angleRows()) nameRow(child, *row, AngleHeadings);
   for (const LabelArray<2>* row : form.focalRows()) nameRow<2>(child, *row, {FocalHeading});
   for (const LabelArray<2>* row : form.distanceRows()) nameRow<2>(child, *row, {DistanceHeading});

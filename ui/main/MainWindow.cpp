@@ -27,6 +27,8 @@
 #include "main/ListBoxView.h"
 #include "main/Look.h"
 #include "main/ResultsCopy.h"
+#include "main/ResultsReader.h"
+#include "main/RuleLineView.h"
 #include "planner/PlannerLauncher.h"
 
 namespace tarvisk {
@@ -82,6 +84,8 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
   setFixedSize(clientSize());
   m_containers.emplace_back(containerName(Container::Window), this);
   m_resultsCopy->addMenuGroup({(new DensityLevelsMenu(density, this))->menuAction()});
+  auto* reader = new ResultsReader(form, *this, [this] { return m_resultsCopy->focusedFrame(); });
+  m_resultsCopy->addMenuGroup({&reader->readAction()});
   if (planner) {
     m_plannerLauncher = new PlannerLauncher(*this, *planner, density);
     m_resultsCopy->addMenuGroup({&m_plannerLauncher->planAction()});
@@ -200,7 +204,7 @@ void MainWindow::buildDiagram() {
 
 void MainWindow::buildRuleLines() {
   for (const RuleLine& line : ruleLines()) {
-    auto* rule = new QWidget(container(line.container));
+    auto* rule = new RuleLineView(container(line.container));
     rule->setObjectName(toQString(line.name));
     rule->setGeometry(toPixels(line));
     rule->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -107,17 +107,20 @@ void ResultsCopy::copyAll(DecimalMark mark) {
   place(allResultsSheet(m_form, mark), m_menuAt);
 }
 
-void ResultsCopy::copyFocusedFrame() {
-  const Frame* focused = nullptr;
-  QWidget* focus = m_window.focusWidget();
-  for (const QWidget* widget = focus; widget && !focused; widget = widget->parentWidget()) {
+const Frame* ResultsCopy::focusedFrame() const {
+  for (const QWidget* widget = m_window.focusWidget(); widget; widget = widget->parentWidget()) {
     const auto found =
         std::find_if(m_frames.begin(), m_frames.end(),
                      [&](const CalculatorFrame& frame) { return frame.widget == widget; });
-    if (found != m_frames.end()) focused = found->frame;
+    if (found != m_frames.end()) return found->frame;
   }
+  return nullptr;
+}
+
+void ResultsCopy::copyFocusedFrame() {
+  QWidget* focus = m_window.focusWidget();
   const QWidget& near = focus ? *focus : m_window;
-  place(copyKeySheet(m_form, focused), near.mapToGlobal(near.rect().center()));
+  place(copyKeySheet(m_form, focusedFrame()), near.mapToGlobal(near.rect().center()));
 }
 
 void ResultsCopy::place(const std::string& sheet, QPoint near) {

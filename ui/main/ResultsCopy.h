@@ -40,6 +40,8 @@ class ResultsCopy : public QObject {
   // Entries that follow the command in all those menus, behind a separator, in the order the
   // groups are added; each group is added before offerInBoxes.
   void addMenuGroup(const QList<QAction*>& group);
+  // The calculator frame that holds the focus; null when the focus is outside them.
+  const Frame* focusedFrame() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

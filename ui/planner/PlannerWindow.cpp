@@ -23,6 +23,7 @@
 #include "main/ResultSheets.h"
 #include "planner/MountingFigures.h"
 #include "planner/SideView.h"
+#include "planner/TopView.h"
 
 namespace tarvisk {
 
@@ -42,6 +43,7 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
       m_planner(planner),
       m_densityChoice(densityChoice),
       m_sideView(new SideView(planner, this)),
+      m_topView(new TopView(planner, *m_sideView, this)),
       m_noticeTime(new QTimer(this)) {
   setObjectName(QStringLiteral("PlannerWindow"));
   setWindowTitle(toQString(PlannerTitle));
@@ -49,14 +51,17 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
 
   // The figures beside the side view, the split movable: the drawing grows with the window.
   auto* figures = new QWidget(this);
-  auto* columns = new QHBoxLayout(figures);
-  columns->setContentsMargins(0, 0, 0, 0);
+  auto* rows = new QVBoxLayout(figures);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* columns = new QHBoxLayout;
   columns->addWidget(buildInputs(), 0, Qt::AlignTop);
   columns->addWidget(buildFigures(), 0, Qt::AlignTop);
+  rows->addLayout(columns);
+  rows->addWidget(buildTask(), 0, Qt::AlignTop);
   auto* split = new QSplitter(this);
   split->setChildrenCollapsible(false);
   split->addWidget(figures);
-  split->addWidget(m_sideView);
+  split->addWidget(buildViews());
   split->setStretchFactor(1, 1);
   split->setSizes({figures->sizeHint().width(), m_sideView->sizeHint().width()});
 
@@ -88,7 +93,7 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
 
   m_planner.Changed = [this] { showModel(); };
   showModel();
-  resize(1440, 540);
+  resize(1440, 780);
 }
 
 PlannerWindow::~PlannerWindow() {
@@ -156,7 +161,8 @@ QWidget* PlannerWindow::buildFigures() {
     grid->addWidget(shown(m_planner.LblLevelName[level]), row, 0);
     QLabel* stretch = shown(m_planner.LblLevelStretch[level]);
     stretch->setMinimumWidth(stretchWidth);
-    grid->addWidget(stretch, row++, 1);
+    grid->addWidget(stretch, row, 1);
+    grid->addWidget(shown(m_planner.Task.LblLevelFrames[level]), row++, 2);
   }
   grid->setRowStretch(row, 1);
   return column;
@@ -243,7 +249,7 @@ void PlannerWindow::copyResults() const {
 }
 
 void PlannerWindow::copyPicture() const {
-  QGuiApplication::clipboard()->setImage(m_sideView->grab().toImage());
+  QGuiApplication::clipboard()->setImage(m_views->grab().toImage());
 }
 
 template <std::size_t N>
@@ -270,6 +276,7 @@ void PlannerWindow::showModel() {
   showOptions(m_aim);
   m_cameraSource.buttons[MountingPlanner::ChosenCamera]->setToolTip(
       toQString(m_planner.chosenCameraToolTip()));
+  showTask();
   m_sideView->update();
 }
 

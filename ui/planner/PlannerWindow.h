@@ -7,8 +7,10 @@
 
 #include "planner/MountingPlanner.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QMenu;
 class QRadioButton;
 class QTimer;
@@ -16,6 +18,7 @@ class QTimer;
 namespace tarvisk {
 
 class SideView;
+class TopView;
 
 // The mounting planner on the screen: its inputs, figures and level rows in Qt layouts beside the
 // side view, the status line below, a menu with the copy commands and the density levels. Each
@@ -31,6 +34,7 @@ class PlannerWindow : public QWidget {
   ~PlannerWindow() override;
 
   SideView& sideView() { return *m_sideView; }
+  TopView& topView() { return *m_topView; }
   void copyResults() const;
   void copyPicture() const;
 
@@ -45,6 +49,14 @@ class PlannerWindow : public QWidget {
   struct Shown {
     const Label* label;
     QLabel* widget;
+  };
+  struct Choice {
+    const PlannerChoice* choice;
+    QComboBox* widget;
+  };
+  struct Button {
+    const PlannerButton* button;
+    QPushButton* widget;
   };
   template <std::size_t N>
   struct Options {
@@ -64,14 +76,24 @@ class PlannerWindow : public QWidget {
   void showOptions(Options<N>& options);
   QMenu* buildMenu(QWidget* parent);
   void showModel();
+  // The task's inputs and figures, and the two views one above the other (PlannerWindowTask.cpp).
+  QWidget* buildTask();
+  QWidget* buildViews();
+  QComboBox* choice(PlannerChoice& choice);
+  QPushButton* button(PlannerButton& button);
+  void showTask();
 
   MountingPlanner& m_planner;
   DensityChoice& m_densityChoice;
   SideView* m_sideView;
+  TopView* m_topView;
+  QWidget* m_views = nullptr;
   // Clears a refused key's notice a few seconds after the last one.
   QTimer* m_noticeTime;
   std::vector<Edit> m_edits;
   std::vector<Shown> m_shown;
+  std::vector<Choice> m_choices;
+  std::vector<Button> m_buttons;
   Options<3> m_cameraSource{};
   Options<2> m_aim{};
 };

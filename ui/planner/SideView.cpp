@@ -28,6 +28,14 @@ void SideView::paintEvent(QPaintEvent*) {
   }
 }
 
+GroundScale sideViewGroundScale(const QRectF& area, const SideViewPlan& plan,
+                                const QFontMetricsF& metrics) {
+  const std::optional<SidePicture> picture = layOutSidePicture(
+      plan, area.width(), area.height(), sideViewMargins(metrics, plan, area.width()));
+  if (!picture) return {area.left(), 0};
+  return {area.left() + picture->left, picture->pixelsPerMetre};
+}
+
 // The palette is the window's; the drawing keeps its own light ground in every one of them.
 void drawSideView(QPainter& painter, const QRectF& area, const SideViewPlan& plan, const QPalette&,
                   const QFont& font) {

@@ -5,6 +5,7 @@
 #include "planner/MountingPlanner.h"
 
 class QFont;
+class QFontMetricsF;
 class QPaintEvent;
 class QPainter;
 class QPalette;
@@ -33,6 +34,16 @@ class SideView : public QWidget {
  private:
   const MountingPlanner& m_planner;
 };
+
+// Where the side view puts the foot of the pole across `area` and how many pixels it gives a
+// metre along the ground: the top view below it shares both, so the two line up.
+struct GroundScale {
+  double left;
+  double pixelsPerMetre;
+};
+// No pixels at all when the area leaves no room for a picture.
+GroundScale sideViewGroundScale(const QRectF& area, const SideViewPlan& plan,
+                                const QFontMetricsF& metrics);
 
 // The side view's drawing of a plan into `area` of any painter: the planner's widget on screen
 // and the report's pages in print, on its own light ground in the font given.

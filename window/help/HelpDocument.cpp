@@ -199,16 +199,26 @@ HelpSection keys() {
                "takes effect at once."},
               {"F1",
                "Opens this help in a window of its own; the calculator stays in use. Pressing F1 "
-               "again brings the help to the front. Escape closes it."},
+               "again brings the help to the front. The arrow keys move a caret through the "
+               "text; the list of sections beside it, one Tab away, puts the caret on the heading "
+               "chosen, and Enter goes on into the text. Escape closes it."},
               {"Ctrl+Shift+C",
                "Copies the results of the calculator the cursor is in; anywhere else in the "
                "window, everything, as \"Copy all\" does."},
               {"Ctrl+Shift+M", "Opens the mounting planner, or brings it to the front."},
+              {"Ctrl+Shift+R",
+               "Read results: shows the results of the calculator the cursor is in (anywhere else "
+               "in the window, of all four) as text in a small window of its own, for the "
+               "keyboard and screen readers. Each line is one result with its captions (\"1/3type, "
+               "W[m]: 12.6\"), a greyed-out row says \"not for the chosen camera\", and a "
+               "result's tip follows it, indented. The arrow keys read it line by line; Escape "
+               "closes it and puts the cursor back in the box."},
           }},
           HelpParagraph{
               "Right-click a calculator, or one of its boxes, for its menu: \"Copy results\", "
-              "\"Copy all\", \"Copy all (decimal comma)\", the \"Density levels\" choice, \"Plan "
-              "mounting\u2026\" and \"About Tarvisk\", which shows the version and the licence."},
+              "\"Copy all\", \"Copy all (decimal comma)\", the \"Density levels\" choice, \"Read "
+              "results\", \"Plan mounting\u2026\" and \"About Tarvisk\", which shows the version "
+              "and the licence."},
       }};
 }
 
@@ -302,7 +312,13 @@ HelpSection mountingPlanner() {
               "10 km is shown as \"beyond 10 km\".",
               "The side view draws the same to scale and follows every key: the pole and "
               "camera, the edges of the view and the lens axis, the target, the blind zone, and "
-              "one coloured band per level along the target's height.",
+              "one coloured band per level along the target's height, on a light ground of its "
+              "own in any colour scheme. The near and far edges at the target's height and the "
+              "target's distance are labelled on the ground, the heights at their marks, and the "
+              "legend lists the levels drawn. Where the picture would be flat its heights are "
+              "drawn a whole number of times taller, as it says (\"heights \u00d7 4: angles "
+              "drawn steeper\"); the rays stay straight, so every point still falls where the "
+              "figures say.",
               "Each input must lie in a range a real camera and mounting can have: sensor width "
               "and height 0.5 to 100 mm, 16 to 100 000 horizontal pixels, a focal length of 0.5 "
               "to 1500 mm, a camera height above 0 m and at most 100 m, a target height of 0 to "
@@ -351,6 +367,78 @@ HelpSection siteReports() {
           }},
           HelpParagraph{"The report can also be written without opening a window, for batch jobs: "
                         "tarvisk --export-report SITE REPORT (see \"Starting Tarvisk\")."},
+      }};
+}
+
+HelpSection plannerTask() {
+  return {
+      "The planner's task, people, motion and the view from above",
+      {
+          HelpParagraph{
+              "Below its plan the planner answers the installer's questions the other way round: "
+              "what the mounting must give, and what it does give a whole person, a moving "
+              "target and one off to the side. Each figure follows every key; what is needed is "
+              "rounded up and what is promised is cut down, as everywhere in the planner."},
+          HelpTerms{{
+              {"Level to meet",
+               "A level of the edition chosen under \"Density levels\", or none. \"Target "
+               "against the level\" says whether the density on the target meets it (\"Not "
+               "met: 193.9 of 250 px/m\"); a target outside the view meets nothing."},
+              {"Focal length the level needs at the target",
+               "The shortest f that gives the level at the target's depth along the lens axis, "
+               "f = density \u00d7 depth \u00d7 sensor width \u00f7 pixels, rounded up to "
+               "0.1 mm, and whether the chosen lens covers it (\"10.4 mm: beyond the lens's 3.8 "
+               "to 8.0 mm\"). \"Use 10.4 mm\" puts it into the focal length."},
+              {"Farthest the level holds, axis on the target",
+               "How far along the ground a target at the same height may stand with the lens "
+               "axis on it and today's f and still get the level, cut down to 0.1 m; "
+               "\"nowhere\" when not even a target straight below gets it."},
+              {"View to start at, and the tilt to start the view there",
+               "Type where the view should start at target height (a doorway's distance): the "
+               "tilt that puts the near edge there or nearer, to 0.1\u00b0 and rounded steeper, "
+               "so the near edge shown is never beyond the distance asked. \"Take into Tilt\" "
+               "types it into Tilt, and \"View at target height with that tilt\" says where the "
+               "view "
+               "then starts and ends."},
+              {"Person height and Seen head to feet",
+               "The stretch of ground where a standing person of that height (1.8 m to start) is "
+               "in view from head to feet: from where both are inside the view (rounded up) to "
+               "where either leaves it (cut down); \"nowhere\" when there is no such stretch, "
+               "and no far end while the top of the view is above the horizon. A person taller "
+               "than the camera's height is seen whole only while the view reaches above the "
+               "horizon."},
+              {"Target speed, shutter time, frame rate and blur accepted",
+               "The target's speed in m/s or km/h, typed or chosen (walking 1.5 m/s, running "
+               "4 m/s, a car at 30 or 50 km/h), the shutter time as the x of 1/x s, the frames "
+               "a second and the blur you accept in pixels (1 to start). A shutter longer than "
+               "one frame is named in the status line."},
+              {"Blur at the target",
+               "How many pixels a target crossing the view at the target's distance smears "
+               "during one exposure: speed \u00d7 shutter time \u00d7 density, rounded up to "
+               "0.1 px. Crossing is the worst case; walking straight at the camera smears less."},
+              {"Longest shutter for the blur accepted",
+               "The longest shutter time that keeps the blur within what you accept, as 1/x s "
+               "with x rounded up; any shutter for a target that stands still."},
+              {"Frames beside each level's stretch",
+               "How many frames a target moving at that speed along the ground through the "
+               "level's stretch, toward or away from the camera, gives, cut down to whole "
+               "frames; fewer than two is too few to be sure of one good picture."},
+              {"Sideways offset from the axis, and Target to the side",
+               "How far the target stands to the side of the line the lens axis draws on the "
+               "ground (either side gives the same figures). It is in view only while it lies "
+               "within the view's width at its depth; the status line says when it does not. "
+               "The density does not change with the offset for a target parallel to the "
+               "picture; a target turned to face the camera gets more (1 \u00f7 cos of its "
+               "angle off the axis, 1.15 times at 30\u00b0), so the planner's figure is on the "
+               "safe side."},
+              {"Top view",
+               "Under the side view and to its scale along the ground: the pole, the view's "
+               "footprint at target height from its near to its far edge (a trapezoid for a "
+               "tilted camera), the level bands inside it, the target at its distance and "
+               "offset and, in purple, where a person is seen head to feet. A footprint too wide "
+               "for the picture is squeezed sideways and says by how much. \"Copy picture\" "
+               "copies both views."},
+          }},
       }};
 }
 
@@ -451,7 +539,7 @@ HelpSection starting() {
 HelpDocument helpDocument() {
   return {program::nameAndVersion(),
           {overview(), calculators(), catalogue(), typing(), keys(), density(), mountingPlanner(),
-           siteReports(), copying(), screenReaders(), messages(), starting()}};
+           plannerTask(), siteReports(), copying(), screenReaders(), messages(), starting()}};
 }
 
 }  // namespace tarvisk

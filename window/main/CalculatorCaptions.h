@@ -26,6 +26,13 @@ inline constexpr std::string_view AngleDiagonal = "Diagonal[deg]";
 inline constexpr std::string_view LuxAtF = "Lux at F";
 inline constexpr std::string_view EqualsSign = "=";
 
+// The illumination converter's boxes and result, as the help names them and with their unit:
+// the window itself shows only "Lux at F" between them.
+inline constexpr std::string_view GivenIllumination = "M0 [lux]";
+inline constexpr std::string_view GivenFNumber = "at F-number F0";
+inline constexpr std::string_view ConvertedIllumination = "= M1 [lux]";
+inline constexpr std::string_view WantedFNumber = "at F-number F1";
+
 }  // namespace calculator_caption
 
 }  // namespace tarvisk

@@ -41,33 +41,10 @@ void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// A box's text as one cell. A paste may have put any text into a box: a tab or a line break
-// would split the sheet's rows and columns, so control characters become blanks, and half a
-// surrogate pair becomes the replacement character.
-std::string cellOf(std::u16string_view text) {
-  std::string cell;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t unit = text[i];
-    char32_t c = unit;
-    if (isHighSurrogate(unit) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
-      c = 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{text[i + 1]} - 0xDC00);
-      ++i;
-    } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
-      c = ReplacementCharacter;
-    } else if (unit < 0x20 || unit == 0x7F) {
-      c = U' ';
-    }
-    appendUtf8(cell, c);
-  }
-  return cell;
-}
-
 using Line = SheetLine;
 
 constexpr std::string_view None = "none";
 constexpr std::string_view BuiltInLens = "built-in";
-constexpr std::string_view CameraCaption = "Camera";
-constexpr std::string_view LensCaption = "Lens";
 constexpr std::string_view DensityCaption = "px/m";
 
 // A greyed-out label's value is no result: its cell stays empty.
@@ -82,19 +59,9 @@ Line rowLine(const LabelArray<N>& row) {
   return line;
 }
 
-std::string orNone(std::string text) {
-  return text.empty() ? std::string(None) : text;
-}
-
-// A camera with a lens of its own has none chosen for it.
-std::string chosenLens(const Selection& selection) {
-  if (selection.lens) return std::string(selection.lens->Model);
-  return std::string(selection.camera && selection.camera->FMin != "0" ? BuiltInLens : None);
-}
-
 void appendSelection(Sheet& sheet, const FrmMain& form) {
-  sheet.push_back({std::string(CameraCaption), orNone(form.LstCamera.text())});
-  sheet.push_back({std::string(LensCaption), chosenLens(form.selection())});
+  sheet.push_back({std::string(CameraCaption), chosenCameraText(form)});
+  sheet.push_back({std::string(LensCaption), chosenLensText(form)});
 }
 
 struct Input {
@@ -109,7 +76,7 @@ Sheet sheetStart(const FrmMain& form, const Frame& frame, std::initializer_list<
   appendSelection(sheet, form);
   sheet.push_back({frame.caption()});
   for (const Input& input : inputs) {
-    sheet.push_back({std::string(input.caption), cellOf(input.box.text())});
+    sheet.push_back({std::string(input.caption), oneLineText(input.box.text())});
   }
   sheet.emplace_back(header.begin(), header.end());
   return sheet;
@@ -171,10 +138,10 @@ Sheet illuminationSheet(const FrmMain& form) {
   Sheet sheet;
   appendSelection(sheet, form);
   sheet.push_back({form.Fraillumination.caption()});
-  sheet.push_back({"", cellOf(form.Txtillumination_M0.text()), std::string(caption::LuxAtF),
-                   cellOf(form.Txt_F0.text())});
+  sheet.push_back({"", oneLineText(form.Txtillumination_M0.text()), std::string(caption::LuxAtF),
+                   oneLineText(form.Txt_F0.text())});
   sheet.push_back({std::string(caption::EqualsSign), valueCell(form.lblillumination_M1),
-                   std::string(caption::LuxAtF), cellOf(form.Txt_F1.text())});
+                   std::string(caption::LuxAtF), oneLineText(form.Txt_F1.text())});
   return sheet;
 }
 
@@ -234,6 +201,36 @@ std::optional<Sheet> calculatorSheet(const FrmMain& form, const Frame& frame) {
 }
 
 }  // namespace
+
+std::string oneLineText(std::u16string_view text) {
+  std::string cell;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i];
+    char32_t c = unit;
+    if (isHighSurrogate(unit) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+      c = 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{text[i + 1]} - 0xDC00);
+      ++i;
+    } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
+      c = ReplacementCharacter;
+    } else if (unit < 0x20 || unit == 0x7F) {
+      c = U' ';
+    }
+    appendUtf8(cell, c);
+  }
+  return cell;
+}
+
+std::string chosenCameraText(const FrmMain& form) {
+  const std::string camera = form.LstCamera.text();
+  return camera.empty() ? std::string(None) : camera;
+}
+
+// A camera with a lens of its own has none chosen for it.
+std::string chosenLensText(const FrmMain& form) {
+  const Selection& selection = form.selection();
+  if (selection.lens) return std::string(selection.lens->Model);
+  return std::string(selection.camera && selection.camera->FMin != "0" ? BuiltInLens : None);
+}
 
 std::optional<std::string> resultsSheet(const FrmMain& form, const Frame& frame) {
   if (const std::optional<Sheet> sheet = calculatorSheet(form, frame)) {

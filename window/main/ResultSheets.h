@@ -16,6 +16,19 @@ inline constexpr std::string_view CopyAllDecimalCommaCommand = "Copy all (decima
 // The short sign a copy gives near where it was asked for.
 inline constexpr std::string_view CopiedSign = "Copied";
 
+// A box's text as one line of UTF-8. A paste may have put any text into a box: a tab or a line
+// break would split a sheet's rows and columns, so control characters become blanks, and half a
+// surrogate pair becomes the replacement character.
+std::string oneLineText(std::u16string_view text);
+
+// The captions of the camera and lens chosen, at the start of every sheet and reading.
+inline constexpr std::string_view CameraCaption = "Camera";
+inline constexpr std::string_view LensCaption = "Lens";
+
+// The camera chosen, or "none"; the lens chosen, "built-in" for a camera's own lens, or "none".
+std::string chosenCameraText(const FrmMain& form);
+std::string chosenLensText(const FrmMain& form);
+
 // A calculator frame as tab-separated lines, ready to paste into a spreadsheet: the camera and
 // lens chosen ("none" for neither, "built-in" for a camera's own lens), the frame's caption, each
 // input box as its caption and text, then the table with its header row, every caption and value

@@ -38,7 +38,7 @@ struct TaskInputs {
   PlannerChoice CboSpeedChoice{"CboSpeedChoice", "Target speed", {}};
   PlannerEntry TxtSpeed{"TxtSpeed", "Speed", EntryKind::Decimal};
   PlannerChoice CboSpeedUnit{"CboSpeedUnit", "Speed unit", {"m/s", "km/h"}};
-  PlannerEntry TxtShutter{"TxtShutter", "Shutter time 1/x s, x", EntryKind::Decimal};
+  PlannerEntry TxtShutter{"TxtShutter", "Shutter time, x of 1/x s", EntryKind::Decimal};
   PlannerEntry TxtFrameRate{"TxtFrameRate", "Frame rate [fps]", EntryKind::Decimal};
   PlannerEntry TxtBlurLimit{"TxtBlurLimit", "Blur accepted [px]", EntryKind::Decimal};
   PlannerEntry TxtOffset{"TxtOffset", "Sideways offset from the axis [m]", EntryKind::Decimal,
