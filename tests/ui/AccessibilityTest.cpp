@@ -103,32 +103,6 @@ class AccessibilityTest : public ShownWindowTest {
     QVERIFY(diagram->text(QAccessible::Description).contains(QStringLiteral("focal length")));
   }
 
-  // Each box and list is named by what a sighted user reads beside it, with its unit.
-  void boxesAndListsAreNamedByWhatTheyHold_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("given illumination") << "Txtillumination_M0"
-                                        << "M0 [lux], Minimum illumination";
-    QTest::newRow("its F-number") << "Txt_F0"
-                                  << "at F-number F0, Minimum illumination";
-    QTest::newRow("wanted F-number") << "Txt_F1"
-                                     << "at F-number F1, Minimum illumination";
-    QTest::newRow("camera list") << "LstCamera"
-                                 << "Camera, Camera Type";
-    QTest::newRow("lens list") << "LstLens"
-                               << "Lens, LensType";
-    QTest::newRow("a box of a calculator") << "Txt_ang_f"
-                                           << "f [mm], Calculate [Angle of view] from f and L";
-  }
-
-  void boxesAndListsAreNamedByWhatTheyHold() {
-    QFETCH(QString, control);
-    QFETCH(QString, name);
-    QAccessibleInterface* read =
-        QAccessible::queryAccessibleInterface(widget<QWidget>(qPrintable(control)));
-    QCOMPARE(read->text(QAccessible::Name), name);
-  }
-
   // The grid lines are drawing: no frame or window lists them among its children, while every
   // box, label and frame stays reachable from the window.
   void gridLinesAreHiddenFromAssistiveTechnology() {

@@ -150,9 +150,13 @@ class HelpAndAboutTest : public ShownWindowTest {
     QMenu* menu = openMenuOn(clicked);
     QVERIFY(menu);
     const QList<QAction*> actions = menu->actions();
-    QVERIFY(actions.size() >= 3);
+    QVERIFY(actions.size() >= 4);
     QCOMPARE(actions.back()->text(), QStringLiteral("About Tarvisk"));
-    QVERIFY(actions.at(actions.size() - 2)->isSeparator());
+    // The help beside it, listed with its key.
+    QCOMPARE(actions.at(actions.size() - 2)->text(), QStringLiteral("Help"));
+    QCOMPARE(actions.at(actions.size() - 2)->shortcut(), QKeySequence(Qt::Key_F1));
+    QVERIFY(actions.at(actions.size() - 2)->isShortcutVisibleInContextMenu());
+    QVERIFY(actions.at(actions.size() - 3)->isSeparator());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions.back()).center());
 
     QDialog* about = aboutDialog();

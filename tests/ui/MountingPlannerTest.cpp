@@ -12,7 +12,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -73,10 +76,15 @@ class MountingPlannerTest : public QObject {
       menu->close();
       return entries;
     };
-    const QStringList laterGroups{QStringLiteral("|"), QStringLiteral("Density levels"),
-                                  QStringLiteral("|"), QStringLiteral("Read results"),
-                                  QStringLiteral("|"), QStringLiteral("Plan mounting…"),
-                                  QStringLiteral("|"), QStringLiteral("About Tarvisk")};
+    const QStringList laterGroups{QStringLiteral("|"),
+                                  QStringLiteral("Density levels"),
+                                  QStringLiteral("|"),
+                                  QStringLiteral("Read results"),
+                                  QStringLiteral("|"),
+                                  QStringLiteral("Plan mounting…"),
+                                  QStringLiteral("|"),
+                                  QStringLiteral("Help"),
+                                  QStringLiteral("About Tarvisk")};
     for (const char* name : {"Lbl_angle_3(1)", "Txt_L_f"}) {
       auto* target = m_shown->window.findChild<QWidget*>(QString::fromLatin1(name));
       QVERIFY2(target, name);
@@ -239,17 +247,40 @@ class MountingPlannerTest : public QObject {
     }
   }
 
-  void copyPutsTheSheetAndThePictureOnTheClipboard() {
+  // The copy key as X11 sends it from a box: the sheet as plain text and as an HTML table.
+  void copyPutsTheSheetInBothFormsAndThePictureWithItsCaptionOnTheClipboard() {
     PlannerWindow* planner = openWithShortcut();
     QVERIFY(planner);
-    planner->copyResults();
+    auto* height = planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight"));
+    height->setFocus();
+    QTest::sendKeyEvent(QTest::Click, height, Qt::Key_C, QString(QChar(3)),
+                        Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QCOMPARE(copied->text(), QString::fromStdString(m_shown->planner.resultsSheet()));
+    QVERIFY(copied->hasHtml());
+    QCOMPARE(copied->html(), QString::fromStdString(m_shown->planner.resultsHtml()));
+    QCOMPARE(height->text(), QStringLiteral("4.0"));
+    QCOMPARE(planner->findChild<QLabel*>(QStringLiteral("LblNotice"))->text(),
+             QStringLiteral("Copied"));
+
+    QAction* comma = planEntry(*planner, QStringLiteral("Copy results (decimal comma)"));
+    QVERIFY(comma);
+    comma->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             QString::fromStdString(m_shown->planner.resultsSheet()));
-    planner->copyPicture();
+             QString::fromStdString(m_shown->planner.resultsSheet(DecimalMark::Comma)));
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("\t4,0\n")));
+
+    planEntry(*planner, QStringLiteral("Copy picture"))->trigger();
     const QImage picture = QGuiApplication::clipboard()->image();
-    // The side view with the top view under it.
-    QCOMPARE(picture.size(), QSize(planner->sideView().width(),
-                                   planner->sideView().height() + planner->topView().height()));
+    // 1600 x 900 logical pixels at least twice over; the offscreen screen's ratio is 1.
+    QCOMPARE(picture.size(), QSize(3200, 1800));
+    // The caption is dark text on the light ground at the top.
+    int dark = 0;
+    for (int x = 0; x < picture.width(); ++x) {
+      for (int y = 0; y < 80; ++y) dark += qGray(picture.pixel(x, y)) < 100 ? 1 : 0;
+    }
+    QVERIFY(dark > 200);
   }
 
   // Asked for again before a closed planner has gone, the launcher opens a new one, and the old
@@ -285,6 +316,99 @@ class MountingPlannerTest : public QObject {
              QStringLiteral("7"));
   }
 
+  void escapeAndCtrlWCloseThePlannerAndTheHelp() {
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+      m_shown->window.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
+      QPointer<PlannerWindow> planner = openWithShortcut();
+      QVERIFY(planner);
+      auto* height = planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight"));
+      height->setFocus();
+      QTest::keySequence(height, key);
+      QVERIFY2(!planner || !planner->isVisible(), qPrintable(key.toString()));
+    }
+    m_shown->window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
+    QTest::keyClick(&m_shown->window, Qt::Key_F1);
+    auto* help = m_shown->window.findChild<QWidget*>(QStringLiteral("HelpWindow"));
+    QVERIFY(help && help->isVisible());
+    QPointer<QWidget> shownHelp = help;
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    QTest::keyClick(help->findChild<QWidget*>(QStringLiteral("HelpText")), Qt::Key_W,
+                    Qt::ControlModifier);
+    QTRY_VERIFY(!shownHelp || !shownHelp->isVisible());
+  }
+
+  // The keys as X11 sends them; none reaches the box's keystroke filter in the main window.
+  void ctrlQQuitsFromAnyWindowAndShiftF10OpensTheMenuAndNoCtrlKeyIsTyped() {
+    TextBox& box = m_shown->form.Txt_ang_f;
+    const auto filter = box.KeyPress;
+    int filtered = 0;
+    box.KeyPress = [&filtered, filter](std::int16_t& code) {
+      ++filtered;
+      filter(code);
+    };
+    auto* edit = m_shown->window.findChild<QLineEdit*>(QStringLiteral("Txt_ang_f"));
+    edit->setFocus();
+    const QString before = edit->text();
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_W, QString(QChar(23)), Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Z, QString(QChar(26)),
+                        Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    menu->close();
+    QCOMPARE(filtered, 0);
+    QCOMPARE(edit->text(), before);
+
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    auto* height = planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight"));
+    height->setFocus();
+    QTest::keyClick(height, Qt::Key_F10, Qt::ShiftModifier);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    menu->close();
+    QTest::sendKeyEvent(QTest::Click, height, Qt::Key_Q, QString(QChar(17)), Qt::ControlModifier);
+    QApplication::processEvents();
+    QVERIFY(!m_shown->window.isVisible());
+    QCOMPARE(filtered, 0);
+    box.KeyPress = filter;
+  }
+
+  // Every entry of the planner's menus shows its key, the help's F1 among them.
+  void thePlannersMenusShowTheirKeys() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    QStringList shown;
+    for (QAction* menu : planner->findChild<QMenuBar*>()->actions()) {
+      for (QAction* entry : menu->menu()->actions()) {
+        if (!entry->shortcut().isEmpty())
+          shown << entry->text() + QStringLiteral(" ") + entry->shortcut().toString();
+      }
+    }
+    QCOMPARE(shown,
+             (QStringList{QStringLiteral("Copy results Ctrl+Shift+C"), QStringLiteral("Help F1"),
+                          QStringLiteral("Quit Tarvisk Ctrl+Q"), QStringLiteral("Close Ctrl+W"),
+                          QStringLiteral("Undo Ctrl+Z"), QStringLiteral("Redo Ctrl+Shift+Z")}));
+    planEntry(*planner, QStringLiteral("Help"))->trigger();
+    QVERIFY(m_shown->window.findChild<QWidget*>(QStringLiteral("HelpWindow"))->isVisible());
+  }
+
+  // The offscreen screen is 800 x 800, smaller than the size the planner asks for.
+  void thePlannerOpensInsideTheScreensRoomForWindows() {
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    const QRect room = planner->screen()->availableGeometry();
+    QVERIFY2(planner->width() <= room.width() && planner->height() <= room.height(),
+             qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                            .arg(planner->width())
+                            .arg(planner->height())
+                            .arg(room.width())
+                            .arg(room.height())));
+  }
+
   void f1InThePlannerOpensTheHelp() {
     PlannerWindow* planner = openWithShortcut();
     QVERIFY(planner);
@@ -307,6 +431,14 @@ class MountingPlannerTest : public QObject {
     QTest::keyClick(&m_shown->window, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
     QApplication::processEvents();
     return m_launcher->planner();
+  }
+
+  static QAction* planEntry(PlannerWindow& planner, const QString& text) {
+    QMenu* plan = planner.findChild<QMenuBar*>()->actions().front()->menu();
+    for (QAction* entry : plan->actions()) {
+      if (entry->text() == text) return entry;
+    }
+    return nullptr;
   }
 
   static int plannerWindows() {

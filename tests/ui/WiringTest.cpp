@@ -295,6 +295,13 @@ class WiringTest : public ShownWindowTest {
                                        << "1/5type, Diagonal[deg]";
     QTest::newRow("distance value") << "lbl_L_2(1)"
                                     << "1/2type, L[m]";
+    // Where the window's captions do not say what a box holds: words with the unit.
+    QTest::newRow("given illumination") << "Txtillumination_M0"
+                                        << "M0 [lux], Minimum illumination";
+    QTest::newRow("converted illumination") << "lblillumination_M1"
+                                            << "= M1 [lux], Minimum illumination";
+    QTest::newRow("camera list") << "LstCamera"
+                                 << "Camera, Camera Type";
     QTest::newRow("second illumination row") << "Txt_F1"
                                              << "at F-number F1, Minimum illumination";
     QTest::newRow("option") << "OptCameraType(2)"

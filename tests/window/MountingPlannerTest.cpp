@@ -555,7 +555,7 @@ TEST_F(LoadedPlanner, TheSheetPutsEveryNumberInACellWithItsUnitInTheCaption) {
       "A face (0.16 m) [px]\t31\n"
       "A number plate, EU (0.52 m) [px]\t100\n"
       "A number plate, US (0.305 m) [px]\t59\n"
-      "Where each level holds at target height, IEC 62676-4:2025\n"
+      "Where each level holds at target height\tIEC 62676-4:2025\n"
       "Level\tDensity [px/m]\tFrom [m]\tTo [m]\n"
       "Scrutinise\t1500\tnot reached in view\n"
       "Validate\t500\tnot reached in view\n"
@@ -596,6 +596,19 @@ TEST_F(LoadedPlanner, FiguresWithoutANumberStayAsTheyAreShown) {
   EXPECT_NE(planner->resultsSheet().find(
                 "\nFar edge at target height\tnone: the top of the view is above the horizon\n"),
             std::string::npos);
+}
+
+TEST_F(LoadedPlanner, APicturesCaptionSaysWhatItShows) {
+  EXPECT_EQ(planner->pictureCaption(),
+            "Own camera, 4.8 × 3.6 mm, 1920 px; f 4.0 mm; camera at 4.0 m; target 1.6 m high, "
+            "6.0 m away; IEC 62676-4:2025");
+  chooseTypicalCamera();
+  planner->OptAim.click(MountingPlanner::TypedTilt);
+  planner->TxtTilt.setText("30");
+  densityChoice.choose(DensityStandard::En2015);
+  EXPECT_EQ(planner->pictureCaption(),
+            "KT-B610 with KT-VZ31/8S, 1/3type; f 4.0 mm; camera at 4.0 m; target 1.6 m high, "
+            "6.0 m away; tilted 30°; EN 62676-4:2015");
 }
 
 TEST(PlannerSheetTest, CellsOfHtmlAreEscaped) {

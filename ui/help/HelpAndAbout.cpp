@@ -4,10 +4,11 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "common/QtText.h"
+#include "common/WindowKeys.h"
 #include "help/AboutDialog.h"
 #include "help/HelpWindow.h"
 #include "help/ProgramInfo.h"
-#include "common/QtText.h"
 
 namespace tarvisk {
 
@@ -22,8 +23,14 @@ void bringToFront(QWidget& window) {
 }  // namespace
 
 HelpAndAbout::HelpAndAbout(QWidget& window)
-    : QObject(&window), m_window(window), m_about(new QAction(toQString(AboutCommand), this)) {
+    : QObject(&window),
+      m_window(window),
+      m_helpEntry(new QAction(QStringLiteral("Help"), this)),
+      m_about(new QAction(toQString(AboutCommand), this)) {
   offerIn(window);
+  m_helpEntry->setObjectName(QStringLiteral("Help"));
+  showKeyInMenus(*m_helpEntry, helpKey());
+  connect(m_helpEntry, &QAction::triggered, this, &HelpAndAbout::showHelp);
   connect(m_about, &QAction::triggered, this, &HelpAndAbout::showAbout);
 }
 

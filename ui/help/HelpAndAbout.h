@@ -23,7 +23,8 @@ class HelpAndAbout : public QObject {
 
   explicit HelpAndAbout(QWidget& window);
 
-  // The menus' "About Tarvisk".
+  // The menus' "Help", with its key, and "About Tarvisk".
+  QAction& helpAction() { return *m_helpEntry; }
   QAction& aboutAction() { return *m_about; }
 
   // F1 anywhere in `window` opens the help too.
@@ -34,6 +35,7 @@ class HelpAndAbout : public QObject {
 
  private:
   QWidget& m_window;
+  QAction* m_helpEntry;
   QAction* m_about;
   QPointer<HelpWindow> m_help;
   QPointer<AboutDialog> m_aboutDialog;

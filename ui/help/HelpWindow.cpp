@@ -69,8 +69,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setTabOrder(text, sections);
   text->setFocus(Qt::OtherFocusReason);
 
-  auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+  for (const QKeySequence& key :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    auto* closeKey = new QShortcut(key, this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+  }
 }
 
 }  // namespace tarvisk

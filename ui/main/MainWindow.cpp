@@ -18,6 +18,7 @@
 #include "common/LabelMirror.h"
 #include "common/QtText.h"
 #include "common/TextBoxEdit.h"
+#include "common/WindowKeys.h"
 #include "fast/EntryPanelStyle.h"
 #include "fast/GlyphRunLabel.h"
 #include "fast/WindowIcon.h"
@@ -30,6 +31,7 @@
 #include "main/ResultsReader.h"
 #include "main/RuleLineView.h"
 #include "planner/PlannerLauncher.h"
+#include "planner/PlannerWindow.h"
 
 namespace tarvisk {
 
@@ -74,7 +76,8 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
       m_form(form),
       m_labels(new LabelMirror(this)),
       m_resultsCopy(new ResultsCopy(form, *this)),
-      m_helpAndAbout(new HelpAndAbout(*this)) {
+      m_helpAndAbout(new HelpAndAbout(*this)),
+      m_windowKeys(new WindowKeys(*this)) {
   const WindowFontWhileBuilding building;
   setObjectName(toQString(containerName(Container::Window)));
   setWindowTitle(toQString(WindowCaption));
@@ -90,8 +93,12 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
     m_plannerLauncher = new PlannerLauncher(*this, *planner, density);
     m_resultsCopy->addMenuGroup({&m_plannerLauncher->planAction()});
     connect(m_plannerLauncher, &PlannerLauncher::opened, m_helpAndAbout, &HelpAndAbout::offerIn);
+    connect(m_plannerLauncher, &PlannerLauncher::opened, this, [this] {
+      m_plannerLauncher->planner()->addMenuGroup(
+          {&m_helpAndAbout->helpAction(), &m_windowKeys->quitAction()});
+    });
   }
-  m_resultsCopy->addMenuGroup({&m_helpAndAbout->aboutAction()});
+  m_resultsCopy->addMenuGroup({&m_helpAndAbout->helpAction(), &m_helpAndAbout->aboutAction()});
 
   buildFrames();
   buildStaticCaptions();

@@ -22,6 +22,7 @@ class LabelMirror;
 class MountingPlanner;
 class PlannerLauncher;
 class ResultsCopy;
+class WindowKeys;
 
 // The window FrmMain on the screen. It builds one widget per model control, named like it and
 // placed by the layout table, plus the static captions, grid lines and the diagram; it binds
@@ -67,6 +68,7 @@ class MainWindow : public QWidget {
   LabelMirror* m_labels;
   ResultsCopy* m_resultsCopy;
   HelpAndAbout* m_helpAndAbout;
+  WindowKeys* m_windowKeys;
   PlannerLauncher* m_plannerLauncher = nullptr;
   // The window and its frames, each by the name of the container it is.
   std::vector<std::pair<std::string_view, QWidget*>> m_containers;

@@ -1,5 +1,8 @@
 #include "planner/PlannerWindow.h"
 
+#include <algorithm>
+
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -7,12 +10,17 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,6 +38,16 @@ namespace tarvisk {
 namespace {
 
 constexpr const char* CopyPictureCommand = "Copy picture";
+// A copied picture's size in logical pixels, drawn at the screen's pixel ratio and at least 2x.
+constexpr QSize PictureSize(1600, 900);
+constexpr qreal MinimumPictureRatio = 2;
+constexpr qreal PictureMargin = 16;
+constexpr qreal PictureFontScale = 1.5;
+constexpr qreal TopViewShare = 0.35;
+// The size the planner asks for, within the screen's room for windows.
+constexpr QSize OpeningSize(1440, 780);
+// What the window manager's frame may take around it.
+constexpr QSize FrameAllowance(16, 48);
 // The status messages seen at once; more scroll.
 constexpr int StatusLinesShown = 3;
 // Long enough to read a short sentence twice.
@@ -58,9 +76,15 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
   columns->addWidget(buildFigures(), 0, Qt::AlignTop);
   rows->addLayout(columns);
   rows->addWidget(buildTask(), 0, Qt::AlignTop);
+  // On a screen with less room than they need, the inputs and figures scroll.
+  auto* scrolled = new QScrollArea(this);
+  scrolled->setObjectName(QStringLiteral("PlannerFigures"));
+  scrolled->setFrameShape(QFrame::NoFrame);
+  scrolled->setWidgetResizable(true);
+  scrolled->setWidget(figures);
   auto* split = new QSplitter(this);
   split->setChildrenCollapsible(false);
-  split->addWidget(figures);
+  split->addWidget(scrolled);
   split->addWidget(buildViews());
   split->setStretchFactor(1, 1);
   split->setSizes({figures->sizeHint().width(), m_sideView->sizeHint().width()});
@@ -84,8 +108,11 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
   auto* status = buildStatusList();
 
   auto* layout = new QVBoxLayout(this);
+  buildCommands();
   auto* menuBar = new QMenuBar(this);
-  menuBar->addMenu(buildMenu(menuBar))->setText(QStringLiteral("&Plan"));
+  m_planMenu = buildMenu(menuBar);
+  menuBar->addMenu(m_planMenu)->setText(QStringLiteral("&Plan"));
+  menuBar->addMenu(buildEditMenu(menuBar))->setText(QStringLiteral("&Edit"));
   layout->setMenuBar(menuBar);
   layout->addWidget(split, 1);
   layout->addWidget(notice);
@@ -93,7 +120,18 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
 
   m_planner.Changed = [this] { showModel(); };
   showModel();
-  resize(1440, 780);
+  // Tall enough for every figure without scrolling, where the screen has the room.
+  const int unscrolled =
+      layout->sizeHint().height() - scrolled->sizeHint().height() + figures->sizeHint().height();
+  resize(OpeningSize.expandedTo(QSize(0, unscrolled)).boundedTo(screenRoom()));
+}
+
+// A window larger than the screen's room for windows opens partly off it, at any scale.
+QSize PlannerWindow::screenRoom() const {
+  const QWidget* near = parentWidget() ? parentWidget() : this;
+  const QScreen* shownOn = near->screen();
+  if (!shownOn) return OpeningSize;
+  return shownOn->availableGeometry().size() - FrameAllowance;
 }
 
 PlannerWindow::~PlannerWindow() {
@@ -193,6 +231,8 @@ QLineEdit* PlannerWindow::edit(PlannerEntry& entry) {
   widget->setFixedWidth(widget->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
   // A drop would bring in text that no key or paste filter has seen.
   widget->setAcceptDrops(false);
+  // A line edit keeps Escape from the window's shortcut; here it closes the planner.
+  widget->installEventFilter(this);
   for (Aspect aspect : EveryAspect) widget->showModel(aspect);
   entry.box().setObserver([widget](Aspect aspect) { widget->showModel(aspect); });
   m_edits.push_back({&entry, widget});
@@ -226,16 +266,96 @@ QWidget* PlannerWindow::options(OptionGroup<N>& group, Options<N>& bound) {
   return row;
 }
 
+QAction* PlannerWindow::command(QString text, const QKeySequence& key) {
+  auto* action = new QAction(text, this);
+  if (!key.isEmpty()) {
+    action->setShortcut(key);
+    action->setShortcutVisibleInContextMenu(true);
+  }
+  return action;
+}
+
+void PlannerWindow::buildCommands() {
+  m_copyResults = command(toQString(CopyResultsCommand), copyKey());
+  connect(m_copyResults, &QAction::triggered, this, [this] { copyResults(DecimalMark::Point); });
+  m_copyResultsComma = command(toQString(CopyResultsDecimalCommaCommand));
+  connect(m_copyResultsComma, &QAction::triggered, this,
+          [this] { copyResults(DecimalMark::Comma); });
+  m_copyPicture = command(QString::fromUtf8(CopyPictureCommand));
+  connect(m_copyPicture, &QAction::triggered, this, &PlannerWindow::copyPicture);
+  m_takeFocalLength = command(toQString(TakeFocalLengthCommand));
+  connect(m_takeFocalLength, &QAction::triggered, this,
+          [this] { m_planner.takeFocalLengthFromWindow(); });
+  m_close = command(QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W));
+  connect(m_close, &QAction::triggered, this, &QWidget::close);
+  m_closeSeparator = new QAction(this);
+  m_closeSeparator->setSeparator(true);
+  // In a box the line edit takes these keys itself and hands them to the box; the entries act on
+  // the box that has the focus.
+  m_undo = command(QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  connect(m_undo, &QAction::triggered, this, [this] {
+    if (PlannerEntry* entry = focusedEntry()) entry->box().undo();
+  });
+  m_redo = command(QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  connect(m_redo, &QAction::triggered, this, [this] {
+    if (PlannerEntry* entry = focusedEntry()) entry->box().redo();
+  });
+
+  auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+}
+
+PlannerEntry* PlannerWindow::focusedEntry() const {
+  const QWidget* focus = focusWidget();
+  for (const Edit& e : m_edits) {
+    if (e.widget == focus) return e.entry;
+  }
+  return nullptr;
+}
+
+void PlannerWindow::offerEditCommands() {
+  PlannerEntry* entry = focusedEntry();
+  m_undo->setEnabled(entry && entry->box().canUndo());
+  m_redo->setEnabled(entry && entry->box().canRedo());
+}
+
 QMenu* PlannerWindow::buildMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
-  menu->addAction(toQString(CopyResultsCommand), this, &PlannerWindow::copyResults);
-  menu->addAction(QString::fromUtf8(CopyPictureCommand), this, &PlannerWindow::copyPicture);
+  menu->addActions({m_copyResults, m_copyResultsComma, m_copyPicture});
   menu->addSeparator();
-  menu->addAction(toQString(TakeFocalLengthCommand), this,
-                  [this] { m_planner.takeFocalLengthFromWindow(); });
+  menu->addAction(m_takeFocalLength);
   menu->addSeparator();
   menu->addMenu(new DensityLevelsMenu(m_densityChoice, menu));
+  menu->addActions(m_laterEntries);
+  menu->addActions({m_closeSeparator, m_close});
   return menu;
+}
+
+QMenu* PlannerWindow::buildEditMenu(QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  menu->addActions({m_undo, m_redo});
+  connect(menu, &QMenu::aboutToShow, this, &PlannerWindow::offerEditCommands);
+  return menu;
+}
+
+void PlannerWindow::addMenuGroup(const QList<QAction*>& group) {
+  auto* separator = new QAction(this);
+  separator->setSeparator(true);
+  m_laterEntries.append(separator);
+  m_laterEntries.append(group);
+  m_planMenu->insertAction(m_closeSeparator, separator);
+  m_planMenu->insertActions(m_closeSeparator, group);
+}
+
+bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+      close();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void PlannerWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -244,12 +364,54 @@ void PlannerWindow::contextMenuEvent(QContextMenuEvent* event) {
   menu->popup(event->globalPos());
 }
 
-void PlannerWindow::copyResults() const {
-  QGuiApplication::clipboard()->setText(toQString(m_planner.resultsSheet()));
+void PlannerWindow::copyResults(DecimalMark mark) {
+  auto* sheet = new QMimeData;
+  sheet->setText(toQString(m_planner.resultsSheet(mark)));
+  sheet->setHtml(toQString(m_planner.resultsHtml(mark)));
+  QGuiApplication::clipboard()->setMimeData(sheet);
+  m_planner.giveNotice(CopiedSign);
 }
 
-void PlannerWindow::copyPicture() const {
-  QGuiApplication::clipboard()->setImage(m_views->grab().toImage());
+QImage PlannerWindow::picture() const {
+  const qreal ratio = std::max<qreal>(MinimumPictureRatio, devicePixelRatioF());
+  QImage image(PictureSize * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  // The side view is a drawing on its own light ground, whatever the palette: so is its picture.
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QFont font = this->font();
+  font.setPointSizeF(font.pointSizeF() * PictureFontScale);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const QRectF page(QPointF(0, 0), QSizeF(PictureSize));
+  const QRectF captionArea = page.adjusted(PictureMargin, PictureMargin, -PictureMargin, 0);
+  const QString caption = toQString(m_planner.pictureCaption());
+  const QRectF captionBox =
+      painter.boundingRect(captionArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+  painter.drawText(captionBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+  const QRectF drawing = page.adjusted(0, captionBox.bottom() + PictureMargin, 0, 0);
+  if (const auto& plan = m_planner.sideView()) {
+    // The top view under the side view, to the same scale along the ground, as on the screen.
+    const auto& top = m_planner.Task.topView();
+    const QRectF side = top ? drawing.adjusted(0, 0, 0, -drawing.height() * TopViewShare) : drawing;
+    drawSideView(painter, side, *plan, palette(), this->font());
+    if (top) {
+      const GroundScale scale = sideViewGroundScale(side, *plan, QFontMetricsF(this->font()));
+      drawTopView(
+          painter,
+          QRectF(side.left(), side.bottom(), side.width(), drawing.bottom() - side.bottom()), *top,
+          scale.left, scale.pixelsPerMetre, this->font());
+    }
+  } else {
+    painter.drawText(drawing, Qt::AlignCenter, toQString(m_planner.LblStatus.caption()));
+  }
+  return image;
+}
+
+void PlannerWindow::copyPicture() {
+  QGuiApplication::clipboard()->setImage(picture());
+  m_planner.giveNotice(CopiedSign);
 }
 
 template <std::size_t N>

@@ -3,10 +3,14 @@
 #include <array>
 #include <vector>
 
+#include <QImage>
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
 
 #include "planner/MountingPlanner.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -33,13 +37,22 @@ class PlannerWindow : public QWidget {
   PlannerWindow& operator=(const PlannerWindow&) = delete;
   ~PlannerWindow() override;
 
+  // What copies everything the planner shows, as the main window's copy key does there.
+  static QKeySequence copyKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C); }
+
   SideView& sideView() { return *m_sideView; }
   TopView& topView() { return *m_topView; }
-  void copyResults() const;
-  void copyPicture() const;
+  void copyResults(DecimalMark mark);
+  void copyPicture();
+  // The side view with a caption of what it shows, as "Copy picture" copies it.
+  QImage picture() const;
+  // Entries of the program's other windows (the help, quitting) that the Plan menu and the
+  // window's context menu offer before "Close", behind a separator.
+  void addMenuGroup(const QList<QAction*>& group);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Edit {
@@ -74,7 +87,13 @@ class PlannerWindow : public QWidget {
   QWidget* options(OptionGroup<N>& group, Options<N>& bound);
   template <std::size_t N>
   void showOptions(Options<N>& options);
+  QAction* command(QString text, const QKeySequence& key = {});
+  void buildCommands();
+  PlannerEntry* focusedEntry() const;
+  void offerEditCommands();
   QMenu* buildMenu(QWidget* parent);
+  QMenu* buildEditMenu(QWidget* parent);
+  QSize screenRoom() const;
   void showModel();
   // The task's inputs and figures, and the two views one above the other (PlannerWindowTask.cpp).
   QWidget* buildTask();
@@ -90,6 +109,16 @@ class PlannerWindow : public QWidget {
   QWidget* m_views = nullptr;
   // Clears a refused key's notice a few seconds after the last one.
   QTimer* m_noticeTime;
+  QAction* m_copyResults = nullptr;
+  QAction* m_copyResultsComma = nullptr;
+  QAction* m_copyPicture = nullptr;
+  QAction* m_takeFocalLength = nullptr;
+  QAction* m_close = nullptr;
+  QAction* m_closeSeparator = nullptr;
+  QAction* m_undo = nullptr;
+  QAction* m_redo = nullptr;
+  QMenu* m_planMenu = nullptr;
+  QList<QAction*> m_laterEntries;
   std::vector<Edit> m_edits;
   std::vector<Shown> m_shown;
   std::vector<Choice> m_choices;

@@ -213,6 +213,11 @@ HelpSection keys() {
                "W[m]: 12.6\"), a greyed-out row says \"not for the chosen camera\", and a "
                "result's tip follows it, indented. The arrow keys read it line by line; Escape "
                "closes it and puts the cursor back in the box."},
+              {"Escape, Ctrl+W", "Close the mounting planner or the help."},
+              {"Ctrl+Q", "Quits Tarvisk from any of its windows."},
+              {"Shift+F10", "Opens the menu of what has the focus, as the Menu key does."},
+              {"Ctrl+Z, Ctrl+Shift+Z",
+               "Undo and redo in a box; each box keeps its own steps, up to 100 in the planner."},
           }},
           HelpParagraph{
               "Right-click a calculator, or one of its boxes, for its menu: \"Copy results\", "
@@ -332,8 +337,15 @@ HelpSection mountingPlanner() {
               "1500 mm\"), a focal length outside the chosen lens's range, and for a view wider "
               "than 120\u00b0 the note that the figures assume a rectilinear lens. The planner "
               "never opens a message box.",
-              "Its menu copies the figures as a table (\"Copy results\") or the side view as a "
-              "picture (\"Copy picture\").",
+              "The Plan menu, also on a right click or Shift+F10, copies the inputs and figures "
+              "for a spreadsheet (\"Copy results\", Ctrl+Shift+C anywhere in the planner): each "
+              "number in a cell of its own with its unit in the caption (\"Slant distance to "
+              "the target [m]\"), the level rows as a table of Level, Density [px/m], From [m] "
+              "and To [m], and \"\u2013\" or words where there is no number; as tab-separated "
+              "text and as an HTML table, which word processors and spreadsheets paste as "
+              "cells. \"Copy results (decimal comma)\" writes the numbers with commas. \"Copy "
+              "picture\" copies the side view at 1600 \u00d7 900, with a caption naming the "
+              "camera, lens, focal length, heights, distance and edition.",
           }},
       }};
 }
@@ -449,7 +461,13 @@ HelpSection screenReaders() {
                   "Every result cell gives assistive technology its value, in its name after the "
                   "captions around it (\"1/3type, W[m]: 12.6\") and as its text, and announces "
                   "each change. The window is named by its caption, and the diagram is a picture "
-                  "with a description."},
+                  "with a description; the grid lines are left out."},
+              HelpParagraph{
+                  "The result cells take no focus, so that Tab stays among the boxes: press "
+                  "Ctrl+Shift+R (\"Read results\" in a calculator's menu) to read the results "
+                  "of the calculator the cursor is in, with their tips, as text with a caret; "
+                  "Escape brings you back to the box. In the help, the arrow keys read the text "
+                  "line by line, and the \"Sections\" list beside it moves to each heading."},
           }};
 }
 

@@ -76,22 +76,29 @@ std::string angleReading(const FrmMain& form) {
   return reading.text;
 }
 
-std::string focalLengthReading(const FrmMain& form) {
-  Reading reading = readingStart(form, form.Frame2,
-                                 {{caption::WidthBox, form.TxtWandL_W},
-                                  {caption::HeightBox, form.TxtWandL_H},
-                                  {caption::DistanceBox, form.TxtWandL_L}});
-  readRows<2>(reading, form.focalRows(), {caption::FocalLength});
+// A calculator with one result a sensor type: three boxes, then the rows.
+std::string oneResultReading(const FrmMain& form, const Frame& frame,
+                             std::initializer_list<Box> boxes, std::string_view result,
+                             std::span<const LabelArray<2>* const> rows) {
+  Reading reading = readingStart(form, frame, boxes);
+  readRows<2>(reading, rows, {result});
   return reading.text;
 }
 
+std::string focalLengthReading(const FrmMain& form) {
+  return oneResultReading(form, form.Frame2,
+                          {{caption::WidthBox, form.TxtWandL_W},
+                           {caption::HeightBox, form.TxtWandL_H},
+                           {caption::DistanceBox, form.TxtWandL_L}},
+                          caption::FocalLength, form.focalRows());
+}
+
 std::string distanceReading(const FrmMain& form) {
-  Reading reading = readingStart(form, form.Frame1,
-                                 {{caption::FocalLengthBox, form.Txt_L_f},
-                                  {caption::WidthBox, form.Txt_L_W},
-                                  {caption::HeightBox, form.Txt_L_H}});
-  readRows<2>(reading, form.distanceRows(), {caption::Distance});
-  return reading.text;
+  return oneResultReading(form, form.Frame1,
+                          {{caption::FocalLengthBox, form.Txt_L_f},
+                           {caption::WidthBox, form.Txt_L_W},
+                           {caption::HeightBox, form.Txt_L_H}},
+                          caption::Distance, form.distanceRows());
 }
 
 std::string illuminationReading(const FrmMain& form) {

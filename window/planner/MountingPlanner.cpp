@@ -25,6 +25,7 @@ constexpr std::string_view StartingPixels = "1920";
 
 constexpr std::string_view NotBelowCamera = "The target is not below the camera";
 constexpr std::string_view OutsideView = "The target is outside the view";
+constexpr std::string_view LevelsHeading = "Where each level holds at target height";
 constexpr std::string_view NoCameraChosen = "Choose a camera in the main window first";
 
 }  // namespace
@@ -419,8 +420,7 @@ void MountingPlanner::showNoResults(const std::optional<double>& angleW,
 
 void MountingPlanner::showLevelRows(const Mounting* mounting, const MountingView* view) {
   const DensityEdition& edition = densityChoice_.edition();
-  LblLevelsHeading.setCaption("Where each level holds at target height, " +
-                              std::string(edition.name));
+  LblLevelsHeading.setCaption(std::string(LevelsHeading) + ", " + std::string(edition.name));
   const std::size_t count = edition.levels.size();
   for (std::size_t row = 0; row < LevelRows; ++row) {
     LblLevelName[row].setVisible(row < count);
@@ -466,7 +466,7 @@ Sheet MountingPlanner::sheet() const {
   }
   for (const FigureLine& figure : figures_)
     appendFigure(sheet, figure.heading, figure.value->caption());
-  sheet.push_back({LblLevelsHeading.caption()});
+  sheet.push_back({std::string(LevelsHeading), std::string(densityChoice_.edition().name)});
   sheet.push_back(levelCaptions());
   for (std::size_t row = 0; row < LevelRows; ++row) {
     if (LblLevelName[row].visible())

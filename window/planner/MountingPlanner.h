@@ -41,6 +41,7 @@ namespace tarvisk {
 inline constexpr std::string_view PlannerTitle = "Mounting planner";
 inline constexpr std::string_view PlanMountingCommand = "Plan mounting…";
 inline constexpr std::string_view TakeFocalLengthCommand = "Take f from the window";
+inline constexpr std::string_view CopyResultsDecimalCommaCommand = "Copy results (decimal comma)";
 
 // What the side view draws: all of it in metres, from the point under the camera.
 struct SideViewPlan {
