@@ -78,8 +78,9 @@ class SideViewDrawingTest : public QObject {
   void theSmallestViewIsMostlyPicture() {
     SideView view(m_shown->planner, nullptr);
     const QSize smallest = view.minimumSizeHint();
+    ShapedTexts texts(view.font(), &view);
     const PictureMargins margins =
-        sideViewMargins(QFontMetricsF(view.font()), *m_shown->planner.sideView(), smallest.width());
+        sideViewMargins(texts, *m_shown->planner.sideView(), smallest.width());
     QVERIFY(margins.left + margins.right < 0.3 * smallest.width());
     QVERIFY(margins.top + margins.bottom < 0.6 * smallest.height());
   }

@@ -47,12 +47,18 @@ double contrastRatio(const QColor& a, const QColor& b) {
 
 double drawLabel(QPainter& painter, const QRectF& area, double centre, double baseline,
                  const QString& text, double least) {
-  const double width = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
+  ShapedTexts texts(painter.font(), painter.device());
+  return drawLabel(texts, painter, area, centre, baseline, text, least);
+}
+
+double drawLabel(ShapedTexts& texts, QPainter& painter, const QRectF& area, double centre,
+                 double baseline, const QString& text, double least) {
+  const double width = texts.width(text);
   const double lowest = std::max(area.left(), least);
   const double highest = area.right() - width;
   if (highest < lowest) return least;
   const double left = std::clamp(centre - width / 2, lowest, highest);
-  painter.drawText(QPointF(left, baseline), text);
+  texts.draw(painter, QPointF(left, baseline), text);
   return left + width;
 }
 

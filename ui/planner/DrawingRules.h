@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QString>
 
+#include "planner/ShapedTexts.h"
 #include "planning/DensityEditions.h"
 
 class QPainter;
@@ -41,5 +42,8 @@ double contrastRatio(const QColor& a, const QColor& b);
 // when it does not fit and is left out.
 double drawLabel(QPainter& painter, const QRectF& area, double centre, double baseline,
                  const QString& text, double least = 0);
+// The same with the text shaped once in `texts`, which hold the painter's font.
+double drawLabel(ShapedTexts& texts, QPainter& painter, const QRectF& area, double centre,
+                 double baseline, const QString& text, double least = 0);
 
 }  // namespace tarvisk

@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "planner/PlannerWindow.h"
 #include "common/QtText.h"
+#include "planner/PlannerWindow.h"
 
 namespace tarvisk {
 

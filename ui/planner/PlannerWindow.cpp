@@ -179,15 +179,17 @@ QWidget* PlannerWindow::buildFigures() {
   auto* grid = new QGridLayout(column);
   grid->setContentsMargins(0, 0, 0, 0);
   int row = 0;
-  // Each value keeps the room of the widest text it shows, so typing never moves the split.
+  // Each value keeps the room of the widest text it shows, so typing never moves the split. Of a
+  // fixed size, at the left of its cell, where its text stood, a new value does not run the
+  // layout again.
   const QFontMetrics metrics = column->fontMetrics();
-  const int figureWidth = metrics.horizontalAdvance(toQString(WidestFigure));
-  const int stretchWidth = metrics.horizontalAdvance(toQString(WidestStretch));
+  const QSize figureSize(metrics.horizontalAdvance(toQString(WidestFigure)), metrics.height());
+  const QSize stretchSize(metrics.horizontalAdvance(toQString(WidestStretch)), metrics.height());
   for (const FigureLine& line : m_planner.figures()) {
     grid->addWidget(new QLabel(toQString(line.heading), column), row, 0);
     QLabel* value = shown(*line.value);
-    value->setMinimumWidth(figureWidth);
-    grid->addWidget(value, row++, 1);
+    value->setFixedSize(figureSize);
+    grid->addWidget(value, row++, 1, Qt::AlignLeft);
   }
   auto* heading = shown(m_planner.LblLevelsHeading);
   heading->setWordWrap(true);
@@ -198,8 +200,8 @@ QWidget* PlannerWindow::buildFigures() {
   for (std::size_t level = 0; level < MountingPlanner::LevelRows; ++level) {
     grid->addWidget(shown(m_planner.LblLevelName[level]), row, 0);
     QLabel* stretch = shown(m_planner.LblLevelStretch[level]);
-    stretch->setMinimumWidth(stretchWidth);
-    grid->addWidget(stretch, row, 1);
+    stretch->setFixedSize(stretchSize);
+    grid->addWidget(stretch, row, 1, Qt::AlignLeft);
     grid->addWidget(shown(m_planner.Task.LblLevelFrames[level]), row++, 2);
   }
   grid->setRowStretch(row, 1);

@@ -37,8 +37,7 @@ void TopView::paintEvent(QPaintEvent*) {
   const auto& plan = m_planner.Task.topView();
   const auto& side = m_planner.sideView();
   if (!plan || !side) return;
-  const GroundScale scale = sideViewGroundScale(QRectF(m_sideView.rect()), *side,
-                                                QFontMetricsF(m_sideView.font(), &m_sideView));
+  const GroundScale scale = m_sideView.groundScale(*side);
   drawTopView(painter, QRectF(rect()), *plan, scale.left, scale.pixelsPerMetre, font());
 }
 

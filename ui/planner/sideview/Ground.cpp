@@ -33,7 +33,7 @@ void drawGroundAndScale(const SideViewCanvas& c) {
   const QColor ink = drawingColours().ink;
   c.painter.setPen(QPen(ink, 1.5));
   c.painter.drawLine(QPointF(p.left, p.ground), QPointF(p.right, p.ground));
-  const double step = tickStep(p.pixelsPerMetre, c.metrics.horizontalAdvance("00000 m") + 8);
+  const double step = tickStep(p.pixelsPerMetre, c.texts.width(QStringLiteral("00000 m")) + 8);
   c.painter.setPen(QPen(ink, 1));
   double least = c.area.left();
   const double baseline = p.ground + TickLength + c.metrics.ascent();
@@ -43,7 +43,7 @@ void drawGroundAndScale(const SideViewCanvas& c) {
     const double x = p.at(metres, 0).x;
     c.painter.drawLine(QPointF(x, p.ground), QPointF(x, p.ground + TickLength));
     const QString text = toQString(numberText(metres)) + (i == 0 ? "" : " m");
-    const double end = drawLabel(c.painter, c.area, x, baseline, text, least);
+    const double end = drawLabel(c.texts, c.painter, c.area, x, baseline, text, least);
     if (end > least) least = end + LeastGap;
   }
 }
@@ -57,7 +57,8 @@ void drawGroundMarks(const SideViewCanvas& c) {
   for (const PictureMark& mark : p.groundMarks) {
     const QPointF at = point(mark.at);
     c.painter.drawLine(at, at + QPointF(0, MarkLength));
-    const double end = drawLabel(c.painter, c.area, at.x(), baseline, toQString(mark.text), least);
+    const double end =
+        drawLabel(c.texts, c.painter, c.area, at.x(), baseline, toQString(mark.text), least);
     if (end > least) least = end + LeastGap;
   }
 }

@@ -33,12 +33,11 @@ std::vector<LegendEntry> legendEntries(const SideViewPlan& plan, const SidePictu
 }
 
 // The rows the legend takes at `width`, each entry whole on one row.
-int legendRows(const std::vector<LegendEntry>& entries, const QFontMetricsF& metrics,
-               double width) {
+int legendRows(const std::vector<LegendEntry>& entries, ShapedTexts& texts, double width) {
   int rows = entries.empty() ? 0 : 1;
   double x = Padding;
   for (const LegendEntry& entry : entries) {
-    const double needed = SwatchWidth + SwatchGap + metrics.horizontalAdvance(entry.text);
+    const double needed = SwatchWidth + SwatchGap + texts.width(entry.text);
     if (x > Padding && x + needed > width - Padding) {
       ++rows;
       x = Padding;
@@ -50,8 +49,7 @@ int legendRows(const std::vector<LegendEntry>& entries, const QFontMetricsF& met
 
 }  // namespace
 
-PictureMargins sideViewMargins(const QFontMetricsF& metrics, const SideViewPlan& plan,
-                               double width) {
+PictureMargins sideViewMargins(ShapedTexts& texts, const SideViewPlan& plan, double width) {
   // The legend is laid out for every level and the blind zone: its height never changes while
   // typing, whatever it lists.
   std::vector<LegendEntry> widest;
@@ -59,36 +57,38 @@ PictureMargins sideViewMargins(const QFontMetricsF& metrics, const SideViewPlan&
     widest.push_back({toQString(level.name), QBrush()});
   }
   widest.push_back({BlindZoneText, QBrush()});
-  const double line = metrics.height();
-  return {metrics.horizontalAdvance("100.0 m") + 2 * Padding, Padding + 8, line + Padding,
-          2 * line + 3 * Padding + legendRows(widest, metrics, width) * line};
+  const double line = texts.metrics().height();
+  return {texts.width(QStringLiteral("100.0 m")) + 2 * Padding, Padding + 8, line + Padding,
+          2 * line + 3 * Padding + legendRows(widest, texts, width) * line};
 }
 
 void drawHeightNote(const SideViewCanvas& c) {
   c.painter.setPen(drawingColours().ink);
   const double baseline = c.metrics.ascent() + Padding / 2;
   if (!c.picture.heightNote.empty()) {
-    drawLabel(c.painter, c.area, c.area.center().x(), baseline, toQString(c.picture.heightNote));
+    drawLabel(c.texts, c.painter, c.area, c.area.center().x(), baseline,
+              toQString(c.picture.heightNote));
   }
   // The camera's height left of the pole, the target's beside it.
   const PictureMark& camera = c.picture.cameraMark;
   const QString cameraText = toQString(camera.text);
-  c.painter.drawText(QPointF(camera.at.x - Padding - c.metrics.horizontalAdvance(cameraText),
-                             camera.at.y + c.metrics.ascent() / 2),
-                     cameraText);
+  c.texts.draw(c.painter,
+               QPointF(camera.at.x - Padding - c.texts.width(cameraText),
+                       camera.at.y + c.metrics.ascent() / 2),
+               cameraText);
   const PictureMark& target = c.picture.targetMark;
-  drawLabel(c.painter, c.area,
-            target.at.x + Padding + c.metrics.horizontalAdvance(toQString(target.text)) / 2,
-            target.at.y - Padding, toQString(target.text), c.picture.left);
+  const QString targetText = toQString(target.text);
+  drawLabel(c.texts, c.painter, c.area, target.at.x + Padding + c.texts.width(targetText) / 2,
+            target.at.y - Padding, targetText, c.picture.left);
 }
 
 void drawLegend(const SideViewCanvas& c) {
   const std::vector<LegendEntry> entries = legendEntries(c.plan, c.picture);
   const double line = c.metrics.height();
-  double y = c.area.bottom() - Padding - legendRows(entries, c.metrics, c.area.width()) * line;
+  double y = c.area.bottom() - Padding - legendRows(entries, c.texts, c.area.width()) * line;
   double x = Padding;
   for (const LegendEntry& entry : entries) {
-    const double needed = SwatchWidth + SwatchGap + c.metrics.horizontalAdvance(entry.text);
+    const double needed = SwatchWidth + SwatchGap + c.texts.width(entry.text);
     if (x > Padding && x + needed > c.area.width() - Padding) {
       y += line;
       x = Padding;
@@ -96,7 +96,8 @@ void drawLegend(const SideViewCanvas& c) {
     c.painter.setPen(QPen(drawingColours().ink, 1));
     c.painter.setBrush(entry.swatch);
     c.painter.drawRect(QRectF(x, y + 2, SwatchWidth, line - 4));
-    c.painter.drawText(QPointF(x + SwatchWidth + SwatchGap, y + c.metrics.ascent()), entry.text);
+    c.texts.draw(c.painter, QPointF(x + SwatchWidth + SwatchGap, y + c.metrics.ascent()),
+                 entry.text);
     x += needed + EntryGap;
   }
 }

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QRectF>
 
+#include "planner/ShapedTexts.h"
 #include "planner/SidePicture.h"
 
 class QPainter;
@@ -16,12 +17,12 @@ struct SideViewCanvas {
   const SideViewPlan& plan;
   const SidePicture& picture;
   QFontMetricsF metrics;
+  ShapedTexts& texts;  // in the drawing's font
 };
 
 // Room for the labels: the camera's height left of the pole, the note on the heights above, the
 // scale, the labelled edges and the legend below.
-PictureMargins sideViewMargins(const QFontMetricsF& metrics, const SideViewPlan& plan,
-                               double width);
+PictureMargins sideViewMargins(ShapedTexts& texts, const SideViewPlan& plan, double width);
 
 void drawBlindZone(const SideViewCanvas& canvas);
 void drawBands(const SideViewCanvas& canvas);
