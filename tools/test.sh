@@ -42,3 +42,9 @@ mkdir -p build/fuzz/findings
 UBSAN_OPTIONS=print_stacktrace=1 \
   build/fuzz/fuzz/window_fuzzer -max_total_time=60 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix=build/fuzz/findings/ "$fuzz_scratch" fuzz/corpus
+# Half a minute more on the site file's reader, from its own seeds of good and damaged files.
+site_scratch="$(mktemp -d)"
+trap 'rm -rf "$fuzz_scratch" "$site_scratch"' EXIT
+UBSAN_OPTIONS=print_stacktrace=1 \
+  build/fuzz/fuzz/site_file_fuzzer -max_total_time=30 -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 -artifact_prefix=build/fuzz/findings/ "$site_scratch" fuzz/site-corpus

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "Catalogue.h"
+#include "SiteFileInvariant.h"
 
 namespace tarvisk {
 namespace {
@@ -161,6 +165,32 @@ TEST_F(SiteFileTest, ReadsKeysAFileLacksAsTheirDefaults) {
   EXPECT_EQ(gate.plan.task, TaskPlan{});
 }
 
+std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The repository's sample is a file as this program writes it, of models the catalogue holds.
+TEST_F(SiteFileTest, TheSampleReadsWithoutNotesAndWritesBackItsOwnBytes) {
+  const std::string sample = fileBytes(TARVISK_SAMPLE_SITE);
+  const SiteReading reading = readSite(sample);
+  ASSERT_TRUE(reading.site) << reading.problem;
+  EXPECT_TRUE(reading.notes.empty());
+  EXPECT_EQ(reading.site->placements.size(), 4u);
+  EXPECT_EQ(writeSite(*reading.site), sample);
+}
+
+// The fuzz target's seeds, good and damaged, keep its promise here too.
+TEST_F(SiteFileTest, EverySeedGivesAMessageOrASiteThatWritesTheSameBytesTwice) {
+  int seeds = 0;
+  for (const auto& seed : std::filesystem::directory_iterator(TARVISK_SITE_CORPUS)) {
+    SCOPED_TRACE(seed.path().filename().string());
+    EXPECT_EQ(siteFileFault(fileBytes(seed.path())), std::nullopt);
+    ++seeds;
+  }
+  EXPECT_GT(seeds, 0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // A model the catalogue does not hold: the file still opens, and says so.
 
@@ -241,6 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "The file is not JSON: it breaks at line 2, column 14."},
         BadFileCase{"CutShort", Good.substr(0, Good.size() - 2),
                     "The file is not JSON: it breaks at line 5, column 37."},
+        BadFileCase{"NumberBeyondADouble", replaced(Good, "\"version\": 1", "\"version\": 1e999"),
+                    "The file holds a number too large for any value of a site."},
         BadFileCase{"NotUtf8", replaced(Good, "\"S\"", "\"S\xE9\""),
                     "The file is not UTF-8 text, so it is not a Tarvisk site."},
         BadFileCase{"OverTenMegabytes", std::string(SiteFileLimit + 1, ' '),

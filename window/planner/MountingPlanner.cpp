@@ -198,6 +198,23 @@ void MountingPlanner::closePlan() {
     ownPlan_.reset();
   }
   followSelection();
+  if (PlanClosed) PlanClosed();
+}
+
+PlannerPlan MountingPlanner::currentPlan() const {
+  if (follows_ == Follows::Plan) return plan_;
+  PlannerPlan plan = readPlan(PlannerPlan{});
+  if (OptCameraSource[ChosenCamera].value() && selection_.camera) {
+    plan.camera = {std::string(selection_.camera->Model),
+                   selection_.lens ? std::string(selection_.lens->Model) : std::string(),
+                   selection_.format->Width, selection_.format->Height, selection_.camera->PixelsA};
+  }
+  return plan;
+}
+
+std::string MountingPlanner::title() const {
+  if (planName_.empty()) return std::string(PlannerTitle);
+  return std::string(PlannerTitle) + " – " + planName_;
 }
 
 // The third source is there only while a plan is open; it names the plan's camera.
@@ -323,34 +340,37 @@ void MountingPlanner::recalculate() {
 }
 
 void MountingPlanner::takePlan() {
+  plan_ = readPlan(plan_);
+}
+
+PlannerPlan MountingPlanner::readPlan(PlannerPlan plan) const {
   auto take = [](const PlannerEntry& box, const InputBound& bound, double& value) {
     if (const BoxReading reading = readBox(box.text(), bound); reading.value) {
       value = *reading.value;
     }
   };
   if (OptCameraSource[PlacementCamera].value()) {
-    plan_.camera = openedCamera_;
+    plan.camera = openedCamera_;
   } else {
-    PlanCamera own{
-        {}, {}, plan_.camera.sensorWidth, plan_.camera.sensorHeight, plan_.camera.pixels};
+    PlanCamera own{{}, {}, plan.camera.sensorWidth, plan.camera.sensorHeight, plan.camera.pixels};
     take(TxtSensorWidth, SensorWidthBound, own.sensorWidth);
     double pixels = own.pixels;
     take(TxtPixels, PixelsBound, pixels);
     own.pixels = static_cast<int>(pixels);
     take(TxtSensorHeight, SensorHeightBound, own.sensorHeight);
-    plan_.camera = own;
+    plan.camera = own;
   }
-  take(TxtFocalLength, FocalLengthBound, plan_.focalLength);
-  take(TxtCameraHeight, CameraHeightBound, plan_.cameraHeight);
-  take(TxtTargetHeight, TargetHeightBound, plan_.targetHeight);
-  take(TxtTargetDistance, TargetDistanceBound, plan_.targetDistance);
+  take(TxtFocalLength, FocalLengthBound, plan.focalLength);
+  take(TxtCameraHeight, CameraHeightBound, plan.cameraHeight);
+  take(TxtTargetHeight, TargetHeightBound, plan.targetHeight);
+  take(TxtTargetDistance, TargetDistanceBound, plan.targetDistance);
   if (!OptAim[TypedTilt].value()) {
-    plan_.tilt.reset();
+    plan.tilt.reset();
   } else if (const BoxReading tilt = readBox(TxtTilt.text(), TiltBound); tilt.value) {
-    plan_.tilt = tilt.value;
+    plan.tilt = tilt.value;
   }
   const TaskInputs& inputs = Task.Inputs;
-  TaskPlan& task = plan_.task;
+  TaskPlan& task = plan.task;
   const std::size_t level = inputs.CboLevelToMeet.index();
   const auto& levels = densityChoice_.edition().levels;
   task.levelToMeet =
@@ -373,6 +393,7 @@ void MountingPlanner::takePlan() {
   take(inputs.TxtFrameRate, FrameRateBound, task.frameRate);
   take(inputs.TxtBlurLimit, BlurLimitBound, task.blurLimit);
   take(inputs.TxtOffset, OffsetBound, task.offset);
+  return plan;
 }
 
 void MountingPlanner::showResults(const Mounting& mounting) {

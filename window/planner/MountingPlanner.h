@@ -73,6 +73,8 @@ class MountingPlanner {
   std::function<void()> Changed;
   // Raised after Changed while a plan is open, for the site that holds it.
   std::function<void()> PlanEdited;
+  // Raised when an open plan closes.
+  std::function<void()> PlanClosed;
 
   // The planner opens: the first time in the program's life every input takes its starting
   // value and the focal length comes from the main window; later it keeps the inputs as they
@@ -93,6 +95,10 @@ class MountingPlanner {
   // The open plan as the boxes hold it: a box that holds no value the planner takes leaves the
   // value it had.
   const PlannerPlan& plan() const { return plan_; }
+  // The planner's own plan as its boxes hold it, for a site to take as a new placement.
+  PlannerPlan currentPlan() const;
+  // "Mounting planner", or "Mounting planner – Gate" while the placement Gate is open.
+  std::string title() const;
 
   // The placement's camera is offered only while a plan is open.
   OptionGroup<3> OptCameraSource{{
@@ -187,6 +193,8 @@ class MountingPlanner {
   void chooseAim(Aim aim);
   void recalculate();
   void takePlan();
+  // The boxes as a plan: a box holding no value the planner takes leaves that of `base`.
+  PlannerPlan readPlan(PlannerPlan base) const;
   void showTaskPlan(const TaskPlan& task);
   void showPlanCamera(bool offered);
   void showResults(const Mounting& mounting);

@@ -448,6 +448,9 @@ SiteReading readSite(std::string_view bytes) {
     reading.problem = "The file is not JSON: it breaks at " +
                       lineAndColumn(bytes, error.byte == 0 ? 0 : error.byte - 1) + ".";
     return reading;
+  } catch (const Json::out_of_range&) {
+    reading.problem = "The file holds a number too large for any value of a site.";
+    return reading;
   }
   reading.site = readDocument(document, reading.problem, reading.notes);
   if (!reading.site) reading.notes.clear();

@@ -1,0 +1,128 @@
+#pragma once
+
+// The site window's model: one site, its table of placements with their figures, the commands on
+// the table with undo and redo, and the link to the mounting planner.
+//
+// How the pieces meet: every figure comes from a PlacementPlanner of the site's own, so the table
+// shows what the planner shows. A placement chosen in the table opens in the program's planner
+// (MountingPlanner::openPlan); each edit there raises PlanEdited, and the placement takes the
+// planner's plan, its row is recalculated and Changed is raised. The site's edition is the
+// program's DensityChoice while the site is open: opening a site chooses it, and choosing another
+// changes the site. Files are bytes here; the window reads and writes them.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "planner/MountingPlanner.h"
+#include "site/PlacementFigures.h"
+#include "site/Site.h"
+#include "tips/DensityChoice.h"
+
+namespace tarvisk {
+
+inline constexpr std::string_view SiteTitle = "Site plan";
+inline constexpr std::string_view SitePlanCommand = "Site plan…";
+
+enum class SiteColumn : std::size_t {
+  Name,
+  Camera,
+  Lens,
+  FocalLength,
+  CameraHeight,
+  TargetHeight,
+  TargetDistance,
+  Density,
+  Level,
+  Task,
+  BlindZone,
+  FarEdge,
+  Storage,
+};
+inline constexpr std::size_t SiteColumnCount = 13;
+
+// A cell as the table shows it, and what it sorts by: a number where there is one.
+struct SiteCell {
+  std::string text;
+  std::optional<double> number;
+};
+
+class SitePlan {
+ public:
+  SitePlan(MountingPlanner& planner, DensityChoice& densityChoice);
+  SitePlan(const SitePlan&) = delete;
+  SitePlan& operator=(const SitePlan&) = delete;
+  ~SitePlan();
+
+  // Raised after every change of the site, its figures or its state.
+  std::function<void()> Changed;
+
+  const Site& site() const { return site_; }
+  const std::vector<PlacementFigures>& figures() const { return figures_; }
+  bool modified() const { return modified_; }
+  // The file the site was read from or saved to; empty for a new site.
+  const std::string& path() const { return path_; }
+  // "Harbour office (harbour-office.tarvisk) – Site plan", with "*" before it while unsaved.
+  std::string title() const;
+  // "4 cameras, 2 of 3 meet their task, 16.1 Mbit/s in all, 5184.0 GB, 4.72 TiB"
+  std::string summaryText() const;
+
+  static std::string_view heading(SiteColumn column);
+  SiteCell cell(std::size_t row, SiteColumn column) const;
+
+  // The planner's current plan as a new placement after the others; the row it got.
+  std::size_t add();
+  std::size_t duplicate(std::size_t row);
+  // A name that is empty or another placement's is refused, with why.
+  std::optional<std::string> rename(std::size_t row, std::string_view name);
+  void remove(std::size_t row);
+  // The placement moves to `to`; the others keep their order.
+  void move(std::size_t row, std::size_t to);
+  bool canUndo() const { return !undo_.empty(); }
+  bool canRedo() const { return !redo_.empty(); }
+  void undo();
+  void redo();
+
+  // The placement opens in the planner, which plans it until closePlacement.
+  void openPlacement(std::size_t row);
+  void closePlacement();
+  // The row open in the planner; none while the planner plans its own.
+  std::optional<std::size_t> openRow() const;
+
+  // A fresh, empty site, saved nowhere.
+  void startNew();
+  // The file's bytes replace the site; a bad file leaves it as it was. Gives the problem, or
+  // none; the notes say what the file held that was read differently.
+  std::optional<std::string> open(std::string_view bytes, std::string path,
+                                  std::vector<std::string>* notes = nullptr);
+  // The bytes to write; once they are written, saved() marks the site saved there.
+  std::string fileBytes() const;
+  void saved(std::string path);
+
+ private:
+  void change(std::vector<Placement> before);
+  void restore(std::vector<Placement> placements);
+  void recalculate();
+  void recalculate(std::size_t row);
+  void takePlanEdit();
+  void reopen();
+  void notify();
+
+  MountingPlanner& planner_;
+  DensityChoice& densityChoice_;
+  DensityChoice::ListenerId densityListener_;
+  PlacementPlanner placements_;
+  Site site_;
+  std::vector<PlacementFigures> figures_;
+  std::vector<std::vector<Placement>> undo_;
+  std::vector<std::vector<Placement>> redo_;
+  std::string openName_;
+  std::string path_;
+  bool modified_ = false;
+  bool choosingEdition_ = false;
+};
+
+}  // namespace tarvisk
