@@ -9,6 +9,8 @@
 #include "planner/MountingPlanner.h"
 #include "report/ReportPages.h"
 #include "report/ReportPrinting.h"
+#include "report/SiteExports.h"
+#include "report/SiteReport.h"
 
 namespace tarvisk {
 
@@ -62,6 +64,27 @@ class ReportPagesTest : public QObject {
     printer.setOutputFileName(m_dir.filePath(QStringLiteral("printed.pdf")));
     QVERIFY(paintReport(printer, m_report));
     checkPages(pdfText(printer.outputFileName()));
+  }
+
+  // The table is written as the model makes it, in either style; a file that cannot be written
+  // says why.
+  void theTableIsWrittenAsTheModelMakesIt() {
+    Site site;
+    site.name = "Harbour depot";
+    Placement gate;
+    gate.name = "Gate; north";
+    site.placements.push_back(gate);
+    PlacementPlanner planner;
+    const QString path = m_dir.filePath(QStringLiteral("table.csv"));
+    for (const CsvStyle style : {CsvStyle::Rfc4180, CsvStyle::SemicolonDecimalComma}) {
+      QCOMPARE(writeSiteTable(site, planner, style, path), QString());
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll().toStdString(), csvText(siteCsvTable(site, planner), style));
+    }
+    QVERIFY(!writeSiteTable(site, planner, CsvStyle::Rfc4180, m_dir.path()).isEmpty());
+    QVERIFY(
+        !writeSiteReport(site, planner, m_dir.filePath(QStringLiteral("none/r.pdf"))).isEmpty());
   }
 
  private:

@@ -399,7 +399,8 @@ QImage PlannerWindow::picture() const {
     const QRectF side = top ? drawing.adjusted(0, 0, 0, -drawing.height() * TopViewShare) : drawing;
     drawSideView(painter, side, *plan, palette(), this->font());
     if (top) {
-      const GroundScale scale = sideViewGroundScale(side, *plan, QFontMetricsF(this->font()));
+      ShapedTexts texts(this->font(), painter.device());
+      const GroundScale scale = sideViewGroundScale(side, *plan, texts);
       drawTopView(
           painter,
           QRectF(side.left(), side.bottom(), side.width(), drawing.bottom() - side.bottom()), *top,
