@@ -399,7 +399,7 @@ QImage PlannerWindow::picture() const {
     const QRectF side = top ? drawing.adjusted(0, 0, 0, -drawing.height() * TopViewShare) : drawing;
     drawSideView(painter, side, *plan, palette(), this->font());
     if (top) {
-      ShapedTexts texts(this->font(), painter.device());
+      ShapedTexts texts(this->font(), this);
       const GroundScale scale = sideViewGroundScale(side, *plan, texts);
       drawTopView(
           painter,
