@@ -107,6 +107,11 @@ TEST_F(SiteReportTest, APageAPlacementWithItsCameraTaskStretchesAndDrawing) {
   // 1.5 m/s before 25 fps crosses the 6.3 m in 105 frames, the 11.4 m in 190.
   EXPECT_EQ(lineOf(gate, levels, "Perceive (125 px/m)"), "3.5 to 9.8 m; 105 frames");
   EXPECT_EQ(lineOf(gate, levels, "Discern (80 px/m)"), "3.5 to 14.9 m, the far edge; 190 frames");
+  EXPECT_EQ(lineOf(gate, "Task", "Focal length the level needs at the target"),
+            "10.4 mm: beyond the lens's 3.8 to 8.0 mm");
+  EXPECT_EQ(lineOf(gate, "Task", "Seen head to feet"), "5.9 to 13.7 m");
+  EXPECT_EQ(lineOf(gate, "Task", "Tilt to start the view there"), "(no line)");
+  ASSERT_TRUE(gate.topView);
   ASSERT_TRUE(gate.sideView);
   EXPECT_EQ(gate.sideView->mounting.focalLength, 8);
   EXPECT_EQ(lineOf(report.placements[0], "Inputs", "Camera"), "4.8 × 3.6 mm, 1920 px");

@@ -14,6 +14,7 @@
 
 #include "common/QtText.h"
 #include "planner/SideView.h"
+#include "planner/TopView.h"
 
 namespace tarvisk {
 
@@ -142,7 +143,10 @@ struct PlacementLayout {
 };
 
 constexpr int Columns = 3;
-constexpr double DrawingShare = 0.31;  // of the page's height, for the side view
+// Of the page's height, for the side view, and for it with the top view under it.
+constexpr double DrawingShare = 0.31;
+constexpr double DrawingsShare = 0.42;
+constexpr double TopViewShare = 0.4;  // of the drawings' height, for the top view
 
 // The summary table's columns, fitted to the page as a browser fits a table: each column as wide
 // as its widest text when they all fit, else each at least as wide as its longest word and the
@@ -333,8 +337,13 @@ class ReportPainter {
   }
 
   // The side view, and under it the status line while there is a drawing to say it beside.
+  double drawingsHeight(const PlacementPage& placement) const {
+    const bool fromAbove = placement.sideView && placement.topView;
+    return page_.height() * (fromAbove ? DrawingsShare : DrawingShare);
+  }
+
   double drawingHeight(const PlacementPage& placement) const {
-    double height = page_.height() * DrawingShare + SectionGap;
+    double height = drawingsHeight(placement) + SectionGap;
     if (placement.sideView && !placement.status.empty()) {
       height += wrappedHeight(fonts_.bold, page_.width(), toQString(placement.status)) + SectionGap;
     }
@@ -390,10 +399,16 @@ class ReportPainter {
       startPage();
       const double top = drawHeading(page == 0 ? name : name + QStringLiteral(", continued"));
       if (page == 0) {
-        const QRectF drawing(0, top, page_.width(), page_.height() * DrawingShare);
-        paintSideView(drawing, placement);
+        const QRectF drawings(0, top, page_.width(), drawingsHeight(placement));
+        QRectF side = drawings;
+        if (placement.sideView && placement.topView) {
+          side.setBottom(drawings.bottom() - drawings.height() * TopViewShare);
+          paintTopView(QRectF(0, side.bottom(), side.width(), drawings.bottom() - side.bottom()),
+                       side, placement);
+        }
+        paintSideView(side, placement);
         if (placement.sideView && !placement.status.empty()) {
-          drawWrapped(painter_, fonts_.bold, 0, drawing.bottom() + SectionGap, page_.width(),
+          drawWrapped(painter_, fonts_.bold, 0, drawings.bottom() + SectionGap, page_.width(),
                       toQString(placement.status));
         }
       }
@@ -422,6 +437,20 @@ class ReportPainter {
       painter_.setFont(fonts_.body);
       painter_.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, toQString(placement.status));
     }
+    painter_.restore();
+    painter_.setPen(Rule);
+    painter_.drawRect(area);
+  }
+
+  // Under the side view and at its scale along the ground, as in the planner.
+  void paintTopView(const QRectF& area, const QRectF& sideArea, const PlacementPage& placement) {
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing);
+    ShapedTexts texts(fonts_.drawing, painter_.device());
+    const GroundScale scale = sideViewGroundScale(QRectF(0, 0, sideArea.width(), sideArea.height()),
+                                                  *placement.sideView, texts);
+    drawTopView(painter_, area, *placement.topView, scale.left, scale.pixelsPerMetre,
+                fonts_.drawing);
     painter_.restore();
     painter_.setPen(Rule);
     painter_.drawRect(area);

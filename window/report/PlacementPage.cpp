@@ -39,11 +39,16 @@ PlacementPage placementPage(std::string name, std::string camera, const Mounting
     }
     task.lines.push_back({std::move(caption), entry->text()});
   }
+  // The task's figures that the plan gives; whether it meets its level the placement's own task
+  // line says.
   for (const PlannerTask::Figure& figure : planner.Task.figures()) {
-    task.lines.push_back({std::string(figure.heading), figure.value->caption()});
+    const std::string& value = figure.value->caption();
+    if (figure.value == &planner.Task.LblLevelMet || value == NoFigure) continue;
+    task.lines.push_back({std::string(figure.heading), value});
   }
   return {std::move(name),
           planner.sideView(),
+          planner.Task.topView(),
           planner.LblStatus.caption(),
           {std::move(inputs), std::move(figures), std::move(levels), std::move(task)}};
 }

@@ -36,6 +36,7 @@ struct ReportBlock {
 struct PlacementPage {
   std::string name;
   std::optional<SideViewPlan> sideView;  // none while the inputs give no results
+  std::optional<TopViewPlan> topView;    // likewise
   std::string status;                    // the planner's status line; empty when all is well
   std::vector<ReportBlock> blocks;
 };
