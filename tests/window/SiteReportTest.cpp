@@ -98,9 +98,15 @@ TEST_F(SiteReportTest, APageAPlacementWithItsCameraTaskStretchesAndDrawing) {
   EXPECT_EQ(gate.levelsHeading, "Where each level holds at target height, IEC 62676-4:2025");
   EXPECT_EQ(gate.stretches.size(), 7U);
   // 125 px/m hold to a depth of 752 / 125 / 0.6 = 10.03 m along the axis, tilted 21.8°: 9.84 m
-  // along the ground at face height; 80 px/m would hold beyond the far edge.
-  EXPECT_EQ(value(gate.stretches, "Perceive (125 px/m)"), "3.5 to 9.8 m");
-  EXPECT_EQ(value(gate.stretches, "Discern (80 px/m)"), "3.5 to 14.9 m, the far edge");
+  // along the ground at face height; 80 px/m would hold beyond the far edge. A walker at 1.5 m/s
+  // filmed at 25 fps crosses them in 105 and 190 frames.
+  EXPECT_EQ(value(gate.stretches, "Perceive (125 px/m)"), "3.5 to 9.8 m; 105 frames");
+  EXPECT_EQ(value(gate.stretches, "Discern (80 px/m)"), "3.5 to 14.9 m, the far edge; 190 frames");
+  EXPECT_EQ(value(gate.figures, "Focal length the level needs at the target"),
+            "10.4 mm: beyond the lens's 3.8 to 8.0 mm");
+  EXPECT_EQ(value(gate.figures, "Seen head to feet"), "5.9 to 13.7 m");
+  EXPECT_EQ(value(gate.figures, "Tilt to start the view there"), "(no line)");
+  ASSERT_TRUE(gate.topView);
   ASSERT_TRUE(gate.sideView);
   EXPECT_EQ(gate.sideView->mounting.focalLength, 8);
   EXPECT_EQ(value(report.placements[0].inputs, "Camera"), "4.8 × 3.6 mm, 1920 px");

@@ -399,8 +399,9 @@ QImage PlannerWindow::picture() const {
     const QRectF side = top ? drawing.adjusted(0, 0, 0, -drawing.height() * TopViewShare) : drawing;
     drawSideView(painter, side, *plan, palette(), this->font());
     if (top) {
-      ShapedTexts texts(this->font(), this);
-      const GroundScale scale = sideViewGroundScale(side, *plan, texts);
+      ShapedTexts texts(this->font(), painter.device());
+      const GroundScale scale =
+          sideViewGroundScale(QRectF(0, 0, side.width(), side.height()), *plan, texts);
       drawTopView(
           painter,
           QRectF(side.left(), side.bottom(), side.width(), drawing.bottom() - side.bottom()), *top,

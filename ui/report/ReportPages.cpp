@@ -14,6 +14,7 @@
 
 #include "common/QtText.h"
 #include "planner/SideView.h"
+#include "planner/TopView.h"
 
 namespace tarvisk {
 
@@ -292,7 +293,9 @@ class ReportPainter {
     const double width = page_.width() - x;
     const QRectF drawing(x, top, width, std::min(width * 0.6, (page_.height() - top) * 0.6));
     paintSideView(drawing, placement);
-    y = drawWrapped(painter_, fonts_.section, x, drawing.bottom() + SectionGap, width,
+    const QRectF fromAbove(x, drawing.bottom(), width, drawing.height() / 2);
+    paintTopView(fromAbove, drawing, placement);
+    y = drawWrapped(painter_, fonts_.section, x, fromAbove.bottom() + SectionGap, width,
                     toQString(placement.levelsHeading));
     y = drawLines(painter_, fonts_.body, x, y + LineGap, width, placement.stretches);
     if (!placement.status.empty()) {
@@ -312,6 +315,21 @@ class ReportPainter {
       painter_.setFont(fonts_.body);
       painter_.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, toQString(placement.status));
     }
+    painter_.restore();
+    painter_.setPen(Rule);
+    painter_.drawRect(area);
+  }
+
+  // Under the side view and at its scale along the ground, as in the planner.
+  void paintTopView(const QRectF& area, const QRectF& sideArea, const PlacementPage& placement) {
+    if (!placement.sideView || !placement.topView) return;
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing);
+    ShapedTexts texts(fonts_.drawing, painter_.device());
+    const GroundScale scale = sideViewGroundScale(QRectF(0, 0, sideArea.width(), sideArea.height()),
+                                                  *placement.sideView, texts);
+    drawTopView(painter_, area, *placement.topView, scale.left, scale.pixelsPerMetre,
+                fonts_.drawing);
     painter_.restore();
     painter_.setPen(Rule);
     painter_.drawRect(area);

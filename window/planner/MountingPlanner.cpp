@@ -465,6 +465,7 @@ std::string MountingPlanner::lensWarning(double focalLength) const {
 }
 
 PlanLens MountingPlanner::planLens() const {
+  if (OptCameraSource[PlacementCamera].value()) return {lensRangeOf(openedCamera_)};
   if (!OptCameraSource[ChosenCamera].value()) return {};
   return {selection_.range};
 }

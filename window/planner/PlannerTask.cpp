@@ -240,7 +240,7 @@ void PlannerTask::showLevelFrames(const Mounting* m, const MountingView* v,
   }
 }
 
-std::vector<std::pair<std::string, std::string>> PlannerTask::sheetLines() const {
+std::vector<std::pair<std::string, std::string>> PlannerTask::inputLines() const {
   std::vector<std::pair<std::string, std::string>> lines;
   const auto chosen = [](const PlannerChoice& choice) { return choice.items()[choice.index()]; };
   lines.emplace_back(Inputs.CboLevelToMeet.caption(), chosen(Inputs.CboLevelToMeet));
@@ -249,15 +249,32 @@ std::vector<std::pair<std::string, std::string>> PlannerTask::sheetLines() const
     if (entry == &Inputs.TxtSpeed) caption += " [" + chosen(Inputs.CboSpeedUnit) + "]";
     lines.emplace_back(caption, entry->text());
   }
+  return lines;
+}
+
+std::vector<std::pair<std::string, std::string>> PlannerTask::figureLines() const {
+  std::vector<std::pair<std::string, std::string>> lines;
   for (const Figure& figure : figures_) {
     lines.emplace_back(std::string(figure.heading), figure.value->caption());
   }
+  return lines;
+}
+
+std::vector<std::pair<std::string, std::string>> PlannerTask::frameLines() const {
+  std::vector<std::pair<std::string, std::string>> lines;
   if (!edition_) return lines;
   const std::size_t count = edition_->levels.size();
   for (std::size_t row = 0; row < count && row < LevelRows; ++row) {
     lines.emplace_back("Frames through " + levelHeading(edition_->levels[count - 1 - row]),
                        LblLevelFrames[row].caption());
   }
+  return lines;
+}
+
+std::vector<std::pair<std::string, std::string>> PlannerTask::sheetLines() const {
+  std::vector<std::pair<std::string, std::string>> lines = inputLines();
+  for (auto& line : figureLines()) lines.push_back(std::move(line));
+  for (auto& line : frameLines()) lines.push_back(std::move(line));
   return lines;
 }
 

@@ -108,7 +108,11 @@ class PlannerTask {
             const PlanLens& lens);
   void showNone(const DensityEdition& edition);
 
-  // Inputs and figures as heading and value, for the planner's results sheet.
+  // Inputs and figures as heading and value, for the planner's results sheet and a report's page:
+  // the inputs, the figures, and the frames through each level's stretch, the highest first.
+  std::vector<std::pair<std::string, std::string>> inputLines() const;
+  std::vector<std::pair<std::string, std::string>> figureLines() const;
+  std::vector<std::pair<std::string, std::string>> frameLines() const;
   std::vector<std::pair<std::string, std::string>> sheetLines() const;
   // The top view in words.
   std::string topViewDescription() const;

@@ -1,5 +1,7 @@
 #include "report/ReportDocument.h"
 
+#include "planner/MountingFigures.h"
+
 namespace tarvisk {
 
 PlacementPage placementPage(std::string name, std::string camera, const MountingPlanner& planner) {
@@ -18,14 +20,24 @@ PlacementPage placementPage(std::string name, std::string camera, const Mounting
   for (const FigureLine& figure : planner.figures()) {
     page.figures.push_back({std::string(figure.heading), figure.value->caption()});
   }
+  // The task's figures that the plan gives; its inputs are the placement's, and whether it meets
+  // its level the placement's own task line says.
+  for (const PlannerTask::Figure& figure : planner.Task.figures()) {
+    const std::string& value = figure.value->caption();
+    if (figure.value == &planner.Task.LblLevelMet || value == NoFigure) continue;
+    page.figures.push_back({std::string(figure.heading), value});
+  }
   page.levelsHeading = planner.LblLevelsHeading.caption();
   for (std::size_t row = 0; row < MountingPlanner::LevelRows; ++row) {
     if (!planner.LblLevelName[row].visible()) continue;
-    page.stretches.push_back(
-        {planner.LblLevelName[row].caption(), planner.LblLevelStretch[row].caption()});
+    std::string stretch = planner.LblLevelStretch[row].caption();
+    const std::string& frames = planner.Task.LblLevelFrames[row].caption();
+    if (frames != NoFigure) stretch += "; " + frames;
+    page.stretches.push_back({planner.LblLevelName[row].caption(), stretch});
   }
   page.status = planner.LblStatus.caption();
   page.sideView = planner.sideView();
+  page.topView = planner.Task.topView();
   return page;
 }
 

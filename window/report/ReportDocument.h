@@ -33,6 +33,7 @@ struct PlacementPage {
   std::vector<ReportLine> stretches;
   std::string status;                    // the planner's status line; empty when all is well
   std::optional<SideViewPlan> sideView;  // none while the inputs give no results
+  std::optional<TopViewPlan> topView;    // likewise
 };
 
 struct ReportDocument {
