@@ -1,7 +1,12 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -407,6 +412,59 @@ class MountingPlannerTest : public QObject {
                             .arg(planner->height())
                             .arg(room.width())
                             .arg(room.height())));
+  }
+
+  // As a screen reader's bridge reads the planner through Qt's accessibility interfaces.
+  void assistiveTechnologyReadsRolesNamesTheDrawingAndAlerts() {
+    static std::vector<QAccessible::Event>* alerts = nullptr;
+    std::vector<QAccessible::Event> seen;
+    alerts = &seen;
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+      if (alerts && event->type() == QAccessible::Alert) alerts->push_back(event->type());
+    });
+    // Switched on as a screen reader's bridge does when one listens.
+    if (QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+      platform->setActive(true);
+    }
+    PlannerWindow* planner = openWithShortcut();
+    QVERIFY(planner);
+    const auto read = [planner](const char* name) {
+      return QAccessible::queryAccessibleInterface(
+          planner->findChild<QWidget*>(QString::fromLatin1(name)));
+    };
+    QCOMPARE(read("OptAim(1)")->role(), QAccessible::RadioButton);
+    QCOMPARE(read("OptAim(1)")->parent()->role(), QAccessible::Grouping);
+    QCOMPARE(read("OptAim(1)")->parent()->text(QAccessible::Name), QStringLiteral("Aim"));
+    QCOMPARE(read("OptCameraSource(0)")->parent()->text(QAccessible::Name),
+             QStringLiteral("Camera to plan for"));
+
+    QAccessibleInterface* nearEdge = read("LblNearEdge");
+    QCOMPARE(nearEdge->text(QAccessible::Name),
+             QStringLiteral("Near edge at target height (blind zone): ") +
+                 QString::fromStdString(m_shown->planner.LblNearEdge.caption()));
+    const auto labelledBy = nearEdge->relations(QAccessible::Label);
+    QCOMPARE(labelledBy.size(), 1);
+    QCOMPARE(labelledBy.front().first->text(QAccessible::Name),
+             QStringLiteral("Near edge at target height (blind zone)"));
+
+    QAccessibleInterface* drawing = read("SideView");
+    QCOMPARE(drawing->role(), QAccessible::Graphic);
+    QCOMPARE(drawing->text(QAccessible::Name), QStringLiteral("Side view"));
+    QCOMPARE(drawing->text(QAccessible::Description),
+             QString::fromStdString(m_shown->planner.sideViewDescription()));
+    QVERIFY(drawing->text(QAccessible::Description)
+                .startsWith(QStringLiteral("Camera at 4.0 m, tilted ")));
+
+    QCOMPARE(read("LblStatus")->role(), QAccessible::StatusBar);
+    QCOMPARE(read("LblNotice")->role(), QAccessible::AlertMessage);
+    auto* height = planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight"));
+    height->setFocus();
+    QTest::keyClick(height, Qt::Key_X);
+    QCOMPARE(read("LblNotice")->text(QAccessible::Name),
+             QStringLiteral("Type digits and one decimal mark"));
+    QCOMPARE(seen.size(), std::size_t{1});
+    alerts = nullptr;
   }
 
   void f1InThePlannerOpensTheHelp() {

@@ -611,6 +611,18 @@ TEST_F(LoadedPlanner, APicturesCaptionSaysWhatItShows) {
             "6.0 m away; tilted 30°; EN 62676-4:2015");
 }
 
+TEST_F(LoadedPlanner, TheSideViewIsDescribedInWords) {
+  chooseTypicalCamera();
+  planner->TxtFocalLength.setText("8.0");
+  EXPECT_EQ(planner->sideViewDescription(),
+            "Camera at 4.0 m, tilted 21.8°; view at 1.6 m from 3.5 m to 14.9 m; target at 6.0 m; "
+            "Characterise from 3.5 to 4.4 m; Perceive from 3.5 to 9.8 m; Discern from 3.5 to "
+            "14.9 m, the far edge; Outline from 3.5 to 14.9 m, the far edge; Overview from 3.5 to "
+            "14.9 m, the far edge");
+  planner->TxtCameraHeight.setText("");
+  EXPECT_EQ(planner->sideViewDescription(), "Nothing drawn: Type the camera's mounting height");
+}
+
 TEST(PlannerSheetTest, CellsOfHtmlAreEscaped) {
   EXPECT_EQ(sheetHtml({{"a<b", "\"&\""}}, DecimalMark::Point),
             "<html><head><meta charset=\"utf-8\"></head><body><table>\n"

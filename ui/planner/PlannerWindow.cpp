@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFormLayout>
@@ -30,6 +31,7 @@
 #include "common/TextBoxEdit.h"
 #include "main/ResultSheets.h"
 #include "planner/MountingFigures.h"
+#include "planner/PlannerAccessible.h"
 #include "planner/SideView.h"
 #include "planner/TopView.h"
 
@@ -63,7 +65,9 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
       m_sideView(new SideView(planner, this)),
       m_topView(new TopView(planner, *m_sideView, this)),
       m_noticeTime(new QTimer(this)) {
+  installPlannerAccessibleInterfaces();
   setObjectName(QStringLiteral("PlannerWindow"));
+  m_sideView->setAccessibleName(QStringLiteral("Side view"));
   setWindowTitle(toQString(PlannerTitle));
   setAttribute(Qt::WA_DeleteOnClose);
 
@@ -149,7 +153,8 @@ QWidget* PlannerWindow::buildInputs() {
 
   auto* camera = new QGroupBox(QStringLiteral("Camera"), column);
   auto* cameraLayout = new QVBoxLayout(camera);
-  cameraLayout->addWidget(options(m_planner.OptCameraSource, m_cameraSource));
+  cameraLayout->addWidget(
+      options(m_planner.OptCameraSource, m_cameraSource, QStringLiteral("Camera to plan for")));
   auto* chosen = shown(m_planner.LblChosenCamera);
   chosen->setWordWrap(true);
   cameraLayout->addWidget(chosen);
@@ -167,7 +172,7 @@ QWidget* PlannerWindow::buildInputs() {
        {&m_planner.TxtCameraHeight, &m_planner.TxtTargetHeight, &m_planner.TxtTargetDistance}) {
     mountingLayout->addRow(toQString(entry->caption()), edit(*entry));
   }
-  mountingLayout->addRow(options(m_planner.OptAim, m_aim));
+  mountingLayout->addRow(options(m_planner.OptAim, m_aim, QStringLiteral("Aim")));
   mountingLayout->addRow(toQString(m_planner.TxtTilt.caption()), edit(m_planner.TxtTilt));
   layout->addWidget(mounting);
   layout->addStretch(1);
@@ -186,8 +191,10 @@ QWidget* PlannerWindow::buildFigures() {
   const QSize figureSize(metrics.horizontalAdvance(toQString(WidestFigure)), metrics.height());
   const QSize stretchSize(metrics.horizontalAdvance(toQString(WidestStretch)), metrics.height());
   for (const FigureLine& line : m_planner.figures()) {
-    grid->addWidget(new QLabel(toQString(line.heading), column), row, 0);
+    auto* caption = new QLabel(toQString(line.heading), column);
+    grid->addWidget(caption, row, 0);
     QLabel* value = shown(*line.value);
+    named(*value, *caption);
     value->setFixedSize(figureSize);
     grid->addWidget(value, row++, 1, Qt::AlignLeft);
   }
@@ -198,8 +205,10 @@ QWidget* PlannerWindow::buildFigures() {
   heading->setFont(bold);
   grid->addWidget(heading, row++, 0, 1, 2);
   for (std::size_t level = 0; level < MountingPlanner::LevelRows; ++level) {
-    grid->addWidget(shown(m_planner.LblLevelName[level]), row, 0);
+    QLabel* name = shown(m_planner.LblLevelName[level]);
+    grid->addWidget(name, row, 0);
     QLabel* stretch = shown(m_planner.LblLevelStretch[level]);
+    named(*stretch, *name);
     stretch->setFixedSize(stretchSize);
     grid->addWidget(stretch, row, 1, Qt::AlignLeft);
     grid->addWidget(shown(m_planner.Task.LblLevelFrames[level]), row++, 2);
@@ -241,6 +250,13 @@ QLineEdit* PlannerWindow::edit(PlannerEntry& entry) {
   return widget;
 }
 
+// A figure is read as the main window's cells are, "Near edge at target height: 3.5 m", and is
+// tied to its caption.
+void PlannerWindow::named(QLabel& value, QLabel& caption) {
+  caption.setBuddy(&value);
+  m_named.push_back({&value, &caption});
+}
+
 QLabel* PlannerWindow::shown(const Label& label) {
   auto* widget = new QLabel(this);
   widget->setObjectName(toQString(label.name()));
@@ -251,18 +267,26 @@ QLabel* PlannerWindow::shown(const Label& label) {
 }
 
 template <std::size_t N>
-QWidget* PlannerWindow::options(OptionGroup<N>& group, Options<N>& bound) {
+QWidget* PlannerWindow::options(OptionGroup<N>& group, Options<N>& bound, const QString& title) {
   auto* row = new QWidget(this);
+  // Named for assistive technology, which reads the pair as one group of radio buttons.
+  row->setObjectName(toQString(group[0].name()).section(QLatin1Char('('), 0, 0) +
+                     QStringLiteral("Options"));
+  row->setAccessibleName(title);
   auto* layout = new QVBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
+  auto* buttons = new QButtonGroup(row);
+  buttons->setExclusive(false);
   bound.group = &group;
   for (std::size_t i = 0; i < N; ++i) {
     auto* button = new QRadioButton(toQString(group[i].caption()), row);
     button->setObjectName(toQString(group[i].name()));
-    // The model decides which option holds; the button only shows it.
-    button->setAutoExclusive(false);
+    // Auto-exclusive is what makes it a radio button to assistive technology; the group,
+    // which is not exclusive, overrides it, so the model alone decides which option holds.
+    button->setAutoExclusive(true);
     connect(button, &QRadioButton::clicked, this, [&group, i] { group.click(i); });
     layout->addWidget(button);
+    buttons->addButton(button);
     bound.buttons[i] = button;
   }
   return row;
@@ -435,7 +459,12 @@ void PlannerWindow::showModel() {
   for (const Edit& e : m_edits) e.widget->setEnabled(e.entry->enabled());
   for (const Shown& s : m_shown) {
     const QString text = toQString(s.label->caption());
-    if (s.widget->text() != text) s.widget->setText(text);
+    if (s.widget->text() != text) {
+      s.widget->setText(text);
+      if (s.label == &m_planner.LblStatus || s.label == &m_planner.LblNotice)
+        s.widget->setAccessibleName(text);
+      if (s.label == &m_planner.LblNotice && !text.isEmpty()) announceNotice(*s.widget);
+    }
     s.widget->setVisible(s.label->visible());
   }
   showOptions(m_cameraSource);
@@ -443,6 +472,13 @@ void PlannerWindow::showModel() {
   m_cameraSource.buttons[MountingPlanner::ChosenCamera]->setToolTip(
       toQString(m_planner.chosenCameraToolTip()));
   showTask();
+  for (const auto& [value, caption] : m_named) {
+    const QString name = caption->text() + QStringLiteral(": ") + value->text();
+    if (value->accessibleName() != name) value->setAccessibleName(name);
+  }
+  const QString description = toQString(m_planner.sideViewDescription());
+  if (m_sideView->accessibleDescription() != description)
+    m_sideView->setAccessibleDescription(description);
   m_sideView->update();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include <QImage>
@@ -84,7 +85,8 @@ class PlannerWindow : public QWidget {
   QLineEdit* edit(PlannerEntry& entry);
   QLabel* shown(const Label& label);
   template <std::size_t N>
-  QWidget* options(OptionGroup<N>& group, Options<N>& bound);
+  QWidget* options(OptionGroup<N>& group, Options<N>& bound, const QString& title);
+  void named(QLabel& value, QLabel& caption);
   template <std::size_t N>
   void showOptions(Options<N>& options);
   QAction* command(QString text, const QKeySequence& key = {});
@@ -121,6 +123,7 @@ class PlannerWindow : public QWidget {
   QList<QAction*> m_laterEntries;
   std::vector<Edit> m_edits;
   std::vector<Shown> m_shown;
+  std::vector<std::pair<QLabel*, QLabel*>> m_named;  // a figure and its caption
   std::vector<Choice> m_choices;
   std::vector<Button> m_buttons;
   Options<3> m_cameraSource{};

@@ -346,6 +346,11 @@ HelpSection mountingPlanner() {
               "cells. \"Copy results (decimal comma)\" writes the numbers with commas. \"Copy "
               "picture\" copies the side view at 1600 \u00d7 900, with a caption naming the "
               "camera, lens, focal length, heights, distance and edition.",
+              "For screen readers the option pairs are radio buttons in named groups, each "
+              "figure is named with its caption (\"Near edge at target height (blind zone): "
+              "3.5 m\"), the side view is a graphic whose description says in words what it "
+              "shows, the status line is a status bar, and a notice (a refused key, "
+              "\"Copied\") is sent as an alert.",
           }},
       }};
 }

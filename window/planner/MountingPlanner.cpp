@@ -523,6 +523,26 @@ std::string MountingPlanner::pictureCaption() const {
   return caption;
 }
 
+std::string MountingPlanner::sideViewDescription() const {
+  if (!sideView_) {
+    return "Nothing drawn" +
+           (status_.empty() ? std::string() : ": " + status_.messages().front().text);
+  }
+  std::string description = "Camera at " + TxtCameraHeight.text() + " m, tilted " +
+                            LblTilt.caption() + "; view at " + TxtTargetHeight.text() + " m from " +
+                            LblNearEdge.caption() + " to " + LblFarEdge.caption() + "; target at " +
+                            TxtTargetDistance.text() + " m";
+  for (std::size_t row = 0; row < LevelRows; ++row) {
+    const std::string& stretch = LblLevelStretch[row].caption();
+    if (!LblLevelStretch[row].visible() || stretch == NoFigure ||
+        stretch.find(" to ") == std::string::npos)
+      continue;
+    const std::string& level = LblLevelName[row].caption();
+    description += "; " + level.substr(0, level.find(" (")) + " from " + stretch;
+  }
+  return description;
+}
+
 void MountingPlanner::giveNotice(std::string_view text) {
   LblNotice.setCaption(text);
   if (Noticed) Noticed();

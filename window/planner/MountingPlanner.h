@@ -175,6 +175,8 @@ class MountingPlanner {
   std::string resultsHtml(DecimalMark mark = DecimalMark::Point) const;
   // What a copied picture says it shows: the camera, lens, f, heights, distance and edition.
   std::string pictureCaption() const;
+  // What the side view shows, in words, for assistive technology.
+  std::string sideViewDescription() const;
 
  private:
   class Update;
