@@ -1,11 +1,14 @@
 #include "SiteFileStart.h"
 
-#include <cstdio>
+#include <QString>
+
+#include "site/SiteLauncher.h"
 
 namespace tarvisk {
 
-void openSiteFile(TarviskWindow&, const std::string& path) {
-  std::fprintf(stderr, "tarvisk: %s: this version opens no site plans\n", path.c_str());
+void openSiteFile(TarviskWindow& tarvisk, const std::string& path) {
+  // A file that cannot be read says so in the site window, which stays open and empty.
+  tarvisk.siteLauncher().openFile(QString::fromStdString(path));
 }
 
 }  // namespace tarvisk

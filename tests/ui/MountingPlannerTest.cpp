@@ -87,6 +87,7 @@ class MountingPlannerTest : public QObject {
                                   QStringLiteral("Read results"),
                                   QStringLiteral("|"),
                                   QStringLiteral("Plan mounting…"),
+                                  QStringLiteral("Site plan…"),
                                   QStringLiteral("|"),
                                   QStringLiteral("Help"),
                                   QStringLiteral("About Tarvisk")};
@@ -98,7 +99,7 @@ class MountingPlannerTest : public QObject {
       QCOMPARE(entries.mid(entries.size() - laterGroups.size()), laterGroups);
     }
     QCOMPARE(entriesOf(m_shown->window.findChild<QWidget*>(QStringLiteral("Image1"))),
-             QStringList{QStringLiteral("Plan mounting…")});
+             (QStringList{QStringLiteral("Plan mounting…"), QStringLiteral("Site plan…")}));
 
     auto* plan = m_shown->window.findChild<QAction*>(QStringLiteral("PlanMounting"));
     QVERIFY(plan);
@@ -394,7 +395,8 @@ class MountingPlannerTest : public QObject {
       }
     }
     QCOMPARE(shown,
-             (QStringList{QStringLiteral("Copy results Ctrl+Shift+C"), QStringLiteral("Help F1"),
+             (QStringList{QStringLiteral("Copy results Ctrl+Shift+C"),
+                          QStringLiteral("Site plan… Ctrl+Shift+P"), QStringLiteral("Help F1"),
                           QStringLiteral("Quit Tarvisk Ctrl+Q"), QStringLiteral("Close Ctrl+W"),
                           QStringLiteral("Undo Ctrl+Z"), QStringLiteral("Redo Ctrl+Shift+Z")}));
     planEntry(*planner, QStringLiteral("Help"))->trigger();

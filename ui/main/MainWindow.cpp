@@ -31,6 +31,7 @@
 #include "main/ResultsReader.h"
 #include "main/RuleLineView.h"
 #include "planner/PlannerLauncher.h"
+#include "site/SiteLauncher.h"
 #include "planner/PlannerWindow.h"
 
 namespace tarvisk {
@@ -91,9 +92,14 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
   m_resultsCopy->addMenuGroup({&reader->readAction()});
   if (planner) {
     m_plannerLauncher = new PlannerLauncher(*this, *planner, density);
-    m_resultsCopy->addMenuGroup({&m_plannerLauncher->planAction()});
+    m_siteLauncher = new SiteLauncher(*this, *planner, density, *m_plannerLauncher);
+    m_plannerLauncher->alsoOffer(m_siteLauncher->siteAction());
+    m_resultsCopy->addMenuGroup(
+        {&m_plannerLauncher->planAction(), &m_siteLauncher->siteAction()});
     connect(m_plannerLauncher, &PlannerLauncher::opened, m_helpAndAbout, &HelpAndAbout::offerIn);
     connect(m_plannerLauncher, &PlannerLauncher::opened, this, [this] {
+      m_plannerLauncher->planner()->addMenuGroup(
+          {&m_siteLauncher->siteAction(), &m_siteLauncher->closePlacementAction()});
       m_plannerLauncher->planner()->addMenuGroup(
           {&m_helpAndAbout->helpAction(), &m_windowKeys->quitAction()});
     });

@@ -21,6 +21,7 @@ class HelpAndAbout;
 class LabelMirror;
 class MountingPlanner;
 class PlannerLauncher;
+class SiteLauncher;
 class ResultsCopy;
 class WindowKeys;
 
@@ -44,6 +45,7 @@ class MainWindow : public QWidget {
 
   // What opens the mounting planner; null for a window built without one.
   PlannerLauncher* plannerLauncher() const { return m_plannerLauncher; }
+  SiteLauncher* siteLauncher() const { return m_siteLauncher; }
 
  private:
   void buildFrames();
@@ -70,6 +72,7 @@ class MainWindow : public QWidget {
   HelpAndAbout* m_helpAndAbout;
   WindowKeys* m_windowKeys;
   PlannerLauncher* m_plannerLauncher = nullptr;
+  SiteLauncher* m_siteLauncher = nullptr;
   // The window and its frames, each by the name of the container it is.
   std::vector<std::pair<std::string_view, QWidget*>> m_containers;
   QButtonGroup* m_cameraTypes = nullptr;

@@ -33,6 +33,7 @@ void PlannerLauncher::offerOn(QWidget& widget) {
     auto* menu = new QMenu(&widget);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(m_plan);
+    menu->addActions(m_offered);
     menu->popup(widget.mapToGlobal(at));
   });
 }

@@ -24,8 +24,10 @@ class PlannerLauncher : public QObject {
   PlannerLauncher(QWidget& mainWindow, MountingPlanner& planner, DensityChoice& densityChoice);
 
   QAction& planAction() { return *m_plan; }
-  // Gives `widget` a context menu of the command alone.
+  // Gives `widget` a context menu of the command and those offered beside it.
   void offerOn(QWidget& widget);
+  // A command the context menus offer after this one.
+  void alsoOffer(QAction& action) { m_offered.push_back(&action); }
 
   void open();
   // The planner on the screen; null while none is open.
@@ -43,6 +45,7 @@ class PlannerLauncher : public QObject {
   MountingPlanner& m_planner;
   DensityChoice& m_densityChoice;
   QAction* m_plan;
+  QList<QAction*> m_offered;
   QPointer<PlannerWindow> m_shown;
 };
 

@@ -456,6 +456,7 @@ void PlannerWindow::showOptions(Options<N>& options) {
 }
 
 void PlannerWindow::showModel() {
+  setWindowTitle(toQString(m_planner.title()));
   for (const Edit& e : m_edits) e.widget->setEnabled(e.entry->enabled());
   for (const Shown& s : m_shown) {
     const QString text = toQString(s.label->caption());

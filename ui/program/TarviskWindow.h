@@ -5,6 +5,7 @@
 #include "main/MainWindow.h"
 #include "planner/MountingPlanner.h"
 #include "planner/PlannerLauncher.h"
+#include "site/SiteLauncher.h"
 #include "tips/PlanningTips.h"
 #include "common/QtMessageBox.h"
 
@@ -19,6 +20,7 @@ class TarviskWindow {
   FrmMain& form() { return m_form; }
   MountingPlanner& planner() { return m_planner; }
   PlannerLauncher& plannerLauncher() { return *m_window.plannerLauncher(); }
+  SiteLauncher& siteLauncher() { return *m_window.siteLauncher(); }
 
  private:
   QtMessageBox m_messages;

@@ -1,0 +1,98 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "RecordedWindow.h"
+#include "common/Fonts.h"
+#include "planner/PlannerLauncher.h"
+#include "planner/PlannerWindow.h"
+#include "site/SiteLauncher.h"
+#include "site/SiteWindow.h"
+
+namespace tarvisk {
+
+// The site window on the real widgets: it opens with its shortcut, a placement added and edited
+// through the planner reaches the table, and what is saved opens again as it was. No dialog opens:
+// the window's questions are answered here.
+class SitePlanTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { installFontSubstitutions(); }
+
+  void init() {
+    m_shown = std::make_unique<PlannedWindow>();
+    m_shown->window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
+  }
+
+  void cleanup() { m_shown.reset(); }
+
+  void aPlacementAddedAndEditedInThePlannerIsSavedAndOpensAgain() {
+    QTest::keyClick(&m_shown->window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    SiteLauncher& launcher = *m_shown->window.siteLauncher();
+    SiteWindow* site = launcher.window();
+    QVERIFY(site);
+    QStringList told;
+    site->tell = [&told](const QString& text) { told << text; };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("office.tarvisk"));
+    site->askSavePath = [&path] { return path; };
+    site->askUnsaved = [] { return SiteWindow::Unsaved::Cancel; };
+
+    site->findChild<QPushButton*>(QStringLiteral("CmdAdd"))->click();
+    auto* table = site->findChild<QTableView*>(QStringLiteral("TblPlacements"));
+    QCOMPARE(table->model()->rowCount(), 1);
+    QVERIFY(site->windowTitle().startsWith(QLatin1Char('*')));
+
+    site->findChild<QPushButton*>(QStringLiteral("CmdOpenInPlanner"))->click();
+    PlannerWindow* planner = m_shown->window.plannerLauncher()->planner();
+    QVERIFY(planner);
+    QCOMPARE(planner->windowTitle(), QStringLiteral("Mounting planner – Placement"));
+    auto* height = planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight"));
+    height->selectAll();
+    QTest::keyClicks(height, QStringLiteral("7.5"));
+    const int heightColumn = static_cast<int>(SiteColumn::CameraHeight);
+    QCOMPARE(table->model()->index(0, heightColumn).data().toString(), QStringLiteral("7.5 m"));
+
+    // Closing with unsaved changes asks; cancelled, the window stays.
+    site->close();
+    QVERIFY(site->isVisible());
+
+    site->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+    QVERIFY(told.isEmpty());
+    QVERIFY(!site->windowTitle().startsWith(QLatin1Char('*')));
+    site->close();
+    QCOMPARE(launcher.plan().site().placements.size(), 0u);
+
+    QVERIFY(launcher.openFile(path));
+    QCOMPARE(launcher.plan().site().placements.size(), 1u);
+    QCOMPARE(launcher.plan().site().placements[0].plan.cameraHeight, 7.5);
+  }
+
+  void aBadFileIsToldAndOpensNothing() {
+    SiteWindow& site = m_shown->window.siteLauncher()->open();
+    QStringList told;
+    site.tell = [&told](const QString& text) { told << text; };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bad.tarvisk"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"format\": ");
+    file.close();
+    QVERIFY(!site.openFile(path));
+    QCOMPARE(told,
+             QStringList{QStringLiteral("The file is not JSON: it breaks at line 1, column 12.")});
+  }
+
+ private:
+  std::unique_ptr<PlannedWindow> m_shown;
+};
+
+}  // namespace tarvisk
+
+QTEST_MAIN(tarvisk::SitePlanTest)
+#include "SitePlanTest.moc"

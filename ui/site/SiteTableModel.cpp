@@ -1,0 +1,51 @@
+#include "site/SiteTableModel.h"
+
+#include "common/QtText.h"
+
+namespace tarvisk {
+
+SiteTableModel::SiteTableModel(const SitePlan& plan, QObject* parent)
+    : QAbstractTableModel(parent),
+      m_plan(plan),
+      m_rows(static_cast<int>(plan.site().placements.size())) {}
+
+int SiteTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : m_rows;
+}
+
+int SiteTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(SiteColumnCount);
+}
+
+QVariant SiteTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const SiteCell cell =
+      m_plan.cell(static_cast<std::size_t>(index.row()), static_cast<SiteColumn>(index.column()));
+  if (role == Qt::DisplayRole) return toQString(cell.text);
+  if (role == SortRole) {
+    if (cell.number) return *cell.number;
+    return toQString(cell.text);
+  }
+  return {};
+}
+
+QVariant SiteTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Vertical) return section + 1;
+  return toQString(SitePlan::heading(static_cast<SiteColumn>(section)));
+}
+
+void SiteTableModel::refresh() {
+  const int rows = static_cast<int>(m_plan.site().placements.size());
+  if (rows != m_rows) {
+    beginResetModel();
+    m_rows = rows;
+    endResetModel();
+    return;
+  }
+  if (rows > 0) {
+    emit dataChanged(index(0, 0), index(rows - 1, static_cast<int>(SiteColumnCount) - 1));
+  }
+}
+
+}  // namespace tarvisk

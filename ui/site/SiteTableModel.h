@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "site/SitePlan.h"
+
+namespace tarvisk {
+
+// The site's table for a Qt item view: one row a placement, its cells as the site plan gives
+// them; the sort role carries a cell's number where it has one, so figures sort as numbers.
+class SiteTableModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  static constexpr int SortRole = Qt::UserRole;
+
+  SiteTableModel(const SitePlan& plan, QObject* parent);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  // The site changed: rows and cells are read afresh.
+  void refresh();
+
+ private:
+  const SitePlan& m_plan;
+  int m_rows = 0;
+};
+
+}  // namespace tarvisk

@@ -1,0 +1,236 @@
+#include "site/SiteWindow.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "common/QtText.h"
+#include "site/SiteFile.h"
+#include "site/SiteTableModel.h"
+
+namespace tarvisk {
+
+namespace {
+
+const QString FileFilter = QStringLiteral("Tarvisk sites (*.tarvisk)");
+
+}  // namespace
+
+SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      m_plan(plan),
+      m_table(new SiteTableModel(plan, this)),
+      m_sorted(new QSortFilterProxyModel(this)),
+      m_view(new QTableView(this)),
+      m_summary(new QLabel(this)) {
+  setObjectName(QStringLiteral("SiteWindow"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  askUnsaved = [this] {
+    const auto answer = QMessageBox::question(
+        this, toQString(SiteTitle), QStringLiteral("Save the changes to the site?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    return answer == QMessageBox::Save      ? Unsaved::Save
+           : answer == QMessageBox::Discard ? Unsaved::Discard
+                                            : Unsaved::Cancel;
+  };
+  tell = [this](const QString& text) { QMessageBox::warning(this, toQString(SiteTitle), text); };
+  askSavePath = [this] {
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Save site"), {}, FileFilter);
+  };
+  askOpenPath = [this] {
+    return QFileDialog::getOpenFileName(this, QStringLiteral("Open site"), {}, FileFilter);
+  };
+
+  m_sorted->setSourceModel(m_table);
+  m_sorted->setSortRole(SiteTableModel::SortRole);
+  m_view->setObjectName(QStringLiteral("TblPlacements"));
+  m_view->setModel(m_sorted);
+  m_view->setSortingEnabled(true);
+  m_view->sortByColumn(-1, Qt::AscendingOrder);
+  m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  connect(m_view, &QTableView::activated, this, [this] {
+    if (const auto row = selectedRow(); row && openInPlanner) openInPlanner(*row);
+  });
+  m_summary->setObjectName(QStringLiteral("LblSummary"));
+  m_summary->setWordWrap(true);
+
+  auto* commands = new QHBoxLayout;
+  addButton(*commands, "CmdAdd", QStringLiteral("&Add"), [this] { selectRow(m_plan.add()); });
+  addButton(*commands, "CmdDuplicate", QStringLiteral("&Duplicate"), [this] {
+    if (const auto row = selectedRow()) selectRow(m_plan.duplicate(*row));
+  });
+  addButton(*commands, "CmdRename", QStringLiteral("Re&name…"), [this] { renameSelected(); });
+  addButton(*commands, "CmdRemove", QStringLiteral("&Remove"), [this] {
+    if (const auto row = selectedRow()) m_plan.remove(*row);
+  });
+  addButton(*commands, "CmdUp", QStringLiteral("&Up"), [this] {
+    if (const auto row = selectedRow(); row && *row > 0) {
+      m_plan.move(*row, *row - 1);
+      selectRow(*row - 1);
+    }
+  });
+  addButton(*commands, "CmdDown", QStringLiteral("Do&wn"), [this] {
+    if (const auto row = selectedRow()) {
+      m_plan.move(*row, *row + 1);
+      selectRow(std::min(*row + 1, m_plan.site().placements.size() - 1));
+    }
+  });
+  addButton(*commands, "CmdOpenInPlanner", QStringLiteral("&Plan"), [this] {
+    if (const auto row = selectedRow(); row && openInPlanner) openInPlanner(*row);
+  });
+  commands->addStretch(1);
+  auto* files = new QHBoxLayout;
+  addButton(*files, "CmdOpen", QStringLiteral("&Open…"), [this] {
+    if (!settleUnsaved()) return;
+    if (const QString path = askOpenPath(); !path.isEmpty()) openFile(path);
+  });
+  addButton(*files, "CmdSave", QStringLiteral("&Save"), [this] { save(); });
+  addButton(*files, "CmdSaveAs", QStringLiteral("Save &as…"), [this] { saveAs(); });
+  files->addStretch(1);
+
+  auto* undo = new QAction(QStringLiteral("Undo"), this);
+  undo->setShortcut(QKeySequence::Undo);
+  connect(undo, &QAction::triggered, this, [this] { m_plan.undo(); });
+  auto* redo = new QAction(QStringLiteral("Redo"), this);
+  redo->setShortcut(QKeySequence::Redo);
+  connect(redo, &QAction::triggered, this, [this] { m_plan.redo(); });
+  auto* saveKey = new QAction(this);
+  saveKey->setShortcut(QKeySequence::Save);
+  connect(saveKey, &QAction::triggered, this, [this] { save(); });
+  addActions({undo, redo, saveKey});
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(files);
+  layout->addWidget(m_view, 1);
+  layout->addLayout(commands);
+  layout->addWidget(m_summary);
+
+  m_plan.Changed = [this] { showPlan(); };
+  showPlan();
+  resize(1100, 420);
+}
+
+void SiteWindow::addButton(QBoxLayout& layout, const char* name, const QString& text,
+                           std::function<void()> action) {
+  auto* button = new QPushButton(text, this);
+  button->setObjectName(QString::fromLatin1(name));
+  connect(button, &QPushButton::clicked, this, std::move(action));
+  layout.addWidget(button);
+}
+
+void SiteWindow::renameSelected() {
+  const auto row = selectedRow();
+  if (!row) return;
+  bool ok = false;
+  const QString name =
+      QInputDialog::getText(this, QStringLiteral("Rename placement"), QStringLiteral("Name:"),
+                            QLineEdit::Normal, toQString(m_plan.site().placements[*row].name), &ok);
+  if (!ok) return;
+  if (const auto refused = m_plan.rename(*row, name.toStdString())) tell(toQString(*refused));
+}
+
+std::optional<std::size_t> SiteWindow::selectedRow() const {
+  const QModelIndexList rows = m_view->selectionModel()->selectedRows();
+  if (rows.isEmpty()) return std::nullopt;
+  return static_cast<std::size_t>(m_sorted->mapToSource(rows.front()).row());
+}
+
+void SiteWindow::selectRow(std::size_t row) {
+  const QModelIndex index = m_sorted->mapFromSource(m_table->index(static_cast<int>(row), 0));
+  m_view->selectRow(index.row());
+}
+
+void SiteWindow::showPlan() {
+  m_table->refresh();
+  setWindowTitle(toQString(m_plan.title()));
+  m_summary->setText(toQString(m_plan.summaryText()));
+}
+
+bool SiteWindow::openFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    tell(QStringLiteral("The file %1 cannot be read: %2").arg(path, file.errorString()));
+    return false;
+  }
+  if (static_cast<std::size_t>(file.size()) > SiteFileLimit) {
+    tell(toQString(oversizeProblem()));
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  std::vector<std::string> notes;
+  if (const auto problem =
+          m_plan.open(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                      QFileInfo(path).absoluteFilePath().toStdString(), &notes)) {
+    tell(toQString(*problem));
+    return false;
+  }
+  if (!notes.empty()) {
+    QString text;
+    for (const std::string& note : notes) text += toQString(note) + QLatin1Char('\n');
+    tell(text.trimmed());
+  }
+  return true;
+}
+
+bool SiteWindow::save() {
+  if (m_plan.path().empty()) return saveAs();
+  return writeTo(toQString(m_plan.path()));
+}
+
+bool SiteWindow::saveAs() {
+  QString path = askSavePath();
+  if (path.isEmpty()) return false;
+  if (!path.endsWith(toQString(SiteFileSuffix))) path += toQString(SiteFileSuffix);
+  return writeTo(path);
+}
+
+bool SiteWindow::writeTo(const QString& path) {
+  QSaveFile file(path);
+  const std::string bytes = m_plan.fileBytes();
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+          static_cast<qint64>(bytes.size()) ||
+      !file.commit()) {
+    tell(QStringLiteral("The site could not be saved to %1: %2").arg(path, file.errorString()));
+    return false;
+  }
+  m_plan.saved(QFileInfo(path).absoluteFilePath().toStdString());
+  return true;
+}
+
+bool SiteWindow::settleUnsaved() {
+  if (!m_plan.modified()) return true;
+  switch (askUnsaved()) {
+    case Unsaved::Save: return save();
+    case Unsaved::Discard: return true;
+    case Unsaved::Cancel: return false;
+  }
+  return false;
+}
+
+void SiteWindow::closeEvent(QCloseEvent* event) {
+  if (!settleUnsaved()) {
+    event->ignore();
+    return;
+  }
+  // Closing the window closes the site.
+  m_plan.Changed = nullptr;
+  m_plan.startNew();
+  event->accept();
+}
+
+}  // namespace tarvisk
