@@ -4,15 +4,12 @@
 #include <cstdlib>
 #include <string_view>
 
-#include <QDate>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include "Catalogue.h"
 #include "common/PlatformStart.h"
-#include "report/ReportPages.h"
-#include "report/SiteReport.h"
+#include "report/SiteExports.h"
 #include "site/PlacementFigures.h"
 #include "site/SiteFile.h"
 
@@ -69,13 +66,9 @@ int exportSiteReport(int& argc, char** argv, const CommandLine& line) {
   if (!reading.site) return refuse(line.reportSite, QString::fromStdString(reading.problem));
   for (const std::string& note : reading.notes) tell(line.reportSite, QString::fromStdString(note));
 
-  const QByteArray pdf = reportPdf(
-      siteReport(*reading.site, planner, QDate::currentDate().toString(Qt::ISODate).toStdString()));
-  QSaveFile report(QString::fromLocal8Bit(line.reportFile));
-  if (pdf.isEmpty() || !report.open(QIODevice::WriteOnly) || report.write(pdf) != pdf.size() ||
-      !report.commit()) {
-    return refuse(line.reportFile, report.errorString());
-  }
+  const QString problem =
+      writeSiteReport(*reading.site, planner, QString::fromLocal8Bit(line.reportFile));
+  if (!problem.isEmpty()) return refuse(line.reportFile, problem);
   return EXIT_SUCCESS;
 }
 

@@ -62,9 +62,11 @@ class ReportExportTest : public QObject {
     for (const char* expected :
          {"Harbour depot", "IEC 62676-4:2025", "1 of 2 with a task", "1959.6 GB, 1.79 TiB",
           "Gate, north", "KT-B610 with KT-VZ31/8S", "193.9 px/m, 59.1 px/ft",
-          "Characterise: not met", "3.5 to 9.8 m", "blind zone", "Page 4 of 4"}) {
+          "Characterise: not met", "3.5 to 9.8 m", "blind zone"}) {
       QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     }
+    // A title page, the summary, and at least a page a placement.
+    QVERIFY(text.count(QLatin1Char('\f')) >= 4);
   }
 
   void eachFailureIsOneLineAndLeavesNoReport_data() {

@@ -9,6 +9,8 @@
 #include "planner/MountingPlanner.h"
 #include "report/ReportPages.h"
 #include "report/ReportPrinting.h"
+#include "report/SiteExports.h"
+#include "report/SiteReport.h"
 
 namespace tarvisk {
 
@@ -64,6 +66,27 @@ class ReportPagesTest : public QObject {
     checkPages(pdfText(printer.outputFileName()));
   }
 
+  // The table is written as the model makes it, in either style; a file that cannot be written
+  // says why.
+  void theTableIsWrittenAsTheModelMakesIt() {
+    Site site;
+    site.name = "Harbour depot";
+    Placement gate;
+    gate.name = "Gate; north";
+    site.placements.push_back(gate);
+    PlacementPlanner planner;
+    const QString path = m_dir.filePath(QStringLiteral("table.csv"));
+    for (const CsvStyle style : {CsvStyle::Rfc4180, CsvStyle::SemicolonDecimalComma}) {
+      QCOMPARE(writeSiteTable(site, planner, style, path), QString());
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll().toStdString(), csvText(siteCsvTable(site, planner), style));
+    }
+    QVERIFY(!writeSiteTable(site, planner, CsvStyle::Rfc4180, m_dir.path()).isEmpty());
+    QVERIFY(
+        !writeSiteReport(site, planner, m_dir.filePath(QStringLiteral("none/r.pdf"))).isEmpty());
+  }
+
  private:
   void checkPages(const QString& text) {
     const MountingPlanner& planner = m_planning->planner;
@@ -75,7 +98,10 @@ class ReportPagesTest : public QObject {
     QVERIFY(text.contains(QString::fromStdString(planner.LblLevelStretch[1].caption())));
     // The side view's legend and scale are text too.
     QVERIFY(text.contains(QStringLiteral("blind zone")));
-    QVERIFY(text.contains(QStringLiteral("Page 3 of 3")));
+    // pdftotext ends each page with a form feed; the last page's footer counts them all.
+    const qsizetype pages = text.count(QLatin1Char('\f'));
+    QVERIFY(pages >= 3);
+    QVERIFY(text.contains(QStringLiteral("Page %1 of %1").arg(pages)));
   }
 
   QTemporaryDir m_dir;

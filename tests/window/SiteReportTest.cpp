@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Catalogue.h"
@@ -74,42 +74,47 @@ TEST_F(SiteReportTest, SummaryRowsAreTheFiguresAsShown) {
   for (const auto& row : report.summary.rows) EXPECT_EQ(row.size(), report.summary.header.size());
 }
 
+// A block's line of that heading, as the page shows it.
+std::string lineOf(const PlacementPage& page, std::string_view block, std::string_view heading) {
+  const ReportBlock* found = blockTitled(page, block);
+  if (!found) return "(no block)";
+  for (const ReportLine& line : found->lines) {
+    if (line.heading == heading) return line.value;
+  }
+  return "(no line)";
+}
+
 TEST_F(SiteReportTest, APageAPlacementWithItsCameraTaskStretchesAndDrawing) {
   const ReportDocument report = siteReport(site, planner, "2026-12-31");
   ASSERT_EQ(report.placements.size(), 2U);
   const PlacementPage& gate = report.placements[1];
   EXPECT_EQ(gate.name, "Gate, north");
-  auto value = [](const std::vector<ReportLine>& lines, const std::string& heading) {
-    for (const ReportLine& line : lines) {
-      if (line.heading == heading) return line.value;
-    }
-    return std::string("(no line)");
-  };
-  EXPECT_EQ(value(gate.inputs, "Camera"), "KT-B610 with KT-VZ31/8S");
-  EXPECT_EQ(value(gate.inputs, "Focal length f [mm]"), "8");
-  EXPECT_EQ(value(gate.inputs, "Aim"), "Lens axis on the target");
+  EXPECT_EQ(lineOf(gate, "Inputs", "Camera"), "KT-B610 with KT-VZ31/8S");
+  EXPECT_EQ(lineOf(gate, "Inputs", "Focal length f [mm]"), "8");
+  EXPECT_EQ(lineOf(gate, "Inputs", "Aim"), "Lens axis on the target");
   // The tilt is the planner's figure while the axis is aimed, not an input.
-  EXPECT_EQ(value(gate.inputs, "Tilt below the horizontal [deg]"), "(no line)");
-  EXPECT_EQ(value(gate.inputs, "Task"), "Characterise");
-  EXPECT_EQ(value(gate.inputs, "Bitrate [Mbit/s]"), "2.048");
-  EXPECT_EQ(value(gate.figures, "Density on the target"), "193.9 px/m, 59.1 px/ft");
-  EXPECT_EQ(value(gate.figures, "Task"), "Characterise: not met ✗");
-  EXPECT_EQ(value(gate.figures, "Storage for 30 days"), "663.6 GB, 0.61 TiB");
-  EXPECT_EQ(gate.levelsHeading, "Where each level holds at target height, IEC 62676-4:2025");
-  EXPECT_EQ(gate.stretches.size(), 7U);
+  EXPECT_EQ(lineOf(gate, "Inputs", "Tilt below the horizontal [deg]"), "(no line)");
+  EXPECT_EQ(lineOf(gate, "Inputs", "Bitrate [Mbit/s]"), "2.048");
+  EXPECT_EQ(lineOf(gate, "Task", "Level to meet"), "Characterise (250 px/m)");
+  EXPECT_EQ(lineOf(gate, "Figures", "Density on the target"), "193.9 px/m, 59.1 px/ft");
+  EXPECT_EQ(lineOf(gate, "Figures", "Task"), "Characterise: not met ✗");
+  EXPECT_EQ(lineOf(gate, "Figures", "Storage for 30 days"), "663.6 GB, 0.61 TiB");
+  const std::string levels = "Where each level holds at target height, IEC 62676-4:2025";
+  ASSERT_TRUE(blockTitled(gate, levels));
+  EXPECT_EQ(blockTitled(gate, levels)->lines.size(), 7U);
   // 125 px/m hold to a depth of 752 / 125 / 0.6 = 10.03 m along the axis, tilted 21.8°: 9.84 m
-  // along the ground at face height; 80 px/m would hold beyond the far edge. A walker at 1.5 m/s
-  // filmed at 25 fps crosses them in 105 and 190 frames.
-  EXPECT_EQ(value(gate.stretches, "Perceive (125 px/m)"), "3.5 to 9.8 m; 105 frames");
-  EXPECT_EQ(value(gate.stretches, "Discern (80 px/m)"), "3.5 to 14.9 m, the far edge; 190 frames");
-  EXPECT_EQ(value(gate.figures, "Focal length the level needs at the target"),
+  // along the ground at face height; 80 px/m would hold beyond the far edge. A person walking
+  // 1.5 m/s before 25 fps crosses the 6.3 m in 105 frames, the 11.4 m in 190.
+  EXPECT_EQ(lineOf(gate, levels, "Perceive (125 px/m)"), "3.5 to 9.8 m; 105 frames");
+  EXPECT_EQ(lineOf(gate, levels, "Discern (80 px/m)"), "3.5 to 14.9 m, the far edge; 190 frames");
+  EXPECT_EQ(lineOf(gate, "Task", "Focal length the level needs at the target"),
             "10.4 mm: beyond the lens's 3.8 to 8.0 mm");
-  EXPECT_EQ(value(gate.figures, "Seen head to feet"), "5.9 to 13.7 m");
-  EXPECT_EQ(value(gate.figures, "Tilt to start the view there"), "(no line)");
+  EXPECT_EQ(lineOf(gate, "Task", "Seen head to feet"), "5.9 to 13.7 m");
+  EXPECT_EQ(lineOf(gate, "Task", "Tilt to start the view there"), "(no line)");
   ASSERT_TRUE(gate.topView);
   ASSERT_TRUE(gate.sideView);
   EXPECT_EQ(gate.sideView->mounting.focalLength, 8);
-  EXPECT_EQ(value(report.placements[0].inputs, "Camera"), "4.8 × 3.6 mm, 1920 px");
+  EXPECT_EQ(lineOf(report.placements[0], "Inputs", "Camera"), "4.8 × 3.6 mm, 1920 px");
 }
 
 TEST_F(SiteReportTest, TheTableForASpreadsheet) {
@@ -137,12 +142,7 @@ TEST_F(SiteReportTest, TheTableForASpreadsheet) {
 TEST_F(SiteReportTest, ATypedTiltIsAnInputOfThePageAndTheTable) {
   site.placements[1].plan.tilt = 22.5;
   const ReportDocument report = siteReport(site, planner, "2026-12-31");
-  const auto& inputs = report.placements[1].inputs;
-  const auto tilt = std::find_if(inputs.begin(), inputs.end(), [](const ReportLine& line) {
-    return line.heading == "Tilt below the horizontal [deg]";
-  });
-  ASSERT_NE(tilt, inputs.end());
-  EXPECT_EQ(tilt->value, "22.5");
+  EXPECT_EQ(lineOf(report.placements[1], "Inputs", "Tilt below the horizontal [deg]"), "22.5");
   const CsvTable table = siteCsvTable(site, planner);
   EXPECT_EQ(table.rows[1][10].text, "22.5");
   EXPECT_EQ(table.rows[1][10].kind, CsvCell::Kind::Number);

@@ -43,9 +43,9 @@ QFont sizedFont(int pixels, QFont::Weight weight = QFont::Normal) {
 }
 
 struct Fonts {
-  QFont body = sizedFont(12);
-  QFont bold = sizedFont(12, QFont::Bold);
-  QFont section = sizedFont(15, QFont::Bold);
+  QFont body = sizedFont(11);
+  QFont bold = sizedFont(11, QFont::Bold);
+  QFont section = sizedFont(14, QFont::Bold);
   QFont heading = sizedFont(22, QFont::Bold);
   QFont title = sizedFont(34, QFont::Bold);
   QFont large = sizedFont(16);
@@ -80,27 +80,73 @@ double drawWrapped(QPainter& painter, const QFont& font, double x, double y, dou
   return y + height;
 }
 
-// Lines of a heading and its value, the values lined up in a column of their own; a long value
-// wraps under itself. Gives the y below the last line.
+// Lines of a heading and its value, the values lined up in a column of their own: the headings as
+// wide as the widest of them, or as the widest value leaves, but at least 40 % of the width; a
+// long heading or value wraps under itself, a line without a heading runs across the whole width.
+double headingColumn(const QFont& font, double width, const std::vector<ReportLine>& lines) {
+  const QFontMetricsF metrics(font);
+  double widestHeading = 0;
+  double widestValue = 0;
+  for (const ReportLine& line : lines) {
+    widestHeading = std::max(widestHeading, metrics.horizontalAdvance(toQString(line.heading)));
+    widestValue = std::max(widestValue, metrics.horizontalAdvance(toQString(line.value)));
+  }
+  // The headings give way first: a value read on one line is the figure at a glance.
+  return std::min(widestHeading, std::max(width * 0.4, width - widestValue - ColumnGap / 2));
+}
+
+QRectF valueArea(const ReportLine& line, double x, double width, double headingWidth) {
+  if (line.heading.empty()) return {x, 0, width, 0};
+  const double valueX = x + headingWidth + ColumnGap / 2;
+  return {valueX, 0, x + width - valueX, 0};
+}
+
+double lineHeight(const QFont& font, double width, double headingWidth, const ReportLine& line) {
+  const QRectF value = valueArea(line, 0, width, headingWidth);
+  return std::max(wrappedHeight(font, headingWidth, toQString(line.heading)),
+                  wrappedHeight(font, value.width(), toQString(line.value))) +
+         LineGap;
+}
+
+void drawLine(QPainter& painter, const QFont& font, double x, double y, double width,
+              double headingWidth, const ReportLine& line) {
+  if (!line.heading.empty())
+    drawWrapped(painter, font, x, y, headingWidth, toQString(line.heading));
+  const QRectF value = valueArea(line, x, width, headingWidth);
+  drawWrapped(painter, font, value.x(), y, value.width(), toQString(line.value));
+}
+
+// Gives the y below the last line.
 double drawLines(QPainter& painter, const QFont& font, double x, double y, double width,
                  const std::vector<ReportLine>& lines) {
-  const QFontMetricsF metrics(font);
-  double headingWidth = 0;
+  const double headingWidth = headingColumn(font, width, lines);
   for (const ReportLine& line : lines) {
-    headingWidth = std::max(headingWidth, metrics.horizontalAdvance(toQString(line.heading)));
-  }
-  headingWidth = std::min(headingWidth, width * 0.6);
-  const double valueX = x + headingWidth + ColumnGap / 2;
-  const double valueWidth = x + width - valueX;
-  for (const ReportLine& line : lines) {
-    const double headingBottom =
-        drawWrapped(painter, font, x, y, headingWidth, toQString(line.heading));
-    const double valueBottom =
-        drawWrapped(painter, font, valueX, y, valueWidth, toQString(line.value));
-    y = std::max(headingBottom, valueBottom) + LineGap;
+    drawLine(painter, font, x, y, width, headingWidth, line);
+    y += lineHeight(font, width, headingWidth, line);
   }
   return y;
 }
+
+// Where each title and line of a placement's blocks goes: the blocks run down the columns of its
+// first page under the side view, then on over pages of their own.
+struct PlacedLine {
+  int page;  // 0 for the placement's first page
+  QPointF at;
+  const ReportBlock* block;
+  const ReportLine* line;  // null for the block's title
+  double headingWidth;
+};
+
+struct PlacementLayout {
+  std::vector<PlacedLine> lines;
+  int pages = 1;
+};
+
+constexpr int Columns = 3;
+// Of the page's height, for the side view, and for it with the top view under it.
+constexpr double DrawingShare = 0.31;
+constexpr double DrawingsShare = 0.42;
+constexpr double TopViewShare = 0.4;  // of the drawings' height, for the top view
 
 // The summary table's columns, fitted to the page as a browser fits a table: each column as wide
 // as its widest text when they all fit, else each at least as wide as its longest word and the
@@ -198,14 +244,19 @@ class ReportPainter {
         page_(0, 0, device.width() / scale_, device.height() / scale_ - FooterHeight),
         table_(layoutTable(report.summary, fonts_, page_.width())) {
     paginateTable();
-    pageCount_ =
-        1 + static_cast<int>(tablePages_.size()) + static_cast<int>(report.placements.size());
+    pageCount_ = 1 + static_cast<int>(tablePages_.size());
+    for (const PlacementPage& placement : report.placements) {
+      layouts_.push_back(layoutPlacement(placement));
+      pageCount_ += layouts_.back().pages;
+    }
   }
 
   void paint() {
     paintTitlePage();
     paintSummary();
-    for (const PlacementPage& placement : report_.placements) paintPlacement(placement);
+    for (std::size_t i = 0; i < report_.placements.size(); ++i) {
+      paintPlacement(report_.placements[i], layouts_[i]);
+    }
   }
 
  private:
@@ -279,27 +330,98 @@ class ReportPainter {
     drawLines(painter_, fonts_.body, 0, totalsTop_, page_.width() * 0.5, report_.totals);
   }
 
-  void paintPlacement(const PlacementPage& placement) {
-    startPage();
-    const double top = drawHeading(toQString(placement.name));
-    const double leftWidth = page_.width() * 0.42;
-    double y = drawWrapped(painter_, fonts_.section, 0, top, leftWidth, QStringLiteral("Inputs"));
-    y = drawLines(painter_, fonts_.body, 0, y + LineGap, leftWidth, placement.inputs);
-    y = drawWrapped(painter_, fonts_.section, 0, y + SectionGap, leftWidth,
-                    QStringLiteral("Figures"));
-    drawLines(painter_, fonts_.body, 0, y + LineGap, leftWidth, placement.figures);
+  double columnWidth() const { return (page_.width() - (Columns - 1) * ColumnGap) / Columns; }
 
-    const double x = leftWidth + ColumnGap;
-    const double width = page_.width() - x;
-    const QRectF drawing(x, top, width, std::min(width * 0.6, (page_.height() - top) * 0.6));
-    paintSideView(drawing, placement);
-    const QRectF fromAbove(x, drawing.bottom(), width, drawing.height() / 2);
-    paintTopView(fromAbove, drawing, placement);
-    y = drawWrapped(painter_, fonts_.section, x, fromAbove.bottom() + SectionGap, width,
-                    toQString(placement.levelsHeading));
-    y = drawLines(painter_, fonts_.body, x, y + LineGap, width, placement.stretches);
-    if (!placement.status.empty()) {
-      drawWrapped(painter_, fonts_.bold, x, y + SectionGap, width, toQString(placement.status));
+  double headingHeight(const QString& heading) const {
+    return wrappedHeight(fonts_.heading, page_.width(), heading) + SectionGap;
+  }
+
+  // The side view, and under it the status line while there is a drawing to say it beside.
+  double drawingsHeight(const PlacementPage& placement) const {
+    const bool fromAbove = placement.sideView && placement.topView;
+    return page_.height() * (fromAbove ? DrawingsShare : DrawingShare);
+  }
+
+  double drawingHeight(const PlacementPage& placement) const {
+    double height = drawingsHeight(placement) + SectionGap;
+    if (placement.sideView && !placement.status.empty()) {
+      height += wrappedHeight(fonts_.bold, page_.width(), toQString(placement.status)) + SectionGap;
+    }
+    return height;
+  }
+
+  PlacementLayout layoutPlacement(const PlacementPage& placement) const {
+    PlacementLayout layout;
+    const QString name = toQString(placement.name);
+    const double firstTop = headingHeight(name) + drawingHeight(placement);
+    const double laterTop = headingHeight(name + QStringLiteral(", continued"));
+    const double width = columnWidth();
+    int column = 0;
+    int page = 0;
+    double y = firstTop;
+    const auto top = [&] { return page == 0 ? firstTop : laterTop; };
+    const auto nextColumn = [&] {
+      if (++column == Columns) {
+        column = 0;
+        ++page;
+      }
+      y = top();
+    };
+    const auto x = [&] { return column * (width + ColumnGap); };
+    for (const ReportBlock& block : placement.blocks) {
+      if (block.lines.empty()) continue;
+      const double headingWidth = headingColumn(fonts_.body, width, block.lines);
+      const double titleHeight =
+          wrappedHeight(fonts_.section, width, toQString(block.title)) + LineGap;
+      // A title stays with its first line.
+      if (y > top() &&
+          y + titleHeight + lineHeight(fonts_.body, width, headingWidth, block.lines.front()) >
+              page_.height()) {
+        nextColumn();
+      }
+      layout.lines.push_back({page, QPointF(x(), y), &block, nullptr, headingWidth});
+      y += titleHeight;
+      for (const ReportLine& line : block.lines) {
+        const double height = lineHeight(fonts_.body, width, headingWidth, line);
+        if (y > top() && y + height > page_.height()) nextColumn();
+        layout.lines.push_back({page, QPointF(x(), y), &block, &line, headingWidth});
+        y += height;
+      }
+      y += SectionGap;
+    }
+    layout.pages = page + 1;
+    return layout;
+  }
+
+  void paintPlacement(const PlacementPage& placement, const PlacementLayout& layout) {
+    const QString name = toQString(placement.name);
+    for (int page = 0; page < layout.pages; ++page) {
+      startPage();
+      const double top = drawHeading(page == 0 ? name : name + QStringLiteral(", continued"));
+      if (page == 0) {
+        const QRectF drawings(0, top, page_.width(), drawingsHeight(placement));
+        QRectF side = drawings;
+        if (placement.sideView && placement.topView) {
+          side.setBottom(drawings.bottom() - drawings.height() * TopViewShare);
+          paintTopView(QRectF(0, side.bottom(), side.width(), drawings.bottom() - side.bottom()),
+                       side, placement);
+        }
+        paintSideView(side, placement);
+        if (placement.sideView && !placement.status.empty()) {
+          drawWrapped(painter_, fonts_.bold, 0, drawings.bottom() + SectionGap, page_.width(),
+                      toQString(placement.status));
+        }
+      }
+      for (const PlacedLine& placed : layout.lines) {
+        if (placed.page != page) continue;
+        if (placed.line) {
+          drawLine(painter_, fonts_.body, placed.at.x(), placed.at.y(), columnWidth(),
+                   placed.headingWidth, *placed.line);
+        } else {
+          drawWrapped(painter_, fonts_.section, placed.at.x(), placed.at.y(), columnWidth(),
+                      toQString(placed.block->title));
+        }
+      }
     }
   }
 
@@ -322,7 +444,6 @@ class ReportPainter {
 
   // Under the side view and at its scale along the ground, as in the planner.
   void paintTopView(const QRectF& area, const QRectF& sideArea, const PlacementPage& placement) {
-    if (!placement.sideView || !placement.topView) return;
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing);
     ShapedTexts texts(fonts_.drawing, painter_.device());
@@ -343,6 +464,7 @@ class ReportPainter {
   const QRectF page_;  // in units, above the footer
   const TableLayout table_;
   std::vector<std::size_t> tablePages_;
+  std::vector<PlacementLayout> layouts_;
   double totalsTop_ = 0;
   int pageCount_ = 0;
   int pageNumber_ = 0;

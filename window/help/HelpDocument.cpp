@@ -355,6 +355,38 @@ HelpSection mountingPlanner() {
       }};
 }
 
+HelpSection siteReports() {
+  return {
+      "Reports and tables of a site",
+      {
+          HelpParagraph{
+              "The site window's menu hands a site over in print or to a spreadsheet. Every "
+              "figure in them is the one the planner shows for the placement, with its "
+              "rounding."},
+          HelpTerms{{
+              {"Export report (PDF)\u2026",
+               "Writes the site's report as a PDF file on A4 pages across: a title page with "
+               "the site's name, the date, the density levels' edition, the number of cameras, "
+               "how many of them meet their task and the total storage; the table of "
+               "placements with its totals; then one page a placement with its inputs, its "
+               "figures, where each level holds and its side view. The text can be searched "
+               "and copied, and the side view stays sharp at any size."},
+              {"Print\u2026",
+               "The same pages on a printer chosen in the system's print dialog, pages across "
+               "unless you choose otherwise there."},
+              {"Export table (CSV)\u2026",
+               "The table of placements as a CSV file (RFC 4180, UTF-8): commas between cells, "
+               "each number in a cell of its own with the decimal point and its unit in the "
+               "column's heading (\"Storage [GB]\"), so that a spreadsheet can add them up."},
+              {"Export table (CSV, semicolons and decimal comma)\u2026",
+               "The same for spreadsheets set to a language that writes 12,6: semicolons "
+               "between cells and the decimal comma."},
+          }},
+          HelpParagraph{"The report can also be written without opening a window, for batch jobs: "
+                        "tarvisk --export-report SITE REPORT (see \"Starting Tarvisk\")."},
+      }};
+}
+
 HelpSection plannerTask() {
   return {
       "The planner's task, people, motion and the view from above",
@@ -530,7 +562,7 @@ HelpSection starting() {
 HelpDocument helpDocument() {
   return {program::nameAndVersion(),
           {overview(), calculators(), catalogue(), typing(), keys(), density(), mountingPlanner(),
-           plannerTask(), copying(), screenReaders(), messages(), starting()}};
+           plannerTask(), siteReports(), copying(), screenReaders(), messages(), starting()}};
 }
 
 }  // namespace tarvisk

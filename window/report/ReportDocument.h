@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "planner/MountingPlanner.h"
@@ -24,16 +25,20 @@ struct ReportTable {
   std::vector<std::vector<std::string>> rows;  // each as long as the header
 };
 
-// One page a placement: what was typed, what the planner works out from it, and its picture.
+// A titled group of lines on a placement's page: its inputs, its figures, where each level holds.
+struct ReportBlock {
+  std::string title;
+  std::vector<ReportLine> lines;  // a line without a heading runs across the column
+};
+
+// A placement's pages: its side view across the top, then its blocks in columns, running on to a
+// page more when they do not fit.
 struct PlacementPage {
   std::string name;
-  std::vector<ReportLine> inputs;
-  std::vector<ReportLine> figures;
-  std::string levelsHeading;  // "Where each level holds at target height, IEC 62676-4:2025"
-  std::vector<ReportLine> stretches;
-  std::string status;                    // the planner's status line; empty when all is well
   std::optional<SideViewPlan> sideView;  // none while the inputs give no results
   std::optional<TopViewPlan> topView;    // likewise
+  std::string status;                    // the planner's status line; empty when all is well
+  std::vector<ReportBlock> blocks;
 };
 
 struct ReportDocument {
@@ -44,7 +49,11 @@ struct ReportDocument {
   std::vector<PlacementPage> placements;
 };
 
-// The page of the plan the planner holds now, under the placement's name, its camera as named.
+// The page of the plan the planner holds now, under the placement's name, its camera as named:
+// the blocks "Inputs", "Figures", the level rows under their heading, and "Task".
 PlacementPage placementPage(std::string name, std::string camera, const MountingPlanner& planner);
+
+// The block of that title; null when the page has none.
+const ReportBlock* blockTitled(const PlacementPage& page, std::string_view title);
 
 }  // namespace tarvisk

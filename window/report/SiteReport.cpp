@@ -81,15 +81,15 @@ ReportDocument siteReport(const Site& site, PlacementPlanner& planner, std::stri
     report.summary.rows.push_back(summaryRow(placement, figures, shown));
     PlacementPage page =
         placementPage(placement.name, planCameraText(placement.plan.camera), shown);
-    const std::string& task = placement.plan.task.levelToMeet;
-    page.inputs.push_back({"Task", task.empty() ? "none" : task});
-    page.inputs.push_back({"Bitrate [Mbit/s]", numberText(placement.bitrate)});
-    page.inputs.push_back({"Recording [h a day]", numberText(placement.hoursADay)});
+    std::vector<ReportLine>& inputs = page.blocks[0].lines;
+    inputs.push_back({"Bitrate [Mbit/s]", numberText(placement.bitrate)});
+    inputs.push_back({"Recording [h a day]", numberText(placement.hoursADay)});
+    std::vector<ReportLine>& results = page.blocks[1].lines;
     if (figures.task != TaskOutcome::NoTask) {
-      page.figures.push_back({"Task", taskText(placement, figures.task)});
+      results.push_back({"Task", taskText(placement, figures.task)});
     }
-    page.figures.push_back({"Storage for " + std::to_string(site.retentionDays) + " days",
-                            storageText(figures.storageBytes)});
+    results.push_back({"Storage for " + std::to_string(site.retentionDays) + " days",
+                       storageText(figures.storageBytes)});
     report.placements.push_back(std::move(page));
     all.push_back(figures);
   }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "report/CsvText.h"
+#include "site/PlacementFigures.h"
+#include "site/Site.h"
+
+class QWidget;
+
+namespace tarvisk {
+
+// What the site's report commands do once the site and where to write are known. Each file is
+// written whole to a new file renamed over the old one, so a failure leaves what was there. Each
+// gives an empty text when written, else why not, in one sentence.
+
+// The bytes written to `path`.
+QString writeWholeFile(const QString& path, const QByteArray& bytes);
+
+// The site's report as a PDF, dated today.
+QString writeSiteReport(const Site& site, PlacementPlanner& planner, const QString& path);
+
+// The site's table as CSV in `style`.
+QString writeSiteTable(const Site& site, PlacementPlanner& planner, CsvStyle style,
+                       const QString& path);
+
+// The site's report, dated today, on a printer the system's print dialog offers; false when the
+// printer chosen could not be painted on.
+bool printSiteReport(const Site& site, PlacementPlanner& planner, QWidget* parent);
+
+}  // namespace tarvisk
