@@ -31,7 +31,7 @@ BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-
 # Qt's private headers let the accessibility test switch on the platform's accessibility, which
 # only a screen reader's bridge does otherwise; the report's PDF is read back with pdftotext.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream appstream-util lintian
-               groff-base man-db xvfb xauth x11-utils clang-14 libclang-rt-14-dev
+               groff-base man-db xvfb xauth x11-utils shared-mime-info libglib2.0-bin clang-14 libclang-rt-14-dev
                qt6-base-private-dev poppler-utils)
 
 # How many compile and test jobs to run at once: TARVISK_JOBS if set, else one a processor.

@@ -206,6 +206,7 @@ HelpSection keys() {
                "Copies the results of the calculator the cursor is in; anywhere else in the "
                "window, everything, as \"Copy all\" does."},
               {"Ctrl+Shift+M", "Opens the mounting planner, or brings it to the front."},
+              {"Ctrl+Shift+P", "Opens the site plan, or brings it to the front."},
               {"Ctrl+Shift+R",
                "Read results: shows the results of the calculator the cursor is in (anywhere else "
                "in the window, of all four) as text in a small window of its own, for the "
@@ -459,6 +460,35 @@ HelpSection plannerTask() {
       }};
 }
 
+HelpSection sitePlan() {
+  return {
+      "The site plan",
+      {
+          HelpParagraph{
+              "A site plan keeps every camera of one site in a file. Open it with \"Site "
+              "plan\u2026\" beside \"Plan mounting\u2026\", in the planner's menu, or with "
+              "Ctrl+Shift+P; \"tarvisk FILE\" or a file manager opens a saved site (*.tarvisk)."},
+          HelpBullets{{
+              "Add takes the planner's plan as a new placement; Duplicate, Rename, Remove, Up "
+              "and Down work on the selected one, and Ctrl+Z and Ctrl+Shift+Z undo and redo them.",
+              "Plan (or Enter, or a double click) opens the placement in the planner, whose title "
+              "then names it; the planner plans the placement's own camera and leaves the "
+              "window's selection alone, and every edit there shows in the table at once. "
+              "\"Close placement\" in the planner's menu brings back its own plan.",
+              "The table shows each placement's figures as the planner does, whether it meets "
+              "its level to meet, and the storage its recording needs: bitrate \u00f7 8 \u00d7 "
+              "3600 \u00d7 hours a day \u00d7 retention days, in GB and TiB, rounded up. The "
+              "summary under it totals the cameras, the tasks met, the bitrate and the storage.",
+              "The site keeps its density edition: opening a site chooses it under \"Density "
+              "levels\", and choosing another changes the site.",
+              "Save writes a new file and puts it in the old one's place, so a failed save "
+              "loses nothing; the title starts with * while there are unsaved changes, and "
+              "closing asks whether to save them. A file that cannot be read is named with "
+              "what is wrong and changes nothing.",
+          }},
+      }};
+}
+
 HelpSection screenReaders() {
   return {"Screen readers",
           {
@@ -562,7 +592,8 @@ HelpSection starting() {
 HelpDocument helpDocument() {
   return {program::nameAndVersion(),
           {overview(), calculators(), catalogue(), typing(), keys(), density(), mountingPlanner(),
-           plannerTask(), siteReports(), copying(), screenReaders(), messages(), starting()}};
+           plannerTask(), sitePlan(), siteReports(), copying(), screenReaders(), messages(),
+           starting()}};
 }
 
 }  // namespace tarvisk
