@@ -1,6 +1,6 @@
-// The windows the calculator opens, each timed from the request (the planner's command, F1) to
-// its first frame painted and flushed, the first time and then again after closing it; and the
-// resident memory after the start, with each window first open and along 10,000 keys in the
+// The windows the calculator opens, each timed from the request (F1, the site plan's and the
+// planner's commands) to its first frame painted and flushed, the first time and then again after
+// closing it; and the resident memory after the start, with each window first open and along 10,000 keys in the
 // planner. Prints
 //   open_ms WINDOW FIRST MEDIAN_AGAIN
 //   resident_mib WHEN MIB
@@ -23,6 +23,7 @@
 #include "Resident.h"
 #include "ShownWindow.h"
 #include "common/Fonts.h"
+#include "site/SiteLauncher.h"
 
 namespace tarvisk::bench {
 namespace {
@@ -126,6 +127,8 @@ int main(int argc, char* argv[]) {
   auto* box = shown.widget<QLineEdit>("Txt_ang_L");
   timeOpening(
       "help", shown.window, [box] { QTest::keyClick(box, Qt::Key_F1); }, times);
+  tarvisk::SiteLauncher& site = *shown.window.siteLauncher();
+  timeOpening("site", shown.window, [&site] { site.open(); }, times);
   tarvisk::PlannerLauncher& launcher = *shown.window.plannerLauncher();
   timeOpening(
       "planner", shown.window, [&launcher] { launcher.open(); }, times);

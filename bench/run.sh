@@ -204,10 +204,13 @@ awk -v pairs="$pairs" '
               "fixed-lens selection KT-N510, after a 1/3-type camera", "")
     floorRows("planner_key_TxtCameraHeight", "mounting planner keystroke", 1.2)
     opened("help", "help window (F1)")
+    opened("site", "site plan, empty (its command)")
     opened("planner", "mounting planner (its command)")
     row("resident memory after the start, offscreen", sprintf("%.1f MiB", resident["after_start"]), "", "")
     row("resident memory with the help open", sprintf("%.1f MiB", resident["with_help"]), "", "")
-    row("resident memory with the planner open (the help closed)",
+    row("resident memory with the site plan open (the help closed)",
+        sprintf("%.1f MiB", resident["with_site"]), "", "")
+    row("resident memory with the planner open (the help and the site plan closed)",
         sprintf("%.1f MiB", resident["with_planner"]), "", "")
     flat = resident["after_10000_planner_keys"] - resident["after_1000_planner_keys"]
     row("resident memory after 1,000 / 10,000 planner keys",

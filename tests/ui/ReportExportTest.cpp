@@ -69,6 +69,19 @@ class ReportExportTest : public QObject {
     QVERIFY(text.count(QLatin1Char('\f')) >= 4);
   }
 
+  // The repository's sample site: its totals worked out by the site model's own tests.
+  void writesTheSampleSitesReport() {
+    const QString report = path("sample.pdf");
+    const Run run = exportReport({QStringLiteral(TARVISK_SAMPLE_SITE), report});
+    QCOMPARE(run.standardError, QString());
+    QCOMPARE(run.status, 0);
+    const QString text = pdfText(report);
+    for (const char* expected : {"Front door", "Gate", "3 of 3 with a task", "4551.6 GB, 4.14 TiB",
+                                 "Density on the target"}) {
+      QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    }
+  }
+
   void eachFailureIsOneLineAndLeavesNoReport_data() {
     QTest::addColumn<QString>("site");
     QTest::addColumn<QString>("report");

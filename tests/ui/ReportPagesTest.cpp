@@ -1,4 +1,6 @@
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -11,6 +13,7 @@
 #include "report/ReportPrinting.h"
 #include "report/SiteExports.h"
 #include "report/SiteReport.h"
+#include "report/SiteReportMenu.h"
 
 namespace tarvisk {
 
@@ -85,6 +88,32 @@ class ReportPagesTest : public QObject {
     QVERIFY(!writeSiteTable(site, planner, CsvStyle::Rfc4180, m_dir.path()).isEmpty());
     QVERIFY(
         !writeSiteReport(site, planner, m_dir.filePath(QStringLiteral("none/r.pdf"))).isEmpty());
+  }
+
+  // The menu offers the four commands; a table asked for is written where the person said.
+  void theMenuWritesWhereItIsToldAndSaysWhyNot() {
+    Site site;
+    site.name = "Harbour depot";
+    QString asked = m_dir.filePath(QStringLiteral("menu.csv"));
+    QStringList told;
+    std::unique_ptr<QMenu> menu(siteReportMenu(
+        nullptr, [&site]() -> const Site& { return site; },
+        [&asked](const QString&, const QString&) { return asked; },
+        [&told](const QString& text) { told << text; }));
+    QStringList entries;
+    for (QAction* action : menu->actions()) entries << action->text();
+    QCOMPARE(entries,
+             (QStringList{QStringLiteral("Export report (PDF)…"), QStringLiteral("Print…"),
+                          QStringLiteral("Export table (CSV)…"),
+                          QStringLiteral("Export table (CSV, semicolons and decimal comma)…")}));
+    menu->actions()[3]->trigger();
+    QFile file(asked);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("\xEF\xBB\xBFName;Camera;"));
+    QVERIFY(told.isEmpty());
+    asked = m_dir.path();
+    menu->actions()[0]->trigger();
+    QCOMPARE(told.size(), 1);
   }
 
  private:

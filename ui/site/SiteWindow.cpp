@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "common/QtText.h"
+#include "report/SiteReportMenu.h"
 #include "site/SiteFile.h"
 #include "site/SiteTableModel.h"
 
@@ -100,6 +101,15 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
   });
   addButton(*files, "CmdSave", QStringLiteral("&Save"), [this] { save(); });
   addButton(*files, "CmdSaveAs", QStringLiteral("Save &as…"), [this] { saveAs(); });
+  auto* report = new QPushButton(QStringLiteral("&Report"), this);
+  report->setObjectName(QStringLiteral("CmdReport"));
+  report->setMenu(siteReportMenu(
+      this, [this]() -> const Site& { return m_plan.site(); },
+      [this](const QString& caption, const QString& filter) {
+        return QFileDialog::getSaveFileName(this, caption, {}, filter);
+      },
+      [this](const QString& text) { tell(text); }));
+  files->addWidget(report);
   files->addStretch(1);
 
   auto* undo = new QAction(QStringLiteral("Undo"), this);

@@ -1,0 +1,47 @@
+#include "report/SiteReportMenu.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QMenu>
+
+#include "report/SiteExports.h"
+
+namespace tarvisk {
+
+QMenu* siteReportMenu(QWidget* parent, std::function<const Site&()> site,
+                      std::function<QString(const QString&, const QString&)> askPath,
+                      std::function<void(const QString&)> tell) {
+  auto* menu = new QMenu(parent);
+  // The figures come from a planner of the menu's own, loaded with each placement in turn.
+  auto planner = std::make_shared<PlacementPlanner>();
+  using Write = std::function<QString(const Site&, PlacementPlanner&, const QString&)>;
+  const auto exportEntry = [=](const QString& text, const QString& filter, Write write) {
+    QAction* action = menu->addAction(text);
+    QObject::connect(action, &QAction::triggered, menu, [=] {
+      const QString path = askPath(QString(text).remove(QStringLiteral("…")), filter);
+      if (path.isEmpty()) return;
+      if (const QString problem = write(site(), *planner, path); !problem.isEmpty()) {
+        tell(QStringLiteral("%1 could not be written: %2").arg(path, problem));
+      }
+    });
+  };
+  const QString csv = QStringLiteral("CSV (*.csv)");
+  exportEntry(QStringLiteral("Export report (PDF)…"), QStringLiteral("PDF (*.pdf)"),
+              writeSiteReport);
+  QObject::connect(menu->addAction(QStringLiteral("Print…")), &QAction::triggered, menu, [=] {
+    if (!printSiteReport(site(), *planner, parent))
+      tell(QStringLiteral("The report could not be printed."));
+  });
+  exportEntry(QStringLiteral("Export table (CSV)…"), csv,
+              [](const Site& s, PlacementPlanner& p, const QString& path) {
+                return writeSiteTable(s, p, CsvStyle::Rfc4180, path);
+              });
+  exportEntry(QStringLiteral("Export table (CSV, semicolons and decimal comma)…"), csv,
+              [](const Site& s, PlacementPlanner& p, const QString& path) {
+                return writeSiteTable(s, p, CsvStyle::SemicolonDecimalComma, path);
+              });
+  return menu;
+}
+
+}  // namespace tarvisk
