@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "Catalogue.h"
+#include "HarbourDepot.h"
 #include "site/SiteFile.h"
 
 namespace tarvisk {
@@ -123,19 +124,7 @@ class ReportExportTest : public QObject {
   static std::string sampleSite() {
     LoadCameraTable();
     LoadLensTable();
-    Site site;
-    site.name = "Harbour depot";
-    Placement door;
-    door.name = "Front door";
-    door.plan.task.levelToMeet = "Perceive";
-    Placement gate;
-    gate.name = "Gate, north";
-    gate.plan.camera = {"KT-B610", "KT-VZ31/8S", 4.8, 3.6, 752};
-    gate.plan.focalLength = 8;
-    gate.plan.task.levelToMeet = "Characterise";
-    gate.bitrate = 2.048;
-    site.placements = {door, gate};
-    return writeSite(site);
+    return writeSite(harbourDepot());
   }
 
   QTemporaryDir m_dir;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Catalogue.h"
+#include "HarbourDepot.h"
 
 namespace tarvisk {
 namespace {
@@ -24,21 +25,7 @@ class SiteReportTest : public testing::Test {
     LoadLensTable();
   }
 
-  SiteReportTest() {
-    site.name = "Harbour depot";
-    Placement door;
-    door.name = "Front door";
-    door.plan.task.levelToMeet = "Perceive";
-    Placement gate;
-    gate.name = "Gate, north";
-    gate.plan.camera = {"KT-B610", "KT-VZ31/8S", 4.8, 3.6, 752};
-    gate.plan.focalLength = 8;
-    gate.plan.task.levelToMeet = "Characterise";
-    gate.bitrate = 2.048;
-    site.placements = {door, gate};
-  }
-
-  Site site;
+  Site site = harbourDepot();
   PlacementPlanner planner;
 };
 
