@@ -124,10 +124,10 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
 
   m_planner.Changed = [this] { showModel(); };
   showModel();
-  // Tall enough for every figure without scrolling, where the screen has the room.
-  const int unscrolled =
-      layout->sizeHint().height() - scrolled->sizeHint().height() + figures->sizeHint().height();
-  resize(OpeningSize.expandedTo(QSize(0, unscrolled)).boundedTo(screenRoom()));
+  // Wide and tall enough for every input and figure without scrolling, where the screen has the
+  // room.
+  const QSize unscrolled = layout->sizeHint() - scrolled->sizeHint() + figures->sizeHint();
+  resize(OpeningSize.expandedTo(unscrolled).boundedTo(screenRoom()));
 }
 
 // A window larger than the screen's room for windows opens partly off it, at any scale.
