@@ -37,6 +37,14 @@ std::string formatCutDown(double value, Pattern pattern);
 // the text never shows less than the value: a focal length of 15.957 mm needed shows as 16.0.
 std::string formatRoundUp(double value, Pattern pattern);
 
+// A planning figure to one decimal, cut down or rounded up as above.
+inline std::string cutDownTenths(double value) {
+  return formatCutDown(value, Pattern::OneDecimal);
+}
+inline std::string roundedUpTenths(double value) {
+  return formatRoundUp(value, Pattern::OneDecimal);
+}
+
 // A whole number in decimal digits, with a minus sign when it is negative ("3", "-2").
 std::string integerText(int value);
 

@@ -2,7 +2,8 @@
 // cameras, "KT-B610", "KT-VZ31/8S", then 10 typed as the angle calculator's distance) and
 // writes what the window shows into the PNG named first on the command line. A second PNG, if
 // named, gets the angle calculator with the planning tip of the 1/3-type scene width shown over
-// it; a third, the mounting planner opened with its shortcut, with 8 mm typed as its focal length.
+// it; a third, the mounting planner opened with its shortcut, with 8 mm typed as its focal length;
+// a fourth, the site window with the sample site opened from the file named last.
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,13 +12,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QHeaderView>
 #include <QPixmap>
+#include <QTableView>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QToolTip>
 
-#include "common/Fonts.h"
 #include "RecordedWindow.h"
+#include "common/Fonts.h"
 #include "program/TarviskWindow.h"
+#include "site/SiteLauncher.h"
 
 namespace {
 
@@ -86,14 +91,44 @@ QPixmap plannerAtLongestFocalLength(QWidget& window) {
   return planner->grab();
 }
 
+// The sample site opened as `tarvisk FILE` opens it.
+QPixmap siteWindowOf(tarvisk::TarviskWindow& tarvisk, const char* sitePath) {
+  if (!tarvisk.siteLauncher().openFile(QString::fromLocal8Bit(sitePath))) {
+    std::fprintf(stderr, "cannot open the site %s\n", sitePath);
+    std::exit(1);
+  }
+  QWidget& site = tarvisk.siteLauncher().open();
+  if (!QTest::qWaitForWindowExposed(&site)) std::exit(1);
+  // Wide enough for every column, as a user would drag it to read the whole table.
+  const auto& table = widget<QTableView>(site, "TblPlacements");
+  const int tableWidth = table.verticalHeader()->width() + table.horizontalHeader()->length() +
+                         2 * table.frameWidth();
+  site.resize(site.width() - table.width() + tableWidth, 300);
+  QApplication::processEvents();
+  return site.grab();
+}
+
+// A desktop-sized screen, so that the planner and the site window open at the size they open at
+// on a desktop rather than squeezed into the offscreen platform's default 800 x 800.
+bool useDesktopScreen(QTemporaryFile& config) {
+  if (!config.open()) return false;
+  config.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":1920,"height":1200,)"
+               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+  config.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 2 || argc > 4) {
-    std::fprintf(stderr, "usage: %s WINDOW.png [TIP.png [PLANNER.png]]\n", argv[0]);
+  if (argc < 2 || argc > 6 || argc == 5) {
+    std::fprintf(stderr, "usage: %s WINDOW.png [TIP.png [PLANNER.png [SITE.png SITE.tarvisk]]]\n",
+                 argv[0]);
     return 2;
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryFile screenConfig;
+  if (!useDesktopScreen(screenConfig)) return 1;
   QApplication application(argc, argv);
   tarvisk::installFontSubstitutions();
 
@@ -109,6 +144,7 @@ int main(int argc, char* argv[]) {
 
   if (!save(window.grab(), argv[1])) return 1;
   if (argc >= 3 && !save(tipOverFrame(window, "Lbl_angle_3(1)", "FraAngle"), argv[2])) return 1;
-  if (argc == 4 && !save(plannerAtLongestFocalLength(window), argv[3])) return 1;
+  if (argc >= 4 && !save(plannerAtLongestFocalLength(window), argv[3])) return 1;
+  if (argc == 6 && !save(siteWindowOf(tarvisk, argv[5]), argv[4])) return 1;
   return 0;
 }

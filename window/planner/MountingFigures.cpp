@@ -11,14 +11,6 @@ namespace tarvisk {
 
 namespace {
 
-std::string cutDownMetres(double metres) {
-  return formatCutDown(metres, Pattern::OneDecimal);
-}
-
-std::string roundedUpMetres(double metres) {
-  return formatRoundUp(metres, Pattern::OneDecimal);
-}
-
 bool beyondShownEdge(double metres) {
   return !(metres <= FarthestShownEdge);
 }
@@ -58,19 +50,18 @@ std::string distanceText(double metres) {
 
 std::string nearEdgeText(const ViewEdges& edges) {
   if (beyondShownEdge(edges.nearEdge)) return std::string(BeyondShownEdge);
-  return roundedUpMetres(edges.nearEdge) + " m";
+  return roundedUpTenths(edges.nearEdge) + " m";
 }
 
 std::string farEdgeText(const ViewEdges& edges) {
   if (!edges.farEdge) return std::string(NoFarEdge);
   if (beyondShownEdge(*edges.farEdge)) return std::string(BeyondShownEdge);
-  return cutDownMetres(*edges.farEdge) + " m";
+  return cutDownTenths(*edges.farEdge) + " m";
 }
 
 std::string densityText(const std::optional<double>& density) {
   if (!density) return std::string(NoFigure);
-  return formatCutDown(*density, Pattern::OneDecimal) + " px/m, " +
-         formatCutDown(pixelsPerFoot(*density), Pattern::OneDecimal) + " px/ft";
+  return cutDownTenths(*density) + " px/m, " + cutDownTenths(pixelsPerFoot(*density)) + " px/ft";
 }
 
 std::string levelText(const DensityEdition& edition, const std::optional<double>& density) {
@@ -92,7 +83,7 @@ std::string stretchText(const ViewEdges& edges, const LevelStretch& stretch) {
   if (stretch.reach == LevelStretch::Reach::NotInView) return std::string(NotReachedInView);
   if (beyondShownEdge(edges.nearEdge)) return std::string(BeyondShownEdge);
   if (beyondShownEdge(stretch.end)) {
-    return roundedUpMetres(edges.nearEdge) + " m to " + std::string(BeyondShownEdge);
+    return roundedUpTenths(edges.nearEdge) + " m to " + std::string(BeyondShownEdge);
   }
   const std::string shown = shownStretchText(edges.nearEdge, stretch.end);
   return stretch.reach == LevelStretch::Reach::ToFarEdge ? shown + std::string(ToTheFarEdge)

@@ -7,27 +7,15 @@
 
 namespace tarvisk {
 
-namespace {
-
-std::string cutDown(double value) {
-  return formatCutDown(value, Pattern::OneDecimal);
-}
-
-std::string roundedUp(double value) {
-  return formatRoundUp(value, Pattern::OneDecimal);
-}
-
-}  // namespace
-
 std::string levelMetText(const DensityLevel& level, double density) {
   const bool met = density >= level.pixelsPerMetre;
-  return std::string(met ? "Met: " : "Not met: ") + cutDown(density) + " of " +
+  return std::string(met ? "Met: " : "Not met: ") + cutDownTenths(density) + " of " +
          std::string(level.pixelsPerMetreText) + " px/m";
 }
 
 std::string focalLengthNeededText(double focalLength, const std::optional<FocalRange>& lens) {
   const double needed = roundUpToTenth(focalLength);
-  std::string text = roundedUp(focalLength) + " mm";
+  std::string text = roundedUpTenths(focalLength) + " mm";
   if (!lens) return text;
   const std::string shortest = lengthText(lens->shortest);
   if (hasOneFocalLength(*lens)) {
@@ -42,33 +30,33 @@ std::string focalLengthNeededText(double focalLength, const std::optional<FocalR
 }
 
 std::string useFocalLengthCaption(double focalLength) {
-  return "Use " + roundedUp(focalLength) + " mm";
+  return "Use " + roundedUpTenths(focalLength) + " mm";
 }
 
 std::string farthestText(const std::optional<double>& distance) {
   if (!distance) return "nowhere: not even straight below";
-  return cutDown(*distance) + " m";
+  return cutDownTenths(*distance) + " m";
 }
 
 std::string viewWithTiltText(const ViewEdges& edges) {
-  const std::string from = formatRoundUp(edges.nearEdge, Pattern::OneDecimal);
+  const std::string from = roundedUpTenths(edges.nearEdge);
   if (!edges.farEdge) return "from " + from + " m, the top of the view above the horizon";
-  return from + " to " + cutDown(*edges.farEdge) + " m";
+  return from + " to " + cutDownTenths(*edges.farEdge) + " m";
 }
 
 std::string headToFeetText(const std::optional<GroundStretch>& stretch) {
   if (!stretch) return "nowhere";
-  if (!stretch->to) return "from " + roundedUp(stretch->from) + " m on";
+  if (!stretch->to) return "from " + roundedUpTenths(stretch->from) + " m on";
   const double from = roundUpToTenth(stretch->from);
   const double to = cutDownToTenth(*stretch->to);
   // Tenths that cross would promise a stretch that is not there.
   if (from > to)
     return "less than 0.1 m, at about " + formatPattern(stretch->from, Pattern::OneDecimal) + " m";
-  return roundedUp(stretch->from) + " to " + cutDown(*stretch->to) + " m";
+  return roundedUpTenths(stretch->from) + " to " + cutDownTenths(*stretch->to) + " m";
 }
 
 std::string blurText(double pixels) {
-  return roundedUp(pixels) + " px";
+  return roundedUpTenths(pixels) + " px";
 }
 
 std::string longestShutterText(const std::optional<double>& divisor) {
@@ -86,13 +74,13 @@ std::string framesText(const std::optional<double>& frames) {
 }
 
 std::string offsetText(bool inside, double halfWidth) {
-  return std::string(inside ? "in view" : "outside") + ": it reaches " + cutDown(halfWidth) +
+  return std::string(inside ? "in view" : "outside") + ": it reaches " + cutDownTenths(halfWidth) +
          " m to each side there";
 }
 
 std::string besideViewMessage(double offset, double halfWidth) {
   return "The target is " + numberText(offset) + " m to the side, beyond the view's " +
-         cutDown(halfWidth) + " m there";
+         cutDownTenths(halfWidth) + " m there";
 }
 
 std::string shutterLongerThanFrameMessage(std::string_view shutter, std::string_view frameRate) {
