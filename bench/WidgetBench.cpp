@@ -187,6 +187,21 @@ void BM_WidgetLargePaste(benchmark::State& state) {
 }
 BENCHMARK(BM_WidgetLargePaste)->Unit(benchmark::kMillisecond);
 
+// Each iteration is a digit after "4.0" or a backspace in turn, then the event loop; after the
+// two keys that checked the path, both watched widgets must have been repainted at every key.
+void keyInTurn(benchmark::State& state, QLineEdit& edit, const PaintCounter& first,
+               const PaintCounter& second, const char* unpainted) {
+  const std::array<Qt::Key, 2> keys{Qt::Key_5, Qt::Key_Backspace};
+  std::size_t next = 0;
+  for (auto _ : state) {
+    QTest::keyClick(&edit, keys[next]);
+    showPendingChanges();
+    next ^= 1;
+  }
+  const int painted = 2 + static_cast<int>(state.iterations());
+  if (first.painted < painted || second.painted < painted) state.SkipWithError(unpainted);
+}
+
 // Each iteration is one key in the planner's camera height, a digit after "4.0" and a backspace in
 // turn, then the event loop until the figures and both views, side and top, are repainted.
 void BM_PlannerKeystrokeAndRepaint(benchmark::State& state) {
@@ -214,17 +229,7 @@ void BM_PlannerKeystrokeAndRepaint(benchmark::State& state) {
     return;
   }
 
-  const std::array<Qt::Key, 2> keys{Qt::Key_5, Qt::Key_Backspace};
-  std::size_t next = 0;
-  for (auto _ : state) {
-    QTest::keyClick(edit, keys[next]);
-    showPendingChanges();
-    next ^= 1;
-  }
-  if (paints.painted < 2 + static_cast<int>(state.iterations()) ||
-      topPaints.painted < 2 + static_cast<int>(state.iterations())) {
-    state.SkipWithError("a key left a view unpainted");
-  }
+  keyInTurn(state, *edit, paints, topPaints, "a key left a view unpainted");
 }
 BENCHMARK(BM_PlannerKeystrokeAndRepaint)->Unit(benchmark::kMicrosecond);
 
@@ -273,17 +278,8 @@ void BM_SitePlannerKeystrokeAndRepaint(benchmark::State& state) {
     return;
   }
 
-  const std::array<Qt::Key, 2> keys{Qt::Key_5, Qt::Key_Backspace};
-  std::size_t next = 0;
-  for (auto _ : state) {
-    QTest::keyClick(edit, keys[next]);
-    showPendingChanges();
-    next ^= 1;
-  }
-  if (paints.painted < 2 + static_cast<int>(state.iterations()) ||
-      tablePaints.painted < 2 + static_cast<int>(state.iterations())) {
-    state.SkipWithError("a key left the side view or the site table unpainted");
-  }
+  keyInTurn(state, *edit, paints, tablePaints,
+            "a key left the side view or the site table unpainted");
 }
 BENCHMARK(BM_SitePlannerKeystrokeAndRepaint)->Unit(benchmark::kMicrosecond);
 
