@@ -35,8 +35,14 @@ QVariant SiteTableModel::headerData(int section, Qt::Orientation orientation, in
   return toQString(SitePlan::heading(static_cast<SiteColumn>(section)));
 }
 
-void SiteTableModel::refresh() {
+void SiteTableModel::refresh(std::optional<std::size_t> onlyRow) {
   const int rows = static_cast<int>(m_plan.site().placements.size());
+  const int last = static_cast<int>(SiteColumnCount) - 1;
+  if (onlyRow && rows == m_rows) {
+    const int row = static_cast<int>(*onlyRow);
+    emit dataChanged(index(row, 0), index(row, last));
+    return;
+  }
   if (rows != m_rows) {
     beginResetModel();
     m_rows = rows;
@@ -44,7 +50,7 @@ void SiteTableModel::refresh() {
     return;
   }
   if (rows > 0) {
-    emit dataChanged(index(0, 0), index(rows - 1, static_cast<int>(SiteColumnCount) - 1));
+    emit dataChanged(index(0, 0), index(rows - 1, last));
   }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include <QAbstractTableModel>
 
 #include "site/SitePlan.h"
@@ -21,8 +24,8 @@ class SiteTableModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-  // The site changed: rows and cells are read afresh.
-  void refresh();
+  // The site changed: the one row it names, or every row and cell, is read afresh.
+  void refresh(std::optional<std::size_t> onlyRow);
 
  private:
   const SitePlan& m_plan;

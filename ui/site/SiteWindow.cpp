@@ -62,7 +62,10 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
   m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_view->setSelectionMode(QAbstractItemView::SingleSelection);
   m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Columns fit their contents when the table changes as a whole; a keystroke on the open
+  // placement only widens a column its row no longer fits, so the header never measures every
+  // cell of a large site at a key.
+  m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   connect(m_view, &QTableView::activated, this, [this] {
     if (const auto row = selectedRow(); row && openInPlanner) openInPlanner(*row);
   });
@@ -165,9 +168,23 @@ void SiteWindow::selectRow(std::size_t row) {
 }
 
 void SiteWindow::showPlan() {
-  m_table->refresh();
+  const std::optional<std::size_t> onlyRow = m_plan.changedRow();
+  m_table->refresh(onlyRow);
+  if (onlyRow) {
+    widenColumnsFor(*onlyRow);
+  } else {
+    m_view->resizeColumnsToContents();
+  }
   setWindowTitle(toQString(m_plan.title()));
   m_summary->setText(toQString(m_plan.summaryText()));
+}
+
+void SiteWindow::widenColumnsFor(std::size_t row) {
+  const int shownRow = m_sorted->mapFromSource(m_table->index(static_cast<int>(row), 0)).row();
+  for (int column = 0; column < m_table->columnCount(); ++column) {
+    const int wanted = m_view->sizeHintForIndex(m_sorted->index(shownRow, column)).width();
+    if (wanted > m_view->columnWidth(column)) m_view->setColumnWidth(column, wanted);
+  }
 }
 
 bool SiteWindow::openFile(const QString& path) {

@@ -52,6 +52,7 @@ class SiteWindow : public QWidget {
 
  private:
   void showPlan();
+  void widenColumnsFor(std::size_t row);
   bool writeTo(const QString& path);
   void addButton(QBoxLayout& layout, const char* name, const QString& text,
                  std::function<void()> action);

@@ -307,10 +307,16 @@ void SitePlan::takePlanEdit() {
   placement.plan = planner_.plan();
   modified_ = true;
   recalculate(*row);
-  notify();
+  notifyRow(*row);
 }
 
 void SitePlan::notify() {
+  changedRow_.reset();
+  if (Changed) Changed();
+}
+
+void SitePlan::notifyRow(std::size_t row) {
+  changedRow_ = row;
   if (Changed) Changed();
 }
 

@@ -59,6 +59,9 @@ class SitePlan {
 
   // Raised after every change of the site, its figures or its state.
   std::function<void()> Changed;
+  // The one row the last change touched, when it touched one row alone (a keystroke in the
+  // planner on the open placement); none when any row may have changed.
+  std::optional<std::size_t> changedRow() const { return changedRow_; }
 
   const Site& site() const { return site_; }
   const std::vector<PlacementFigures>& figures() const { return figures_; }
@@ -110,6 +113,7 @@ class SitePlan {
   void takePlanEdit();
   void reopen();
   void notify();
+  void notifyRow(std::size_t row);
 
   MountingPlanner& planner_;
   DensityChoice& densityChoice_;
@@ -123,6 +127,7 @@ class SitePlan {
   std::string path_;
   bool modified_ = false;
   bool choosingEdition_ = false;
+  std::optional<std::size_t> changedRow_;
 };
 
 }  // namespace tarvisk
