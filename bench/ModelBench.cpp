@@ -1,8 +1,9 @@
 // The window model alone: the calculators' arithmetic, one keystroke in each calculator frame from
 // key press through filter, change and calculator to the result labels, the camera handler,
-// start-up, and one keystroke in the open mounting planner. The window carries its planning tips
-// and its planner, closed, as the program builds them. Each keystroke and selection case first
-// checks that it takes the intended path.
+// start-up, one keystroke in the open mounting planner, and a site of 500 placements opened,
+// recalculated and saved, with a key in the planner while it plans one of them. The window carries
+// its planning tips and its planner, closed, as the program builds them. Each keystroke and
+// selection case first checks that it takes the intended path.
 
 #include <benchmark/benchmark.h>
 
@@ -11,15 +12,21 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "BenchCases.h"
+#include "RecordingMessageBox.h"
+#include "SiteCases.h"
 #include "calculators/Calculators.h"
-#include "tips/DensityChoice.h"
+#include "calculators/NumberText.h"
 #include "main/FrmMain.h"
 #include "planner/MountingPlanner.h"
-#include "calculators/NumberText.h"
+#include "site/PlacementFigures.h"
+#include "site/SiteFile.h"
+#include "site/SitePlan.h"
+#include "tips/DensityChoice.h"
 #include "tips/PlanningTips.h"
-#include "RecordingMessageBox.h"
 
 namespace tarvisk::bench {
 namespace {
@@ -208,6 +215,124 @@ void BM_PlannerKeystroke(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlannerKeystroke)->Unit(benchmark::kMicrosecond);
+
+// A site of 500 placements in the program's own site plan, its file's text at hand.
+struct LargeSite {
+  static constexpr std::size_t Placements = 500;
+  RecordingMessageBox messages;
+  FrmMain form{messages};
+  DensityChoice density;
+  MountingPlanner planner{form, density};
+  SitePlan plan{planner, density};
+  std::string bytes;
+
+  LargeSite() {
+    form.Form_Load();
+    bytes = writeSite(mixedSite(static_cast<int>(Placements)));
+  }
+
+  bool opened() {
+    return !plan.open(bytes, "site.tarvisk") && plan.site().placements.size() == Placements &&
+           plan.figures().size() == Placements && plan.figures().back().densityValue;
+  }
+};
+
+// The file's text read into a site alone.
+void BM_SiteRead500(benchmark::State& state) {
+  LargeSite large;
+  for (auto _ : state) {
+    SiteReading reading = readSite(large.bytes);
+    if (!reading.site || reading.site->placements.size() != LargeSite::Placements) {
+      state.SkipWithError("the site is not read whole");
+      return;
+    }
+    benchmark::DoNotOptimize(reading);
+  }
+}
+BENCHMARK(BM_SiteRead500)->Unit(benchmark::kMillisecond);
+
+// Opening as the site window does: the text read, the edition chosen and every row's figures.
+void BM_SiteOpen500(benchmark::State& state) {
+  LargeSite large;
+  for (auto _ : state) {
+    if (!large.opened()) {
+      state.SkipWithError("the site does not open whole");
+      return;
+    }
+  }
+}
+BENCHMARK(BM_SiteOpen500)->Unit(benchmark::kMillisecond);
+
+// Every placement's figures through the site's own planner, as after a change of edition.
+void BM_SiteRecompute500(benchmark::State& state) {
+  LargeSite large;
+  if (!large.opened()) {
+    state.SkipWithError("the site does not open whole");
+    return;
+  }
+  PlacementPlanner placements;
+  const Site& site = large.plan.site();
+  std::vector<PlacementFigures> figures;
+  for (auto _ : state) {
+    figures.clear();
+    for (const Placement& placement : site.placements) {
+      figures.push_back(placements.figures(site, placement));
+    }
+    benchmark::DoNotOptimize(figures.data());
+  }
+  const auto sameDensity = [&large](const PlacementFigures& mine, std::size_t row) {
+    return mine.density == large.plan.figures()[row].density;
+  };
+  if (figures.size() != LargeSite::Placements || !sameDensity(figures.front(), 0) ||
+      !sameDensity(figures.back(), LargeSite::Placements - 1)) {
+    state.SkipWithError("the figures are not the site plan's");
+  }
+}
+BENCHMARK(BM_SiteRecompute500)->Unit(benchmark::kMillisecond);
+
+// The site written out as its file's text.
+void BM_SiteSave500(benchmark::State& state) {
+  LargeSite large;
+  if (!large.opened()) {
+    state.SkipWithError("the site does not open whole");
+    return;
+  }
+  for (auto _ : state) {
+    std::string text = large.plan.fileBytes();
+    benchmark::DoNotOptimize(text.data());
+  }
+  if (large.plan.fileBytes() != large.bytes) state.SkipWithError("the text is not the file's");
+}
+BENCHMARK(BM_SiteSave500)->Unit(benchmark::kMillisecond);
+
+// Each iteration is one key in the camera height of a placement of the 500 open in the planner,
+// "4.05" and "4.0" in turn: the planner's figures, then the placement's plan and its row.
+void BM_SitePlannerKeystroke(benchmark::State& state) {
+  LargeSite large;
+  if (!large.opened()) {
+    state.SkipWithError("the site does not open whole");
+    return;
+  }
+  large.planner.start();
+  large.plan.openPlacement(KeyedPlacement);
+  PlannerEntry& box = large.planner.TxtCameraHeight;
+  const std::array<std::string_view, 2> texts{"4.05", "4.0"};
+  const Placement& placement = large.plan.site().placements[KeyedPlacement];
+  box.setText(texts[0]);
+  const bool followed = placement.plan.cameraHeight == 4.05 && large.plan.modified();
+  box.setText(texts[1]);
+  if (!followed || placement.plan.cameraHeight != 4.0 || !large.messages.shown.empty()) {
+    state.SkipWithError("the key does not reach the placement");
+    return;
+  }
+
+  std::size_t next = 0;
+  for (auto _ : state) {
+    box.setText(texts[next]);
+    next ^= 1;
+  }
+}
+BENCHMARK(BM_SitePlannerKeystroke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarvisk::bench

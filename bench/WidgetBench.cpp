@@ -1,7 +1,8 @@
 // The same keystrokes and camera selections as the model benchmarks, through the real widgets
 // under the offscreen platform: a key press event to the line edit, or a mouse click on a list
 // item, then the event loop until every widget the action changed is repainted. The last one is a
-// key in the mounting planner's window, with the side and top views drawn again.
+// key in the mounting planner's window, with the side and top views drawn again, alone and while
+// it plans a placement of a 500-placement site open in the site window.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QString>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 
@@ -24,12 +26,16 @@
 #include "PaintCounter.h"
 #include "Resident.h"
 #include "ShownWindow.h"
+#include "SiteCases.h"
 #include "common/Fonts.h"
 #include "main/FrmMain.h"
 #include "planner/PlannerLauncher.h"
 #include "planner/PlannerWindow.h"
 #include "planner/SideView.h"
 #include "planner/TopView.h"
+#include "site/SiteFile.h"
+#include "site/SiteLauncher.h"
+#include "site/SiteWindow.h"
 
 namespace tarvisk::bench {
 namespace {
@@ -181,6 +187,21 @@ void BM_WidgetLargePaste(benchmark::State& state) {
 }
 BENCHMARK(BM_WidgetLargePaste)->Unit(benchmark::kMillisecond);
 
+// Each iteration is a digit after "4.0" or a backspace in turn, then the event loop; after the
+// two keys that checked the path, both watched widgets must have been repainted at every key.
+void keyInTurn(benchmark::State& state, QLineEdit& edit, const PaintCounter& first,
+               const PaintCounter& second, const char* unpainted) {
+  const std::array<Qt::Key, 2> keys{Qt::Key_5, Qt::Key_Backspace};
+  std::size_t next = 0;
+  for (auto _ : state) {
+    QTest::keyClick(&edit, keys[next]);
+    showPendingChanges();
+    next ^= 1;
+  }
+  const int painted = 2 + static_cast<int>(state.iterations());
+  if (first.painted < painted || second.painted < painted) state.SkipWithError(unpainted);
+}
+
 // Each iteration is one key in the planner's camera height, a digit after "4.0" and a backspace in
 // turn, then the event loop until the figures and both views, side and top, are repainted.
 void BM_PlannerKeystrokeAndRepaint(benchmark::State& state) {
@@ -208,19 +229,59 @@ void BM_PlannerKeystrokeAndRepaint(benchmark::State& state) {
     return;
   }
 
-  const std::array<Qt::Key, 2> keys{Qt::Key_5, Qt::Key_Backspace};
-  std::size_t next = 0;
-  for (auto _ : state) {
-    QTest::keyClick(edit, keys[next]);
-    showPendingChanges();
-    next ^= 1;
-  }
-  if (paints.painted < 2 + static_cast<int>(state.iterations()) ||
-      topPaints.painted < 2 + static_cast<int>(state.iterations())) {
-    state.SkipWithError("a key left a view unpainted");
-  }
+  keyInTurn(state, *edit, paints, topPaints, "a key left a view unpainted");
 }
 BENCHMARK(BM_PlannerKeystrokeAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// The same key while the planner plans a placement of a 500-placement site open in the site
+// window: the placement takes the planner's plan, its row is recalculated and the site window
+// shows it, so the table and the title are repainted with the planner's figures and views.
+void BM_SitePlannerKeystrokeAndRepaint(benchmark::State& state) {
+  Shown<PlannedWindow> shown;
+  SiteLauncher& site = *shown.window.siteLauncher();
+  SiteWindow& window = site.open();
+  const std::string bytes = writeSite(mixedSite(500));
+  const bool opened = !site.plan().open(bytes, "site.tarvisk") &&
+                      site.plan().site().placements.size() == 500 &&
+                      QTest::qWaitForWindowExposed(&window);
+  window.selectRow(KeyedPlacement);
+  window.openInPlanner(KeyedPlacement);
+  PlannerWindow* planner = shown.window.plannerLauncher()->planner();
+  auto* edit =
+      planner ? planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight")) : nullptr;
+  auto* table = window.findChild<QTableView*>();
+  if (!opened || !edit || !table || !QTest::qWaitForWindowExposed(planner) ||
+      site.plan().openRow() != static_cast<std::size_t>(KeyedPlacement)) {
+    state.SkipWithError("the site or its placement in the planner does not open");
+    return;
+  }
+  edit->setText(QStringLiteral("4.0"));
+  shown.planner.TxtCameraHeight.setText("4.0");
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->end(false);
+  showPendingChanges();
+
+  PaintCounter paints;
+  PaintCounter tablePaints;
+  planner->sideView().installEventFilter(&paints);
+  table->viewport()->installEventFilter(&tablePaints);
+  const Placement& placement = site.plan().site().placements[KeyedPlacement];
+  QTest::keyClick(edit, Qt::Key_5);
+  showPendingChanges();
+  const bool typed = placement.plan.cameraHeight == 4.05 && paints.painted == 1 &&
+                     tablePaints.painted == 1 && window.windowTitle().startsWith(u'*');
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  showPendingChanges();
+  if (!typed || placement.plan.cameraHeight != 4.0 || paints.painted != 2 ||
+      tablePaints.painted != 2 || !shown.messages.shown.empty()) {
+    state.SkipWithError("the key does not take the intended path to the site window");
+    return;
+  }
+
+  keyInTurn(state, *edit, paints, tablePaints,
+            "a key left the side view or the site table unpainted");
+}
+BENCHMARK(BM_SitePlannerKeystrokeAndRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarvisk::bench

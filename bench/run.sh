@@ -118,6 +118,11 @@ awk -v pairs="$pairs" '
     if (t == "" || t == "error") { row(what, "error", "< " limit " µs", "no"); return }
     row(what, sprintf("%.2f µs", t), "< " limit " µs", verdict(t + 0 < limit))
   }
+  function timedMs(name, limit, what,   t) {
+    t = us[name]
+    if (t == "" || t == "error") { row(what, "error", "< " limit " ms", "no"); return }
+    row(what, sprintf("%.2f ms", t / 1000), "< " limit " ms", verdict(t / 1000 < limit))
+  }
   function ms(name) { return sprintf("%.1f / %.1f ms", v[name, 1], v[name, 2]) }
   function ratio(name) { return sprintf("%.2f (%.2f to %.2f)", v[name, 1], v[name, 2], v[name, 3]) }
   # One action against its floor: the times and instructions per action, and their ratios.
@@ -197,6 +202,14 @@ awk -v pairs="$pairs" '
     if (report == "" || report == "error") row("site report of 100 placements as a PDF", "error", "< 5 s", "no")
     else row("site report of 100 placements as a PDF", sprintf("%.0f ms", report / 1000), "< 5 s",
              verdict(report < 5e6))
+    timedMs("BM_SiteOpen500", 100, "site of 500 placements opened from the text of its file, with every figure, model")
+    row("site of 500 placements: the text of its file read alone, model", sprintf("%.2f ms", us["BM_SiteRead500"] / 1000), "", "")
+    timedMs("BM_SiteRecompute500", 100, "site of 500 placements recalculated through the planner, model")
+    timedMs("BM_SiteSave500", 100, "site of 500 placements saved as the text of its file, model")
+    row("planner keystroke on a placement of a 500-placement site, model",
+        sprintf("%.2f µs", us["BM_SitePlannerKeystroke"]), "", "")
+    timed("BM_SitePlannerKeystrokeAndRepaint", 2000,
+          "planner keystroke on a placement of a 500-placement site, widgets and repaint, site window open")
     for (i = 1; i <= 4; ++i) floorRows("key_" keys[i], "keystroke " keys[i], "")
     floorRows("selection_BuiltInLens_KT_D610", "built-in-lens selection KT-D610", "")
     floorRows("selection_FixedLens_KT_N510", "fixed-lens selection KT-N510, after a 1/4-type camera", "")
