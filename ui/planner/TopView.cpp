@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <QPainter>
 
@@ -23,7 +24,7 @@ const QColor PersonStretch(0x6a, 0x1b, 0x9a);
 }  // namespace
 
 TopView::TopView(const MountingPlanner& planner, const SideView& sideView, QWidget* parent)
-    : QWidget(parent), m_planner(planner), m_sideView(sideView) {
+    : QWidget(parent), m_planner(planner), m_sideView(sideView), m_texts(font(), this) {
   setObjectName(QStringLiteral("TopView"));
   setAccessibleName(QStringLiteral("Top view"));
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -38,11 +39,12 @@ void TopView::paintEvent(QPaintEvent*) {
   const auto& side = m_planner.sideView();
   if (!plan || !side) return;
   const GroundScale scale = m_sideView.groundScale(*side);
-  drawTopView(painter, QRectF(rect()), *plan, scale.left, scale.pixelsPerMetre, font());
+  m_texts.use(font(), this);
+  drawTopView(painter, QRectF(rect()), *plan, scale.left, scale.pixelsPerMetre, font(), &m_texts);
 }
 
 void drawTopView(QPainter& painter, const QRectF& area, const TopViewPlan& plan, double left,
-                 double pixelsPerMetre, const QFont& font) {
+                 double pixelsPerMetre, const QFont& font, ShapedTexts* shaped) {
   if (area.width() <= 2 * Margin || area.height() <= 2 * Margin || !(pixelsPerMetre > 0)) return;
   painter.save();
   painter.setClipRect(area);
@@ -50,6 +52,8 @@ void drawTopView(QPainter& painter, const QRectF& area, const TopViewPlan& plan,
   painter.fillRect(area, colours.paper);
   painter.setFont(font);
   const QFontMetrics metrics(font, painter.device());
+  std::optional<ShapedTexts> own;
+  ShapedTexts& texts = shaped ? *shaped : own.emplace(font, painter.device());
   const double axis = area.center().y();
   // Sideways the plan keeps the scale along the ground while the footprint fits; a wider one is
   // squeezed, and says so.
@@ -93,7 +97,7 @@ void drawTopView(QPainter& painter, const QRectF& area, const TopViewPlan& plan,
   const auto label = [&](const QPointF& corner, const std::string& text) {
     const double baseline =
         std::min(corner.y() + LabelGap + metrics.ascent(), area.bottom() - metrics.descent());
-    drawLabel(painter, area, corner.x(), baseline, toQString(text));
+    drawLabel(texts, painter, area, corner.x(), baseline, toQString(text));
   };
   const ViewEdges edges{plan.nearEdge, plan.farEdge};
   label(at(plan.nearEdge, -plan.nearHalfWidth), nearEdgeText(edges));
@@ -124,7 +128,7 @@ void drawTopView(QPainter& painter, const QRectF& area, const TopViewPlan& plan,
     painter.setBrush(colour);
     painter.drawRect(QRectF(x, y + 2, 12, metrics.height() - 4));
     painter.setPen(colours.ink);
-    painter.drawText(QPointF(x + 16, y + metrics.ascent()), text);
+    texts.draw(painter, QPointF(x + 16, y + metrics.ascent()), text);
     y += metrics.height();
   };
   for (const DensityBand& band : plan.bands)
@@ -134,9 +138,10 @@ void drawTopView(QPainter& painter, const QRectF& area, const TopViewPlan& plan,
     painter.setPen(colours.ink);
     const QString squeezed =
         QStringLiteral("sideways × ") + QString::number(across / pixelsPerMetre, 'f', 2);
-    painter.drawText(QPointF(area.right() - Margin / 2 - metrics.horizontalAdvance(squeezed),
-                             area.top() + Margin / 2 + metrics.ascent()),
-                     squeezed);
+    texts.draw(painter,
+               QPointF(area.right() - Margin / 2 - metrics.horizontalAdvance(squeezed),
+                       area.top() + Margin / 2 + metrics.ascent()),
+               squeezed);
   }
   painter.restore();
 }

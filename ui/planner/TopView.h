@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "planner/MountingPlanner.h"
+#include "planner/ShapedTexts.h"
 
 class QFont;
 class QPaintEvent;
@@ -32,11 +33,13 @@ class TopView : public QWidget {
  private:
   const MountingPlanner& m_planner;
   const SideView& m_sideView;
+  ShapedTexts m_texts;
 };
 
 // The top view's drawing of a plan into `area` of any painter, `left` the foot of the pole and
-// `pixelsPerMetre` along the ground as the side view has them.
+// `pixelsPerMetre` along the ground as the side view has them; with `shaped`, its texts are
+// shaped in those, which hold `font` for the painter's device.
 void drawTopView(QPainter& painter, const QRectF& area, const TopViewPlan& plan, double left,
-                 double pixelsPerMetre, const QFont& font);
+                 double pixelsPerMetre, const QFont& font, ShapedTexts* shaped = nullptr);
 
 }  // namespace tarvisk
