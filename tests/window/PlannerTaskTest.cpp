@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "LoadedWindow.h"
+#include "OpenedPlanner.h"
 
 namespace tarvisk {
 namespace {
@@ -24,14 +24,9 @@ constexpr std::size_t OverviewRow = 6;
 // The planner of the worked plan: KT-B610 with KT-VZ31/8S (4.8 × 3.6 mm, 752 px, 3.8 to 8.0 mm)
 // at f 8.0, hung at 4.0 m with the lens axis on a face (1.6 m) 6.0 m away; the density on the
 // face is 752 × 8 ÷ (4.8 × 6.4622) = 193.948 px/m.
-struct PlannerTaskTest : LoadedWindow {
-  DensityChoice densityChoice;
-  std::optional<MountingPlanner> planner;
-
+struct PlannerTaskTest : OpenedPlanner {
   void SetUp() override {
-    LoadedWindow::SetUp();
-    planner.emplace(form, densityChoice);
-    planner->start();
+    OpenedPlanner::SetUp();
     ASSERT_TRUE(chooseTypicalCamera(form));
     planner->TxtFocalLength.setText("8.0");
   }
