@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include <QFile>
 #include <QGuiApplication>
 
 #include "Catalogue.h"
 #include "common/PlatformStart.h"
+#include "files/WholeFile.h"
 #include "report/SiteExports.h"
 #include "site/PlacementFigures.h"
 #include "site/SiteFile.h"
@@ -55,14 +55,18 @@ int exportSiteReport(int& argc, char** argv, const CommandLine& line) {
   LoadCameraTable();
   LoadLensTable();
   PlacementPlanner planner;
-  QFile file(QString::fromLocal8Bit(line.reportSite));
-  if (!file.open(QIODevice::ReadOnly)) return refuse(line.reportSite, file.errorString());
-  if (file.size() > static_cast<qint64>(SiteFileLimit)) {
-    return refuse(line.reportSite, QString::fromStdString(oversizeProblem()));
+  const FileReading file = readWholeFile(line.reportSite, SiteFileLimit);
+  if (!file.bytes) {
+    return refuse(line.reportSite,
+                  QString::fromStdString(file.overLimit ? oversizeProblem() : file.problem));
   }
-  const QByteArray bytes = file.readAll();
-  const SiteReading reading =
-      readSite(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  // Compared as files, not as names: "SITE ./SITE", a link and a hard link are all caught.
+  if (sameFile(line.reportSite, line.reportFile)) {
+    return refuse(
+        line.reportFile,
+        QStringLiteral("it is the site the report is made from, so it is not written over"));
+  }
+  const SiteReading reading = readSite(*file.bytes);
   if (!reading.site) return refuse(line.reportSite, QString::fromStdString(reading.problem));
   for (const std::string& note : reading.notes) tell(line.reportSite, QString::fromStdString(note));
 

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,9 +24,10 @@ struct Run {
 };
 
 // The program run as a batch job would run it: no display, nothing in its environment.
-Run exportReport(const QStringList& arguments) {
+Run exportReport(const QStringList& arguments, const QString& folder = {}) {
   QProcess program;
   program.setProcessEnvironment(QProcessEnvironment());
+  if (!folder.isEmpty()) program.setWorkingDirectory(folder);
   program.start(QStringLiteral(TARVISK_PROGRAM),
                 QStringList{QStringLiteral("--export-report")} + arguments);
   if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit) return {};
@@ -114,6 +119,86 @@ class ReportExportTest : public QObject {
     QCOMPARE(run.standardError.count(QLatin1Char('\n')), 1);
     QVERIFY(run.standardError.endsWith(QLatin1Char('\n')));
     QVERIFY(!QFileInfo(report).isFile());
+  }
+
+  // However it is named, the site is never replaced by its own report.
+  void neverWritesOverItsOwnSite_data() {
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("folder");
+    const QString site = path("own.tarvisk");
+    QVERIFY(QFile::copy(path("sample.tarvisk"), site));
+    QVERIFY(QFile::link(site, path("own-link.tarvisk")));
+    QCOMPARE(::link(QFile::encodeName(site).constData(),
+                    QFile::encodeName(path("own-hard.tarvisk")).constData()),
+             0);
+    QTest::newRow("the same path") << site << QString();
+    QTest::newRow("./ in the site's folder") << QStringLiteral("./own.tarvisk") << m_dir.path();
+    QTest::newRow("a path through ..")
+        << m_dir.path() + QStringLiteral("/../") + QFileInfo(m_dir.path()).fileName() +
+               QStringLiteral("/own.tarvisk")
+        << QString();
+    QTest::newRow("a link to it") << path("own-link.tarvisk") << QString();
+    QTest::newRow("a hard link to it") << path("own-hard.tarvisk") << QString();
+  }
+
+  void neverWritesOverItsOwnSite() {
+    QFETCH(QString, report);
+    QFETCH(QString, folder);
+    const QByteArray before = QByteArray::fromStdString(sampleSite());
+    const Run run = exportReport({path("own.tarvisk"), report}, folder);
+    QVERIFY(run.status > 0);
+    QVERIFY2(run.standardError.endsWith(
+                 QStringLiteral(": it is the site the report is made from, so it is not "
+                                "written over\n")),
+             qPrintable(run.standardError));
+    QFile site(path("own.tarvisk"));
+    QVERIFY(site.open(QIODevice::ReadOnly));
+    QCOMPARE(site.readAll(), before);
+    QVERIFY(QFileInfo(path("own-link.tarvisk")).isSymLink());
+  }
+
+  // A pipe as the site would hang a reader that opened it, a device would fill its memory.
+  void refusesASiteThatIsNotAFile_data() {
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("told");
+    QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.tarvisk")).constData(), 0644), 0);
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.tarvisk")));
+    QTest::newRow("a FIFO") << path("pipe.tarvisk")
+                            << QStringLiteral("pipe.tarvisk: it is a pipe (FIFO), not a file\n");
+    QTest::newRow("/dev/zero") << QStringLiteral("/dev/zero")
+                               << QStringLiteral("/dev/zero: it is a device, not a file\n");
+    QTest::newRow("a folder") << path("folder.tarvisk")
+                              << QStringLiteral("folder.tarvisk: it is a folder, not a file\n");
+  }
+
+  void refusesASiteThatIsNotAFile() {
+    QFETCH(QString, site);
+    QFETCH(QString, told);
+    const Run run = exportReport({site, path("never.pdf")});
+    QVERIFY(run.status > 0);
+    QVERIFY2(run.standardError.endsWith(told), qPrintable(run.standardError));
+    QVERIFY(!QFileInfo::exists(path("never.pdf")));
+  }
+
+  // A device node of the test's own stands for /dev/full: never replaced by a regular file.
+  void refusesToReplaceADevice() {
+    const QByteArray node = QFile::encodeName(path("full-device"));
+    if (::mknod(node.constData(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+      QSKIP("only root makes a device node");
+    }
+    const Run run = exportReport({path("sample.tarvisk"), path("full-device")});
+    QVERIFY(run.status > 0);
+    QVERIFY2(run.standardError.endsWith(
+                 QStringLiteral("full-device: it is a device, not a file, so it is not written "
+                                "over\n")),
+             qPrintable(run.standardError));
+    struct stat status {};
+    QCOMPARE(::lstat(node.constData(), &status), 0);
+    QVERIFY(S_ISCHR(status.st_mode));
+    QCOMPARE(
+        QDir(m_dir.path())
+            .entryList(QStringList{QStringLiteral(".*tarvisk-save*")}, QDir::Hidden | QDir::Files),
+        QStringList());
   }
 
  private:

@@ -1,3 +1,8 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,6 +91,59 @@ class SitePlanTest : public QObject {
     QVERIFY(!site.openFile(path));
     QCOMPARE(told,
              QStringList{QStringLiteral("The file is not JSON: it breaks at line 1, column 12.")});
+  }
+
+  // A disk that takes part of the file: told in the program's words, the old file whole, the site
+  // still unsaved.
+  void aSaveTheDiskCannotHoldIsToldAndTheSiteStaysUnsaved() {
+    SiteWindow& site = m_shown->window.siteLauncher()->open();
+    QStringList told;
+    site.tell = [&told](const QString& text) { told << text; };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("office.tarvisk"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    site.askSavePath = [&path] { return path; };
+    site.findChild<QPushButton*>(QStringLiteral("CmdAdd"))->click();
+
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 200;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = site.saveAs();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+
+    QVERIFY(!saved);
+    QCOMPARE(told, QStringList{QStringLiteral("The site could not be saved to %1: the disk is "
+                                              "full or the file cannot be written; the old file "
+                                              "is unchanged.")
+                                   .arg(path)});
+    QVERIFY(site.windowTitle().startsWith(QLatin1Char('*')));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
+  }
+
+  // Open on a pipe would wait for a writer for ever, on a device read without end.
+  void aPipeOrADeviceIsRefusedWithoutOpeningIt() {
+    SiteWindow& site = m_shown->window.siteLauncher()->open();
+    QStringList told;
+    site.tell = [&told](const QString& text) { told << text; };
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("pipe.tarvisk"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    QVERIFY(!site.openFile(pipe));
+    QVERIFY(!site.openFile(QStringLiteral("/dev/zero")));
+    QCOMPARE(
+        told,
+        (QStringList{QStringLiteral("The file %1 cannot be read: it is a pipe (FIFO), not a file.")
+                         .arg(pipe),
+                     QStringLiteral("The file /dev/zero cannot be read: it is a device, not a "
+                                    "file.")}));
   }
 
  private:

@@ -1,7 +1,10 @@
 #include "report/SiteExports.h"
 
 #include <QDate>
-#include <QSaveFile>
+#include <QFile>
+
+#include "common/QtText.h"
+#include "files/WholeFile.h"
 
 #include "report/ReportPages.h"
 #include "report/ReportPrinting.h"
@@ -15,26 +18,22 @@ std::string today() {
   return QDate::currentDate().toString(Qt::ISODate).toStdString();
 }
 
-}  // namespace
-
-QString writeWholeFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    return file.errorString();
-  }
-  return {};
+QString written(const QString& path, std::string_view bytes) {
+  const auto problem = writeWholeFile(QFile::encodeName(path).toStdString(), bytes);
+  return problem ? toQString(*problem) : QString();
 }
+
+}  // namespace
 
 QString writeSiteReport(const Site& site, PlacementPlanner& planner, const QString& path) {
   const QByteArray pdf = reportPdf(siteReport(site, planner, today()));
-  if (pdf.isEmpty()) return QStringLiteral("The report could not be drawn.");
-  return writeWholeFile(path, pdf);
+  if (pdf.isEmpty()) return QStringLiteral("the report could not be drawn");
+  return written(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 QString writeSiteTable(const Site& site, PlacementPlanner& planner, CsvStyle style,
                        const QString& path) {
-  return writeWholeFile(path,
-                        QByteArray::fromStdString(csvText(siteCsvTable(site, planner), style)));
+  return written(path, csvText(siteCsvTable(site, planner), style));
 }
 
 bool printSiteReport(const Site& site, PlacementPlanner& planner, QWidget* parent) {

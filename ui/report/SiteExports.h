@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include "report/CsvText.h"
@@ -12,11 +11,8 @@ class QWidget;
 namespace tarvisk {
 
 // What the site's report commands do once the site and where to write are known. Each file is
-// written whole to a new file renamed over the old one, so a failure leaves what was there. Each
-// gives an empty text when written, else why not, in one sentence.
-
-// The bytes written to `path`.
-QString writeWholeFile(const QString& path, const QByteArray& bytes);
+// made whole in memory and written by files/WholeFile, so a failure leaves what was there. Each
+// gives an empty text when written, else why not, as a clause that follows the file's name.
 
 // The site's report as a PDF, dated today.
 QString writeSiteReport(const Site& site, PlacementPlanner& planner, const QString& path);

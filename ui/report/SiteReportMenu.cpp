@@ -22,7 +22,7 @@ QMenu* siteReportMenu(QWidget* parent, std::function<const Site&()> site,
       const QString path = askPath(QString(text).remove(QStringLiteral("…")), filter);
       if (path.isEmpty()) return;
       if (const QString problem = write(site(), *planner, path); !problem.isEmpty()) {
-        tell(QStringLiteral("%1 could not be written: %2").arg(path, problem));
+        tell(QStringLiteral("%1 could not be written: %2.").arg(path, problem));
       }
     });
   };

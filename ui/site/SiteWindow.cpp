@@ -10,12 +10,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "common/QtText.h"
+#include "files/WholeFile.h"
 #include "report/SiteReportMenu.h"
 #include "site/SiteFile.h"
 #include "site/SiteTableModel.h"
@@ -188,20 +188,18 @@ void SiteWindow::widenColumnsFor(std::size_t row) {
 }
 
 bool SiteWindow::openFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    tell(QStringLiteral("The file %1 cannot be read: %2").arg(path, file.errorString()));
+  const FileReading file = readWholeFile(QFile::encodeName(path).toStdString(), SiteFileLimit);
+  if (!file.bytes) {
+    tell(
+        file.overLimit
+            ? toQString(oversizeProblem())
+            : QStringLiteral("The file %1 cannot be read: %2.").arg(path, toQString(file.problem)));
     return false;
   }
-  if (static_cast<std::size_t>(file.size()) > SiteFileLimit) {
-    tell(toQString(oversizeProblem()));
-    return false;
-  }
-  const QByteArray bytes = file.readAll();
+  const std::string& bytes = *file.bytes;
   std::vector<std::string> notes;
   if (const auto problem =
-          m_plan.open(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                      QFileInfo(path).absoluteFilePath().toStdString(), &notes)) {
+          m_plan.open(bytes, QFileInfo(path).absoluteFilePath().toStdString(), &notes)) {
     tell(toQString(*problem));
     return false;
   }
@@ -226,13 +224,10 @@ bool SiteWindow::saveAs() {
 }
 
 bool SiteWindow::writeTo(const QString& path) {
-  QSaveFile file(path);
-  const std::string bytes = m_plan.fileBytes();
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-          static_cast<qint64>(bytes.size()) ||
-      !file.commit()) {
-    tell(QStringLiteral("The site could not be saved to %1: %2").arg(path, file.errorString()));
+  // The reader's limit holds here too, so that no site is saved that could not be opened again.
+  if (const auto problem = writeWholeFile(QFile::encodeName(path).toStdString(), m_plan.fileBytes(),
+                                          SiteFileLimit)) {
+    tell(QStringLiteral("The site could not be saved to %1: %2.").arg(path, toQString(*problem)));
     return false;
   }
   m_plan.saved(QFileInfo(path).absoluteFilePath().toStdString());

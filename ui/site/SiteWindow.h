@@ -16,9 +16,9 @@ namespace tarvisk {
 class SiteTableModel;
 
 // The site plan on the screen: the table of placements over SiteTableModel, sortable by any
-// column, the commands beside it, the summary under it. Files are read whole and written through
-// QSaveFile, so a failed save leaves the old file as it was. The title marks unsaved changes, and
-// closing, opening another site or quitting with them asks to save, discard or cancel.
+// column, the commands beside it, the summary under it. Files are read and written whole
+// (files/WholeFile), so a failed save leaves the old file as it was. The title marks unsaved
+// changes, and closing, opening another site or quitting with them asks to save, discard or cancel.
 class SiteWindow : public QWidget {
   Q_OBJECT
 
