@@ -344,7 +344,31 @@ INSTANTIATE_TEST_SUITE_P(
                                  ", "),
                     "Two placements are named \"Gate\"."},
         BadFileCase{"EmptyName", replaced(Good, "\"name\": \"Gate\"", "\"name\": \"\""),
-                    "Placement 1: the name is empty."}),
+                    "Placement 1: the name is empty."},
+        // A key given twice would be read as its last value: which was meant cannot be told.
+        BadFileCase{"KeyTwiceInAPlacement", fileWith(", \"camera_height_m\": 5"),
+                    "The key \"camera_height_m\" is given twice in one object of the file; which "
+                    "one is meant is unclear."},
+        BadFileCase{"KeyTwiceInTheSite", fileWith("", "\"name\": \"T\", "),
+                    "The key \"name\" is given twice in one object of the file; which one is "
+                    "meant is unclear."},
+        BadFileCase{"TrailingNul", Good + std::string(1, '\0'),
+                    "The file is not JSON: it holds a NUL byte at line 5, column 39."},
+        // Names reach the window's title, the table and the report.
+        BadFileCase{"NulInAPlacementsName",
+                    replaced(Good, "\"name\": \"Gate\"", "\"name\": \"Ga\\u0000te\""),
+                    "Placement 1: the key \"name\" holds a control character (U+0000): "
+                    "\"Ga\\u0000te\"."},
+        BadFileCase{"LineBreakInAPlacementsName",
+                    replaced(Good, "\"name\": \"Gate\"", "\"name\": \"Gate\\r\\nNorth\""),
+                    "Placement 1: the key \"name\" holds a control character (U+000D): "
+                    "\"Gate\\u000D\\u000ANorth\"."},
+        BadFileCase{"TabInTheSitesName", replaced(Good, "\"S\"", "\"S\\tx\""),
+                    "Site: the key \"name\" holds a control character (U+0009): \"S\\u0009x\"."},
+        BadFileCase{"C1ControlInACameraModel",
+                    replaced(Good, "\"camera\": {", "\"camera\": {\"model\": \"KT\\u0085\", "),
+                    "Placement \"Gate\": the key \"model\" holds a control character (U+0085): "
+                    "\"KT\\u0085\"."}),
     [](const testing::TestParamInfo<BadFileCase>& row) { return row.param.name; });
 
 }  // namespace

@@ -81,6 +81,9 @@ TEST_F(SitePlanTest, CommandsUndoAndRedo) {
   EXPECT_EQ(names(), (std::vector<std::string>{"Placement", "Placement 2"}));
   EXPECT_EQ(site->rename(1, "Gate"), std::nullopt);
   EXPECT_EQ(site->rename(0, "Gate"), "Another placement is named \"Gate\".");
+  // What the file would refuse to read back.
+  EXPECT_EQ(site->rename(0, "Gate\tNorth"),
+            "A name may not hold a tab, a line break or another control character.");
   site->remove(0);
   EXPECT_EQ(names(), (std::vector<std::string>{"Gate"}));
   site->undo();

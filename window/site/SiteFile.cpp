@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <set>
 
@@ -137,12 +138,12 @@ class ObjectReader {
   std::optional<std::string> text(const char* key) {
     const Json* value = need(key, &Json::is_string, "a text");
     if (!value) return std::nullopt;
-    return value->get<std::string>();
+    return shownText(key, value->get<std::string>());
   }
 
   std::string optionalText(const char* key) {
     const Json* value = may(key, &Json::is_string, "a text");
-    return value ? value->get<std::string>() : std::string();
+    return value ? shownText(key, value->get<std::string>()).value_or("") : std::string();
   }
 
   // A whole number, saturated at the ends of long long so that any bound check reads it right.
@@ -174,6 +175,19 @@ class ObjectReader {
   void rename(std::string where) { where_ = std::move(where); }
 
  private:
+  // A text reaches titles, tables and reports: a control character in it (a NUL, a line break)
+  // would break them, so it is refused with the text shown.
+  std::optional<std::string> shownText(const char* key, std::string text) {
+    if (const auto control = firstControlCharacter(text)) {
+      char code[8];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*control));
+      fail("the key " + inQuotes(key) + " holds a control character (" + code +
+           "): " + inQuotes(withControlsShown(text)));
+      return std::nullopt;
+    }
+    return text;
+  }
+
   const Json* checked(const char* key, const Json& value, bool (Json::*kind)() const noexcept,
                       std::string_view kindName) {
     if ((value.*kind)()) return &value;
@@ -441,15 +455,40 @@ SiteReading readSite(std::string_view bytes) {
     reading.problem = "The file is not UTF-8 text, so it is not a Tarvisk site.";
     return reading;
   }
+  // No text of JSON holds a raw NUL; a parser that stops at one would take what comes before.
+  if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
+    reading.problem =
+        "The file is not JSON: it holds a NUL byte at " + lineAndColumn(bytes, nul) + ".";
+    return reading;
+  }
+  // A key given twice in one object would be read as its last value without a word.
+  std::vector<std::set<std::string>> keysSeen;
+  std::string twice;
+  const Json::parser_callback_t noKeyTwice = [&](int, Json::parse_event_t event, Json& parsed) {
+    if (event == Json::parse_event_t::object_start) {
+      keysSeen.emplace_back();
+    } else if (event == Json::parse_event_t::object_end) {
+      if (!keysSeen.empty()) keysSeen.pop_back();
+    } else if (event == Json::parse_event_t::key && twice.empty() && !keysSeen.empty() &&
+               !keysSeen.back().insert(parsed.get<std::string>()).second) {
+      twice = parsed.get<std::string>();
+    }
+    return true;
+  };
   Json document;
   try {
-    document = Json::parse(bytes);
+    document = Json::parse(bytes, noKeyTwice);
   } catch (const Json::parse_error& error) {
     reading.problem = "The file is not JSON: it breaks at " +
                       lineAndColumn(bytes, error.byte == 0 ? 0 : error.byte - 1) + ".";
     return reading;
   } catch (const Json::out_of_range&) {
     reading.problem = "The file holds a number too large for any value of a site.";
+    return reading;
+  }
+  if (!twice.empty()) {
+    reading.problem = "The key " + inQuotes(withControlsShown(twice)) +
+                      " is given twice in one object of the file; which one is meant is unclear.";
     return reading;
   }
   reading.site = readDocument(document, reading.problem, reading.notes);

@@ -6,6 +6,7 @@
 
 #include "calculators/NumberText.h"
 #include "site/SiteFile.h"
+#include "site/Utf8.h"
 
 namespace tarvisk {
 
@@ -148,6 +149,10 @@ std::optional<std::string> SitePlan::rename(std::size_t row, std::string_view na
   Placement& placement = site_.placements[row];
   if (name == placement.name) return std::nullopt;
   if (name.empty()) return std::string("A placement needs a name.");
+  // The file refuses such a name, so the window never makes one.
+  if (firstControlCharacter(name)) {
+    return std::string("A name may not hold a tab, a line break or another control character.");
+  }
   if (unusedName(site_, name) != name) {
     return "Another placement is named \"" + std::string(name) + "\".";
   }
