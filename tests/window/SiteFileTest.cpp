@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Catalogue.h"
 #include "SiteFileInvariant.h"
 
@@ -29,9 +31,10 @@ PlanCamera ownCamera(double width, double height, int pixels) {
 // KT-B610 is a 1/3-type camera of 752 px without a lens of its own.
 const PlanCamera TypicalCamera{"KT-B610", "KT-VZ31/8S", 4.8, 3.6, 752};
 
-Placement placement(std::string name, PlanCamera camera) {
+Placement placement(std::string name, PlanCamera camera, int number = 1) {
   Placement p;
   p.name = std::move(name);
+  p.number = number;
   p.plan.camera = std::move(camera);
   return p;
 }
@@ -86,6 +89,22 @@ Site olderEdition() {
   return site;
 }
 
+// Two floors, one on a scaled PDF page with north, one a grid; placements on both and off.
+Site onTheDrawing() {
+  Placement door = placement("Door", TypicalCamera, 7);
+  door.position = DrawingPosition{1, -12.25, 99'999.5, 359.5, {}};
+  Placement yard = placement("Yard", TypicalCamera, 2);
+  yard.position = DrawingPosition{0, 0, 0, 0, {}};
+  Placement spare = placement("Spare", TypicalCamera, 3);
+  Site site = siteOf({door, yard, spare});
+  site.floors.at(0).planFile = "plans/ground floor.pdf";
+  site.floors.at(0).planPage = 3;
+  site.floors.at(0).scale = PlanScale{{10.5, 20}, {810.5, 20}, 16, {}};
+  site.floors.at(0).north = 12.5;
+  site.floors.push_back(floorNamed("Yard"));
+  return site;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sites, SiteRoundTripTest,
     testing::Values(
@@ -97,24 +116,36 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"OlderEdition", olderEdition()},
         RoundTripCase{"NamesBeyondAscii",
                       siteOf({placement("Eingang Süd „Tor 2“", ownCamera(4.8, 3.6, 1920)),
-                              placement("入口", ownCamera(4.8, 3.6, 1920))})}),
+                              placement("入口", ownCamera(4.8, 3.6, 1920), 2)})},
+        RoundTripCase{"OnTheDrawing", onTheDrawing()}),
     [](const testing::TestParamInfo<RoundTripCase>& row) { return row.param.name; });
 
 // The document a person may read and mend: units in the keys, models with their sizes.
 TEST_F(SiteFileTest, WritesUnitsInTheKeysAndModelsWithTheirSizes) {
   Placement gate = placement("Gate", TypicalCamera);
+  gate.number = 1;
   gate.plan.task.levelToMeet = "Identify";
   Site site = siteOf({gate});
   site.edition = DensityStandard::En2015;
   EXPECT_EQ(writeSite(site), R"({
   "format": "tarvisk-site",
-  "version": 1,
+  "version": 2,
   "name": "Harbour office",
   "density_edition": "EN 62676-4:2015",
   "retention_days": 30,
+  "floors": [
+    {
+      "name": "Floor 1",
+      "plan_file": null,
+      "plan_page": 1,
+      "scale": null,
+      "north_deg": null
+    }
+  ],
   "placements": [
     {
       "name": "Gate",
+      "number": 1,
       "camera": {
         "model": "KT-B610",
         "lens": "KT-VZ31/8S",
@@ -136,7 +167,8 @@ TEST_F(SiteFileTest, WritesUnitsInTheKeysAndModelsWithTheirSizes) {
       "blur_accepted_px": 1.0,
       "sideways_offset_m": 0.0,
       "bitrate_mbit_s": 4.0,
-      "hours_a_day": 24.0
+      "hours_a_day": 24.0,
+      "drawing": null
     }
   ]
 }
@@ -280,9 +312,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"NotAnObject", "[1, 2]", "The file is not a Tarvisk site."},
         BadFileCase{"OtherFormat", replaced(Good, "tarvisk-site", "other"),
                     "The file is not a Tarvisk site."},
-        BadFileCase{"NewerVersion", replaced(Good, "\"version\": 1", "\"version\": 2"),
-                    "The site was saved by a newer Tarvisk (file version 2); this one reads up to "
-                    "version 1."},
+        BadFileCase{"NewerVersion", replaced(Good, "\"version\": 1", "\"version\": 3"),
+                    "The site was saved by a newer Tarvisk (file version 3); this one reads up to "
+                    "version 2."},
         BadFileCase{"MissingKey", replaced(Good, "\"camera_height_m\": 4, ", ""),
                     "Placement \"Gate\": the key \"camera_height_m\" is missing."},
         BadFileCase{"MissingSiteKey", replaced(Good, "\"name\": \"S\",", ""),
@@ -369,6 +401,122 @@ INSTANTIATE_TEST_SUITE_P(
                     replaced(Good, "\"camera\": {", "\"camera\": {\"model\": \"KT\\u0085\", "),
                     "Placement \"Gate\": the key \"model\" holds a control character (U+0085): "
                     "\"KT\\u0085\"."}),
+    [](const testing::TestParamInfo<BadFileCase>& row) { return row.param.name; });
+
+// ---------------------------------------------------------------------------------------------
+// The version rule: an older file opens through the steps, a newer one's keys survive a save.
+
+TEST_F(SiteFileTest, AVersion1FileOpensOffTheDrawingIsPlacedAndReopensTheSameAsVersion2) {
+  const SiteReading first = readSite(fileWith(""));
+  ASSERT_TRUE(first.site) << first.problem;
+  EXPECT_TRUE(first.notes.empty());
+  Site site = *first.site;
+  ASSERT_EQ(site.floors.size(), 1u);
+  EXPECT_EQ(site.floors[0], floorNamed(FirstFloorName));
+  const Placement& gate = site.placements.at(0);
+  EXPECT_EQ(gate.number, 1);
+  EXPECT_EQ(gate.position, std::nullopt);
+
+  site.placements[0].position = DrawingPosition{0, 4.5, 7.25, 90, {}};
+  const std::string saved = writeSite(site);
+  EXPECT_NE(saved.find("\"version\": 2,"), std::string::npos);
+  const SiteReading again = readSite(saved);
+  ASSERT_TRUE(again.site) << again.problem;
+  EXPECT_EQ(*again.site, site);
+  EXPECT_EQ(writeSite(*again.site), saved);
+}
+
+// Version 1 gave the drawing's keys no meaning: a file of it that holds them is read as its
+// reader read it, numbered in its order and off the drawing.
+TEST_F(SiteFileTest, AVersion1FileHoldingTheDrawingsKeysReadsAsVersion1ReadIt) {
+  const SiteReading reading = readSite(
+      fileWith(R"(, "number": 9, "drawing": {"floor": 1, "x_m": 1, "y_m": 2, "heading_deg": 3})",
+               R"("floors": [{"name": "Cellar"}], )"));
+  ASSERT_TRUE(reading.site) << reading.problem;
+  EXPECT_TRUE(reading.notes.empty());
+  EXPECT_EQ(reading.site->floors, std::vector<Floor>{floorNamed(FirstFloorName)});
+  EXPECT_EQ(reading.site->placements.at(0).number, 1);
+  EXPECT_EQ(reading.site->placements.at(0).position, std::nullopt);
+}
+
+TEST_F(SiteFileTest, KeysItDoesNotKnowAreKeptAtEveryLevelAndNamed) {
+  auto document = nlohmann::ordered_json::parse(writeSite(onTheDrawing()));
+  const nlohmann::ordered_json unknown = {{"depth_m", 3.5}, {"tags", {"a", "b"}}};
+  const std::vector<std::string> levels = {"",
+                                           "/floors/0",
+                                           "/floors/0/scale",
+                                           "/placements/0",
+                                           "/placements/0/camera",
+                                           "/placements/0/drawing"};
+  for (const std::string& level : levels) {
+    document[nlohmann::ordered_json::json_pointer(level + "/walls")] = unknown;
+  }
+  const SiteReading reading = readSite(document.dump(2));
+  ASSERT_TRUE(reading.site) << reading.problem;
+  EXPECT_EQ(reading.notes,
+            std::vector<std::string>{
+                "The file holds keys this Tarvisk does not know, kept and written back "
+                "unchanged: \"walls\" (site), \"walls\" (floor \"Floor 1\"), \"walls\" (scale of "
+                "floor \"Floor 1\"), \"walls\" (placement \"Door\"), \"walls\" (camera of "
+                "placement \"Door\"), \"walls\" (drawing of placement \"Door\")."});
+  const auto written = nlohmann::ordered_json::parse(writeSite(*reading.site));
+  for (const std::string& level : levels) {
+    SCOPED_TRACE(level);
+    EXPECT_EQ(written.at(nlohmann::ordered_json::json_pointer(level + "/walls")), unknown);
+  }
+  EXPECT_EQ(written, document);
+}
+
+// A file of this version with its bad values: one message, and no site.
+const std::string Drawn = writeSite(onTheDrawing());
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawingCases, BadSiteFileTest,
+    testing::Values(
+        BadFileCase{"ScaleOfNoDistance",
+                    replaced(Drawn, "\"distance_m\": 16.0", "\"distance_m\": 0"),
+                    "Floor \"Floor 1\": distance_m is 0; the scale's distance is above 0 and up "
+                    "to 100 km."},
+        BadFileCase{"ScaleOfOnePoint", replaced(Drawn, "810.5", "10.5"),
+                    "Floor \"Floor 1\": the scale's two points are one point, so they give no "
+                    "scale."},
+        BadFileCase{"ScalePointNotANumber", replaced(Drawn, "810.5", "\"right\""),
+                    "Floor \"Floor 1\": the key \"to\" must be a list of two numbers, [x, y]."},
+        BadFileCase{"PositionBeyondAHundredKilometres",
+                    replaced(Drawn, "\"y_m\": 99999.5", "\"y_m\": 100000.5"),
+                    "Placement \"Door\": y_m is 100000.5; a position lies within 100 km of the "
+                    "plan's corner."},
+        BadFileCase{"HeadingNotANumber",
+                    replaced(Drawn, "\"heading_deg\": 359.5", "\"heading_deg\": \"east\""),
+                    "Placement \"Door\": the key \"heading_deg\" must be a number."},
+        BadFileCase{"HeadingOfAWholeTurn",
+                    replaced(Drawn, "\"heading_deg\": 359.5", "\"heading_deg\": 360"),
+                    "Placement \"Door\": heading_deg is 360; the heading goes from 0 up to "
+                    "360°."},
+        BadFileCase{"FloorThatDoesNotExist", replaced(Drawn, "\"floor\": 2", "\"floor\": 3"),
+                    "Placement \"Door\": floor 3 does not exist; the site has 2 floors."},
+        BadFileCase{"FloorNotWhole", replaced(Drawn, "\"floor\": 2", "\"floor\": 1.5"),
+                    "Placement \"Door\": the key \"floor\" must be a whole number."},
+        BadFileCase{"NoFloors",
+                    replaced(Drawn,
+                             Drawn.substr(Drawn.find("\"floors\""),
+                                          Drawn.find("\"placements\"") - Drawn.find("\"floors\"")),
+                             "\"floors\": [], "),
+                    "Site: the list of floors is empty; a site has at least one."},
+        BadFileCase{
+            "TwoFloorsOfOneName",
+            replaced(Drawn, "\"Yard\",\n      \"plan_file\"", "\"Floor 1\",\n      \"plan_file\""),
+            "Two floors are named \"Floor 1\"."},
+        BadFileCase{"PageNought", replaced(Drawn, "\"plan_page\": 3", "\"plan_page\": 0"),
+                    "Floor \"Floor 1\": plan_page is 0; the plan's page goes from 1 to 100000."},
+        BadFileCase{"NorthOfAWholeTurn",
+                    replaced(Drawn, "\"north_deg\": 12.5", "\"north_deg\": 400"),
+                    "Floor \"Floor 1\": north_deg is 400; north goes from 0 up to 360°."},
+        BadFileCase{"TwoPlacementsOfOneNumber", replaced(Drawn, "\"number\": 7", "\"number\": 2"),
+                    "Two placements are numbered 2."},
+        BadFileCase{"NumberNought", replaced(Drawn, "\"number\": 7", "\"number\": 0"),
+                    "Placement \"Door\": number is 0; a placement's number goes from 1 to "
+                    "1000000."}),
     [](const testing::TestParamInfo<BadFileCase>& row) { return row.param.name; });
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(SitePlanTest, ABadFileLeavesTheOpenSiteAsItWas) {
   const auto problem = site->open(R"({"format": "tarvisk-site", "version": 9})", "bad");
   EXPECT_EQ(problem,
             "The site was saved by a newer Tarvisk (file version 9); this one reads up to "
-            "version 1.");
+            "version 2.");
   EXPECT_EQ(site->site(), before);
   EXPECT_TRUE(site->modified());
   EXPECT_EQ(site->path(), "");

@@ -315,6 +315,7 @@ TEST_F(WholeFileTest, ASiteFileAndItsReaderShareOneLimit) {
   site.name = "Harbour";
   site.placements.push_back({});
   site.placements[0].name = "Gate";
+  site.placements[0].number = 1;
   std::string bytes = writeSite(site);
   bytes.resize(SiteFileLimit, ' ');
   ASSERT_EQ(writeWholeFile(path("limit.tarvisk"), bytes, SiteFileLimit), std::nullopt);

@@ -1,6 +1,7 @@
 #include "site/Site.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvisk {
 
@@ -33,6 +34,18 @@ void changeEdition(Site& site, DensityStandard edition) {
     task = taskInEdition(task, site.edition, edition);
   }
   site.edition = edition;
+}
+
+std::optional<double> metresPerUnit(const PlanScale& scale) {
+  const double units = std::hypot(scale.to.x - scale.from.x, scale.to.y - scale.from.y);
+  if (!(units > 0) || !(scale.distance > 0) || !std::isfinite(units)) return std::nullopt;
+  return scale.distance / units;
+}
+
+int nextNumber(const Site& site) {
+  int highest = 0;
+  for (const Placement& placement : site.placements) highest = std::max(highest, placement.number);
+  return highest + 1;
 }
 
 std::string unusedName(const Site& site, std::string_view base) {

@@ -7,9 +7,11 @@
 // own, so every figure is the planner's, with its rounding; RecordingStorage (calc/storage) gives
 // the storage. The catalogue tables must be loaded before a site is read or evaluated.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "planner/PlannerPlan.h"
@@ -21,12 +23,80 @@ inline constexpr double DefaultBitrate = 4.0;   // Mbit/s
 inline constexpr double DefaultHoursADay = 24;  // a camera records all day
 inline constexpr int DefaultRetentionDays = 30;
 
+inline constexpr std::string_view FirstFloorName = "Floor 1";
+// No site reaches this far from its plan's corner; a position beyond is a mistake.
+inline constexpr double FarthestPosition = 100'000;  // m
+
+// The keys of a file's object that this program does not know, in the file's order, each with
+// its value as JSON text: they are written back unchanged, so that a newer program's additions
+// survive a save by this one.
+struct KeptKeys {
+  std::vector<std::pair<std::string, std::string>> entries;
+  bool empty() const { return entries.empty(); }
+  bool operator==(const KeptKeys&) const = default;
+};
+
+// A point on a floor's plan in the plan's own units (a picture's pixels, an SVG's user units, a
+// PDF page's points), from its top-left corner, y downwards.
+struct PlanPoint {
+  double x = 0;
+  double y = 0;
+  bool operator==(const PlanPoint&) const = default;
+};
+
+// The plan's scale: two points clicked on it and the distance between them, kept so that the
+// scale can be checked and set again.
+struct PlanScale {
+  PlanPoint from;
+  PlanPoint to;
+  double distance = 0;  // m
+  KeptKeys kept;
+  bool operator==(const PlanScale&) const = default;
+};
+
+// Metres per plan unit; none for two points at one place or no distance.
+std::optional<double> metresPerUnit(const PlanScale& scale);
+
+struct Floor {
+  std::string name;
+  // The plan's file, relative to the site file's folder with "/" between folders; empty for a
+  // floor without a plan, drawn on a grid in metres.
+  std::string planFile;
+  int planPage = 1;  // the page of a PDF plan, from 1
+  std::optional<PlanScale> scale;
+  std::optional<double> north;  // degrees clockwise from the plan's up to north
+  KeptKeys kept;
+  bool operator==(const Floor&) const = default;
+};
+
+// A floor of that name, without a plan.
+inline Floor floorNamed(std::string_view name) {
+  Floor floor;
+  floor.name = std::string(name);
+  return floor;
+}
+
+// Where a placement stands on the drawing: metres from its floor's plan's top-left corner, x to
+// the right and y downwards, and the way it looks, in degrees clockwise from the plan's up.
+struct DrawingPosition {
+  std::size_t floor = 0;
+  double x = 0;
+  double y = 0;
+  double heading = 0;  // from 0 up to 360
+  KeptKeys kept;
+  bool operator==(const DrawingPosition&) const = default;
+};
+
 // One planned camera of a site.
 struct Placement {
   std::string name;  // unique within its site: "Front door"
+  int number = 0;    // unique within its site, from 1: shown beside it on the drawing
   PlannerPlan plan;  // its task is the level of the site's edition it must meet
   double bitrate = DefaultBitrate;
   double hoursADay = DefaultHoursADay;
+  std::optional<DrawingPosition> position;  // none: not on the drawing
+  KeptKeys kept;
+  KeptKeys keptCamera;
   bool operator==(const Placement&) const = default;
 };
 
@@ -34,7 +104,9 @@ struct Site {
   std::string name;
   DensityStandard edition = DensityStandard::Iec2025;
   int retentionDays = DefaultRetentionDays;
+  std::vector<Floor> floors{floorNamed(FirstFloorName)};
   std::vector<Placement> placements;
+  KeptKeys kept;
   bool operator==(const Site&) const = default;
 };
 
@@ -50,6 +122,9 @@ std::string taskInEdition(std::string_view task, DensityStandard from, DensitySt
 
 // The site's edition changes, and with it every task (taskInEdition).
 void changeEdition(Site& site, DensityStandard edition);
+
+// The number after the highest of the site's placements.
+int nextNumber(const Site& site);
 
 // A name no placement of the site has: `base`, else "base 2", "base 3", …
 std::string unusedName(const Site& site, std::string_view base);

@@ -1,8 +1,11 @@
 #include "site/SiteFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <set>
 
@@ -20,7 +23,8 @@ namespace tarvisk {
 
 namespace {
 
-using Json = nlohmann::json;
+// Read in the file's order, so that the keys it keeps are written back as they stood.
+using Json = nlohmann::ordered_json;
 using OrderedJson = nlohmann::ordered_json;
 
 // The keys of the document.
@@ -43,9 +47,27 @@ constexpr const char* SpeedKey = "speed_m_s";
 constexpr const char* SpeedKilometresKey = "speed_km_h";
 constexpr const char* BitrateKey = "bitrate_mbit_s";
 constexpr const char* HoursKey = "hours_a_day";
+constexpr const char* FloorsKey = "floors";
+constexpr const char* PlanFileKey = "plan_file";
+constexpr const char* PlanPageKey = "plan_page";
+constexpr const char* ScaleKey = "scale";
+constexpr const char* ScaleFromKey = "from";
+constexpr const char* ScaleToKey = "to";
+constexpr const char* DistanceKey = "distance_m";
+constexpr const char* NorthKey = "north_deg";
+constexpr const char* NumberKey = "number";
+constexpr const char* DrawingKey = "drawing";
+constexpr const char* FloorKey = "floor";
+constexpr const char* XKey = "x_m";
+constexpr const char* YKey = "y_m";
+constexpr const char* HeadingKey = "heading_deg";
 
 constexpr int LongestRetention = 3650;  // ten years
 constexpr double HighestBitrate = 1000;
+constexpr long long HighestPage = 100'000;
+constexpr long long HighestNumber = 1'000'000;
+// A plan far larger than any picture or page; a point beyond it is a mistake.
+constexpr double FarthestPlanPoint = 10'000'000;
 
 // A planner input the file holds as a number, judged as the planner judges its box.
 struct PlanValue {
@@ -120,6 +142,7 @@ class ObjectReader {
   // The value of a key the document must have, checked for its kind.
   const Json* need(const char* key, bool (Json::*kind)() const noexcept,
                    std::string_view kindName) {
+    asked_.insert(key);
     const auto found = object_.find(key);
     if (found == object_.end()) {
       fail("the key " + inQuotes(key) + " is missing");
@@ -130,6 +153,7 @@ class ObjectReader {
 
   // The value of a key a file may lack, or whose null stands for none; null then.
   const Json* may(const char* key, bool (Json::*kind)() const noexcept, std::string_view kindName) {
+    asked_.insert(key);
     const auto found = object_.find(key);
     if (found == object_.end() || found->is_null()) return nullptr;
     return checked(key, *found, kind, kindName);
@@ -174,6 +198,20 @@ class ObjectReader {
   ObjectReader nested(const Json& object) const { return {object, where_, problem_}; }
   void rename(std::string where) { where_ = std::move(where); }
 
+  // A key read without need or may.
+  void known(const char* key) { asked_.insert(key); }
+
+  // The keys of the object that nothing asked for: a newer program's, kept to be written back.
+  KeptKeys kept() const {
+    KeptKeys keys;
+    for (const auto& [key, value] : object_.items()) {
+      if (!asked_.count(key)) {
+        keys.entries.emplace_back(key, value.dump(-1, ' ', false, Json::error_handler_t::replace));
+      }
+    }
+    return keys;
+  }
+
  private:
   // A text reaches titles, tables and reports: a control character in it (a NUL, a line break)
   // would break them, so it is refused with the text shown.
@@ -198,6 +236,7 @@ class ObjectReader {
   const Json& object_;
   std::string where_;
   std::string& problem_;
+  std::set<std::string, std::less<>> asked_;
 };
 
 // A catalogue camera whose model the catalogue holds takes its figures from there; one it does
@@ -233,7 +272,7 @@ void resolveCamera(PlanCamera& camera, const std::string& placement,
   camera.pixels = spec->PixelsA;
 }
 
-std::optional<PlanCamera> readCamera(ObjectReader& placement) {
+std::optional<PlanCamera> readCamera(ObjectReader& placement, KeptKeys& kept) {
   const Json* object = placement.need(CameraKey, &Json::is_object, "an object");
   if (!object) return std::nullopt;
   ObjectReader camera = placement.nested(*object);
@@ -252,6 +291,7 @@ std::optional<PlanCamera> readCamera(ObjectReader& placement) {
   read.sensorWidth = *w;
   read.sensorHeight = *h;
   read.pixels = static_cast<int>(*across);
+  kept = camera.kept();
   return read;
 }
 
@@ -311,8 +351,146 @@ bool readTask(ObjectReader& placement, const DensityEdition& edition, TaskPlan& 
   return true;
 }
 
-std::optional<Placement> readPlacement(ObjectReader& placement, const DensityEdition& edition,
+// A number from `lowest` up to `highest` (below it, for `belowHighest`), or the fault told as
+// `what`. A key the file lacks is none, without a fault, unless `needed`.
+enum class Upper { Included, Excluded };
+enum class Presence { Needed, Optional };
+
+std::optional<double> numberWithin(ObjectReader& reader, const char* key, double lowest,
+                                   double highest, Upper upper, std::string_view what,
+                                   Presence presence = Presence::Needed) {
+  const Json* value = presence == Presence::Needed ? reader.need(key, &Json::is_number, "a number")
+                                                   : reader.may(key, &Json::is_number, "a number");
+  if (!value) return std::nullopt;
+  const double number = value->get<double>();
+  const bool inside =
+      number >= lowest && (upper == Upper::Included ? number <= highest : number < highest);
+  if (inside) return number;
+  reader.fail(std::string(key) + " is " + numberText(number) + "; " + std::string(what));
+  return std::nullopt;
+}
+
+// A whole number from `lowest` to `highest`, or the fault told as `what`; none for a key the
+// file lacks.
+std::optional<long long> wholeWithin(ObjectReader& reader, const char* key, long long lowest,
+                                     long long highest, std::string_view what) {
+  const Json* value = reader.may(key, &Json::is_number_integer, "a whole number");
+  if (!value) return std::nullopt;
+  const long long number = ObjectReader::wholeNumber(*value);
+  if (number >= lowest && number <= highest) return number;
+  reader.fail(std::string(key) + " is " + std::to_string(number) + "; " + std::string(what));
+  return std::nullopt;
+}
+
+// A point of the plan, written [x, y] in the plan's units.
+std::optional<PlanPoint> readPoint(ObjectReader& reader, const char* key) {
+  const Json* value = reader.need(key, &Json::is_array, "a list of two numbers, [x, y]");
+  if (!value) return std::nullopt;
+  if (value->size() != 2 || !(*value)[0].is_number() || !(*value)[1].is_number()) {
+    reader.fail("the key " + inQuotes(key) + " must be a list of two numbers, [x, y]");
+    return std::nullopt;
+  }
+  const PlanPoint point{(*value)[0].get<double>(), (*value)[1].get<double>()};
+  if (std::abs(point.x) > FarthestPlanPoint || std::abs(point.y) > FarthestPlanPoint) {
+    reader.fail(std::string(key) +
+                " lies beyond any plan, more than 10000000 units from its "
+                "corner");
+    return std::nullopt;
+  }
+  return point;
+}
+
+bool readScale(ObjectReader& floor, Floor& read) {
+  const Json* object = floor.may(ScaleKey, &Json::is_object, "an object");
+  if (!object) return !floor.failed();
+  ObjectReader scale = floor.nested(*object);
+  PlanScale kept;
+  const auto from = readPoint(scale, ScaleFromKey);
+  const auto to = from ? readPoint(scale, ScaleToKey) : std::nullopt;
+  if (!to) return false;
+  const auto distance =
+      positiveUpTo(scale, DistanceKey, FarthestPosition,
+                   "the scale's distance is above 0 and up to 100 km", std::nullopt);
+  if (!distance) return false;
+  kept.from = *from;
+  kept.to = *to;
+  kept.distance = *distance;
+  if (!metresPerUnit(kept)) {
+    return scale.fail("the scale's two points are one point, so they give no scale");
+  }
+  kept.kept = scale.kept();
+  read.scale = std::move(kept);
+  return true;
+}
+
+// The floors, before the placements that stand on them; a file without any has one.
+bool readFloors(ObjectReader& top, std::vector<Floor>& floors) {
+  const Json* list = top.may(FloorsKey, &Json::is_array, "a list");
+  if (!list) return !top.failed();
+  if (list->empty()) return top.fail("the list of floors is empty; a site has at least one");
+  floors.clear();
+  std::set<std::string, std::less<>> names;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const Json& entry = (*list)[i];
+    ObjectReader floor = top.nested(entry);
+    floor.rename("Floor " + std::to_string(i + 1) + ": ");
+    if (!entry.is_object()) return floor.fail("it must be an object");
+    Floor read;
+    const auto name = floor.text(NameKey);
+    if (!name) return false;
+    if (name->empty()) return floor.fail("the name is empty");
+    read.name = *name;
+    floor.rename("Floor " + inQuotes(read.name) + ": ");
+    read.planFile = floor.optionalText(PlanFileKey);
+    const auto page =
+        wholeWithin(floor, PlanPageKey, 1, HighestPage, "the plan's page goes from 1 to 100000");
+    if (floor.failed()) return false;
+    if (page) read.planPage = static_cast<int>(*page);
+    if (!readScale(floor, read)) return false;
+    read.north = numberWithin(floor, NorthKey, 0, 360, Upper::Excluded,
+                              "north goes from 0 up to 360°", Presence::Optional);
+    if (floor.failed()) return false;
+    if (!names.insert(read.name).second) {
+      floor.rename("");
+      return floor.fail("Two floors are named " + inQuotes(read.name));
+    }
+    read.kept = floor.kept();
+    floors.push_back(std::move(read));
+  }
+  return true;
+}
+
+// Where the placement stands on the drawing; none, without a fault, for one not on it.
+bool readDrawing(ObjectReader& placement, std::size_t floors,
+                 std::optional<DrawingPosition>& position) {
+  const Json* object = placement.may(DrawingKey, &Json::is_object, "an object");
+  if (!object) return !placement.failed();
+  ObjectReader drawing = placement.nested(*object);
+  const Json* floor = drawing.need(FloorKey, &Json::is_number_integer, "a whole number");
+  if (!floor) return false;
+  const long long number = ObjectReader::wholeNumber(*floor);
+  if (number < 1 || static_cast<unsigned long long>(number) > floors) {
+    return drawing.fail("floor " + std::to_string(number) + " does not exist; the site has " +
+                        std::to_string(floors) + (floors == 1 ? " floor" : " floors"));
+  }
+  constexpr std::string_view Within = "a position lies within 100 km of the plan's corner";
+  const auto x =
+      numberWithin(drawing, XKey, -FarthestPosition, FarthestPosition, Upper::Included, Within);
+  const auto y =
+      x ? numberWithin(drawing, YKey, -FarthestPosition, FarthestPosition, Upper::Included, Within)
+        : std::nullopt;
+  const auto heading = y ? numberWithin(drawing, HeadingKey, 0, 360, Upper::Excluded,
+                                        "the heading goes from 0 up to 360°")
+                         : std::nullopt;
+  if (!heading) return false;
+  position =
+      DrawingPosition{static_cast<std::size_t>(number - 1), *x, *y, *heading, drawing.kept()};
+  return true;
+}
+
+std::optional<Placement> readPlacement(ObjectReader& placement, const Site& site,
                                        std::vector<std::string>& notes) {
+  const DensityEdition& edition = densityEdition(site.edition);
   Placement read;
   const auto name = placement.text(NameKey);
   if (!name) return std::nullopt;
@@ -322,7 +500,11 @@ std::optional<Placement> readPlacement(ObjectReader& placement, const DensityEdi
   }
   read.name = *name;
   placement.rename("Placement " + inQuotes(read.name) + ": ");
-  const auto camera = readCamera(placement);
+  const auto shownNumber = wholeWithin(placement, NumberKey, 1, HighestNumber,
+                                       "a placement's number goes from 1 to 1000000");
+  if (placement.failed()) return std::nullopt;
+  if (shownNumber) read.number = static_cast<int>(*shownNumber);
+  const auto camera = readCamera(placement, read.keptCamera);
   if (!camera) return std::nullopt;
   read.plan.camera = *camera;
   for (const PlanValue& input : PlanValues) {
@@ -345,36 +527,106 @@ std::optional<Placement> readPlacement(ObjectReader& placement, const DensityEdi
   if (!bitrate || !hours) return std::nullopt;
   read.bitrate = *bitrate;
   read.hoursADay = *hours;
+  if (!readDrawing(placement, site.floors.size(), read.position)) return std::nullopt;
   resolveCamera(read.plan.camera, read.name, notes);
+  read.kept = placement.kept();
   return read;
 }
 
-std::optional<Site> readDocument(const Json& document, std::string& problem,
+// The file's history: each step makes a document of one version into one of the next, so that
+// the reader below reads the newest version alone. A step changes only what the two versions
+// read differently.
+struct UpgradeStep {
+  int from;
+  void (*apply)(Json& document);
+};
+
+// Version 1 had no drawing, and its reader dropped the keys it did not know: whatever a file of
+// it holds under the drawing's keys meant nothing, so its placements are not on the drawing and
+// are numbered in their order.
+void toVersion2(Json& document) {
+  document.erase(FloorsKey);
+  const auto placements = document.find(PlacementsKey);
+  if (placements == document.end() || !placements->is_array()) return;
+  int number = 0;
+  for (Json& placement : *placements) {
+    ++number;
+    if (!placement.is_object()) continue;
+    placement.erase(DrawingKey);
+    placement[NumberKey] = number;
+  }
+}
+
+constexpr UpgradeStep Upgrades[] = {
+    {1, toVersion2},
+};
+static_assert(std::size(Upgrades) == SiteFormatVersion - 1, "a step to every version");
+
+// One sentence naming the keys the file holds that this program does not know, or none.
+std::optional<std::string> keptKeysNote(const Site& site) {
+  std::vector<std::string> named;
+  auto name = [&named](const KeptKeys& kept, const std::string& where) {
+    for (const auto& entry : kept.entries)
+      named.push_back(inQuotes(withControlsShown(entry.first)) + " (" + where + ")");
+  };
+  name(site.kept, "site");
+  for (const Floor& floor : site.floors) {
+    name(floor.kept, "floor " + inQuotes(floor.name));
+    if (floor.scale) name(floor.scale->kept, "scale of floor " + inQuotes(floor.name));
+  }
+  for (const Placement& placement : site.placements) {
+    name(placement.kept, "placement " + inQuotes(placement.name));
+    name(placement.keptCamera, "camera of placement " + inQuotes(placement.name));
+    if (placement.position) {
+      name(placement.position->kept, "drawing of placement " + inQuotes(placement.name));
+    }
+  }
+  if (named.empty()) return std::nullopt;
+  std::string note =
+      "The file holds keys this Tarvisk does not know, kept and written back "
+      "unchanged: ";
+  for (std::size_t i = 0; i < named.size(); ++i) note += (i ? ", " : "") + named[i];
+  return note + ".";
+}
+
+std::optional<Site> readDocument(Json document, std::string& problem,
                                  std::vector<std::string>& notes) {
   constexpr std::string_view NotASite = "The file is not a Tarvisk site.";
   if (!document.is_object()) {
     problem = NotASite;
     return std::nullopt;
   }
-  ObjectReader top(document, "Site: ", problem);
   const auto format = document.find(FormatKey);
   if (format == document.end() || !format->is_string() ||
       format->get<std::string>() != SiteFormatName) {
     problem = NotASite;
     return std::nullopt;
   }
-  const Json* version = top.need(VersionKey, &Json::is_number_integer, "a whole number");
-  if (!version) return std::nullopt;
-  const long long number = ObjectReader::wholeNumber(*version);
+  long long number = 0;
+  {
+    ObjectReader top(document, "Site: ", problem);
+    const Json* version = top.need(VersionKey, &Json::is_number_integer, "a whole number");
+    if (!version) return std::nullopt;
+    number = ObjectReader::wholeNumber(*version);
+  }
   if (number > SiteFormatVersion) {
     problem = "The site was saved by a newer Tarvisk (file version " + std::to_string(number) +
               "); this one reads up to version " + std::to_string(SiteFormatVersion) + ".";
     return std::nullopt;
   }
   if (number < 1) {
-    top.fail("the version " + std::to_string(number) + " is not one Tarvisk wrote");
+    problem = "Site: the version " + std::to_string(number) + " is not one Tarvisk wrote.";
     return std::nullopt;
   }
+  for (const UpgradeStep& step : Upgrades) {
+    if (step.from == number) {
+      step.apply(document);
+      ++number;
+    }
+  }
+  ObjectReader top(document, "Site: ", problem);
+  top.known(FormatKey);
+  top.known(VersionKey);
   Site site;
   const auto name = top.text(NameKey);
   const auto edition = top.text(EditionKey);
@@ -395,9 +647,11 @@ std::optional<Site> readDocument(const Json& document, std::string& problem,
     }
     site.retentionDays = static_cast<int>(days);
   }
+  if (top.failed() || !readFloors(top, site.floors)) return std::nullopt;
   const Json* placements = top.need(PlacementsKey, &Json::is_array, "a list");
   if (!placements) return std::nullopt;
   std::set<std::string> names;
+  std::set<int> numbers;
   for (std::size_t i = 0; i < placements->size(); ++i) {
     const Json& entry = (*placements)[i];
     const std::string where = "Placement " + std::to_string(i + 1) + ": ";
@@ -406,15 +660,72 @@ std::optional<Site> readDocument(const Json& document, std::string& problem,
       return std::nullopt;
     }
     ObjectReader reader(entry, where, problem);
-    auto placement = readPlacement(reader, densityEdition(site.edition), notes);
+    auto placement = readPlacement(reader, site, notes);
     if (!placement) return std::nullopt;
     if (!names.insert(placement->name).second) {
       problem = "Two placements are named " + inQuotes(placement->name) + ".";
       return std::nullopt;
     }
+    if (placement->number != 0 && !numbers.insert(placement->number).second) {
+      problem = "Two placements are numbered " + std::to_string(placement->number) + ".";
+      return std::nullopt;
+    }
     site.placements.push_back(std::move(*placement));
   }
+  // A placement without a number takes the lowest one free, in the file's order.
+  int free = 1;
+  for (Placement& placement : site.placements) {
+    if (placement.number != 0) continue;
+    while (numbers.count(free)) ++free;
+    placement.number = free;
+    numbers.insert(free);
+  }
+  site.kept = top.kept();
+  if (const auto note = keptKeysNote(site)) notes.push_back(*note);
   return site;
+}
+
+// The kept keys after the object's own, as they stood in the file.
+void writeKept(OrderedJson& json, const KeptKeys& kept) {
+  for (const auto& [key, text] : kept.entries) {
+    if (json.contains(key)) continue;
+    json[key] = OrderedJson::parse(text, nullptr, false);
+  }
+}
+
+OrderedJson pointJson(const PlanPoint& point) {
+  return OrderedJson::array({point.x, point.y});
+}
+
+OrderedJson floorJson(const Floor& floor) {
+  OrderedJson json = OrderedJson::object();
+  json[NameKey] = floor.name;
+  json[PlanFileKey] = floor.planFile.empty() ? OrderedJson() : OrderedJson(floor.planFile);
+  json[PlanPageKey] = floor.planPage;
+  if (floor.scale) {
+    OrderedJson scale = OrderedJson::object();
+    scale[ScaleFromKey] = pointJson(floor.scale->from);
+    scale[ScaleToKey] = pointJson(floor.scale->to);
+    scale[DistanceKey] = floor.scale->distance;
+    writeKept(scale, floor.scale->kept);
+    json[ScaleKey] = std::move(scale);
+  } else {
+    json[ScaleKey] = OrderedJson();
+  }
+  json[NorthKey] = floor.north ? OrderedJson(*floor.north) : OrderedJson();
+  writeKept(json, floor.kept);
+  return json;
+}
+
+OrderedJson drawingJson(const std::optional<DrawingPosition>& position) {
+  if (!position) return OrderedJson();
+  OrderedJson json = OrderedJson::object();
+  json[FloorKey] = position->floor + 1;
+  json[XKey] = position->x;
+  json[YKey] = position->y;
+  json[HeadingKey] = position->heading;
+  writeKept(json, position->kept);
+  return json;
 }
 
 OrderedJson cameraJson(const PlanCamera& camera) {
@@ -430,7 +741,10 @@ OrderedJson cameraJson(const PlanCamera& camera) {
 OrderedJson placementJson(const Placement& placement) {
   OrderedJson json = OrderedJson::object();
   json[NameKey] = placement.name;
+  // A placement made without a number takes the lowest one free when it is read.
+  if (placement.number > 0) json[NumberKey] = placement.number;
   json[CameraKey] = cameraJson(placement.plan.camera);
+  writeKept(json[CameraKey], placement.keptCamera);
   for (const PlanValue& input : PlanValues) json[input.key] = placement.plan.*input.field;
   json[TiltKey] = placement.plan.tilt ? OrderedJson(*placement.plan.tilt) : OrderedJson();
   const TaskPlan& task = placement.plan.task;
@@ -440,6 +754,8 @@ OrderedJson placementJson(const Placement& placement) {
   for (const TaskValue& input : TaskValues) json[input.key] = task.*input.field;
   json[BitrateKey] = placement.bitrate;
   json[HoursKey] = placement.hoursADay;
+  json[DrawingKey] = drawingJson(placement.position);
+  writeKept(json, placement.kept);
   return json;
 }
 
@@ -491,7 +807,7 @@ SiteReading readSite(std::string_view bytes) {
                       " is given twice in one object of the file; which one is meant is unclear.";
     return reading;
   }
-  reading.site = readDocument(document, reading.problem, reading.notes);
+  reading.site = readDocument(std::move(document), reading.problem, reading.notes);
   if (!reading.site) reading.notes.clear();
   return reading;
 }
@@ -503,9 +819,13 @@ std::string writeSite(const Site& site) {
   document[NameKey] = site.name;
   document[EditionKey] = densityEdition(site.edition).name;
   document[RetentionKey] = site.retentionDays;
+  OrderedJson floors = OrderedJson::array();
+  for (const Floor& floor : site.floors) floors.push_back(floorJson(floor));
+  document[FloorsKey] = std::move(floors);
   OrderedJson placements = OrderedJson::array();
   for (const Placement& placement : site.placements) placements.push_back(placementJson(placement));
   document[PlacementsKey] = std::move(placements);
+  writeKept(document, site.kept);
   // A name cut from a text that is not UTF-8 cannot make the writer throw.
   return document.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
 }

@@ -4,8 +4,15 @@
 // metres and millimetres named in its keys ("camera_height_m", "focal_length_mm"), cameras and
 // lenses by model with their sensor sizes and pixels kept. The reader either gives a whole site or
 // one message saying what is wrong, and never throws; what it had to read differently (a model
-// the catalogue does not hold becomes an own camera) it tells in notes. Keys added after the first
-// version read as their defaults when a file has none.
+// the catalogue does not hold becomes an own camera) it tells in notes.
+//
+// The version rule: `version` rises only when a reader of the version before would misread the
+// file or lose part of it on saving. Keys added later read as their defaults when a file has
+// none. Keys a reader does not know, at every level of the document, are kept and written back
+// unchanged after its own, and the reading's notes name them. A file of an older version is
+// brought up to this one through the reader's table of steps, one from each version to the
+// next. Version 1 knew no drawing and dropped unknown keys; version 2 brought the floors, their
+// plans and the placements' numbers and positions.
 
 #include <cstddef>
 #include <optional>
@@ -18,7 +25,7 @@
 namespace tarvisk {
 
 inline constexpr std::string_view SiteFormatName = "tarvisk-site";
-inline constexpr int SiteFormatVersion = 1;
+inline constexpr int SiteFormatVersion = 2;
 inline constexpr std::string_view SiteFileSuffix = ".tarvisk";
 // No site comes near it; a larger file is refused before it is read.
 inline constexpr std::size_t SiteFileLimit = 10'000'000;

@@ -128,6 +128,7 @@ std::size_t SitePlan::add() {
   std::vector<Placement> before = site_.placements;
   Placement placement;
   placement.name = unusedName(site_, openName_.empty() ? NewPlacementName : openName_);
+  placement.number = nextNumber(site_);
   placement.plan = planner_.planName().empty() ? planner_.currentPlan() : planner_.plan();
   site_.placements.push_back(std::move(placement));
   change(std::move(before));
@@ -139,6 +140,7 @@ std::size_t SitePlan::duplicate(std::size_t row) {
   std::vector<Placement> before = site_.placements;
   Placement copy = site_.placements[row];
   copy.name = unusedName(site_, copy.name);
+  copy.number = nextNumber(site_);
   site_.placements.insert(site_.placements.begin() + static_cast<std::ptrdiff_t>(row) + 1, copy);
   change(std::move(before));
   return row + 1;
