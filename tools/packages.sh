@@ -29,10 +29,11 @@ BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-
 # What the test suites need on top: the AppStream metadata is checked by both of its validators;
 # the window's class is read with xprop under Xvfb; the manual page is checked with groff and man;
 # Qt's private headers let the accessibility test switch on the platform's accessibility, which
-# only a screen reader's bridge does otherwise; the report's PDF is read back with pdftotext.
+# only a screen reader's bridge does otherwise; the report's PDF is read back with pdftotext, its
+# CSV with LibreOffice.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream appstream-util lintian
                groff-base man-db xvfb xauth x11-utils shared-mime-info libglib2.0-bin clang-14 libclang-rt-14-dev
-               qt6-base-private-dev poppler-utils)
+               qt6-base-private-dev poppler-utils libreoffice-calc-nogui)
 
 # How many compile and test jobs to run at once: TARVISK_JOBS if set, else one a processor.
 build_jobs() {

@@ -35,6 +35,22 @@ const CsvCase Cells[] = {
     {"carriage_return_quoted", {"Gate\rnorth", Kind::Text}, "\"Gate\rnorth\"", "\"Gate\rnorth\""},
     {"utf8_as_it_is", {"Überwachung ✓", Kind::Text}, "Überwachung ✓", "Überwachung ✓"},
     {"empty", {"", Kind::Text}, "", ""},
+    // A name a spreadsheet would run: kept text by an apostrophe inside quotes.
+    {"formula_hyperlink",
+     {"=HYPERLINK(\"http://x.invalid\",\"click\")", Kind::Text},
+     "\"'=HYPERLINK(\"\"http://x.invalid\"\",\"\"click\"\")\"",
+     "\"'=HYPERLINK(\"\"http://x.invalid\"\",\"\"click\"\")\""},
+    {"formula_command",
+     {"=cmd|' /C calc'!A0", Kind::Text},
+     "\"'=cmd|' /C calc'!A0\"",
+     "\"'=cmd|' /C calc'!A0\""},
+    {"formula_plus", {"+1+2", Kind::Text}, "\"'+1+2\"", "\"'+1+2\""},
+    {"formula_minus", {"-1+2", Kind::Text}, "\"'-1+2\"", "\"'-1+2\""},
+    {"formula_at", {"@SUM(A1:A2)", Kind::Text}, "\"'@SUM(A1:A2)\"", "\"'@SUM(A1:A2)\""},
+    {"formula_after_tab", {"\t=1+2", Kind::Text}, "\"'\t=1+2\"", "\"'\t=1+2\""},
+    {"formula_after_carriage_return", {"\r=1+2", Kind::Text}, "\"'\r=1+2\"", "\"'\r=1+2\""},
+    {"equals_inside_is_plain", {"Gate =1", Kind::Text}, "Gate =1", "Gate =1"},
+    {"negative_number_unchanged", {"-12.5", Kind::Number}, "-12.5", "-12,5"},
 };
 
 TEST(CsvText, EachCellInBothStyles) {

@@ -9,13 +9,21 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-void appendCell(std::string& out, std::string_view text, char separator) {
-  const bool quoted = text.find_first_of(std::string{separator, '"', '\r', '\n'}) != text.npos;
+// What a spreadsheet takes for the start of a formula (a tab or a carriage return it drops first).
+constexpr std::string_view FormulaStarts = "=+-@\t\r";
+
+void appendCell(std::string& out, std::string_view text, char separator, bool asText) {
+  // A text a spreadsheet would run as a formula ("=HYPERLINK(…)", "+1+2") is kept text by a
+  // leading apostrophe, in quotes so that no reader takes the apostrophe for a quote of its own.
+  const bool formula = asText && !text.empty() && FormulaStarts.find(text[0]) != text.npos;
+  const bool quoted =
+      formula || text.find_first_of(std::string{separator, '"', '\r', '\n'}) != text.npos;
   if (!quoted) {
     out += text;
     return;
   }
   out += '"';
+  if (formula) out += '\'';
   for (const char c : text) {
     if (c == '"') out += '"';
     out += c;
@@ -37,7 +45,7 @@ std::string csvText(const CsvTable& table, CsvStyle style) {
   auto endLine = [&out] { out += "\r\n"; };
   for (std::size_t column = 0; column < table.header.size(); ++column) {
     if (column > 0) out += separator;
-    appendCell(out, table.header[column], separator);
+    appendCell(out, table.header[column], separator, true);
   }
   endLine();
   for (const std::vector<CsvCell>& row : table.rows) {
@@ -45,7 +53,7 @@ std::string csvText(const CsvTable& table, CsvStyle style) {
       if (column > 0) out += separator;
       const CsvCell& cell = row[column];
       const bool number = cell.kind == CsvCell::Kind::Number;
-      appendCell(out, number && european ? decimalComma(cell.text) : cell.text, separator);
+      appendCell(out, number && european ? decimalComma(cell.text) : cell.text, separator, !number);
     }
     endLine();
   }

@@ -28,7 +28,9 @@ enum class CsvStyle {
 };
 
 // The table as UTF-8 text, every line ended by CR LF. A cell holding the separator, a quote or a
-// line break stands in quotes, with its quotes doubled.
+// line break stands in quotes, with its quotes doubled. A text cell that starts as a formula does
+// (= + - @, a tab, a carriage return) stands in quotes after an apostrophe, so that a spreadsheet
+// shows it as text and runs nothing; a number cell is written as it is, a minus and all.
 std::string csvText(const CsvTable& table, CsvStyle style);
 
 }  // namespace tarvisk
