@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "planner/MountingFigures.h"
+#include "engine/MountingFigures.h"
 #include "planner/SidePicture.h"
 #include "planning/PlanningRounding.h"
 

@@ -69,7 +69,7 @@ std::optional<std::string> checkTaskInvariants(const MountingPlanner& planner) {
   for (const PlannerEntry* entry : task.Inputs.entries()) {
     if (!entry->admits(entry->text())) return entry->name() + " holds \"" + entry->text() + "\"";
   }
-  for (const PlannerTask::Figure& figure : task.figures()) {
+  for (const PlannerTask::FigureLabel& figure : task.figures()) {
     const std::string& text = figure.value->caption();
     if (text.empty() || text.find("e+") != std::string::npos ||
         text.find("e-") != std::string::npos || text.find("nan") != std::string::npos ||

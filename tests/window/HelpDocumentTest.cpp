@@ -106,7 +106,7 @@ TEST(HelpDocumentTest, SaysWhatEachOfThePlannersTaskFiguresMeans) {
   };
   const std::string text = lower(wholeText(HelpDocument{help.title, {*section}}));
   const PlannerTask task;
-  for (const PlannerTask::Figure& figure : task.figures()) {
+  for (const PlannerTask::FigureLabel& figure : task.figures()) {
     EXPECT_NE(text.find(lower(std::string(figure.heading))), std::string::npos) << figure.heading;
   }
   for (const PlannerEntry* entry : task.Inputs.entries()) {

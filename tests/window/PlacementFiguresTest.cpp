@@ -7,7 +7,7 @@
 
 #include "LoadedWindow.h"
 #include "calculators/NumberText.h"
-#include "planner/MountingFigures.h"
+#include "engine/MountingFigures.h"
 
 namespace tarvisk {
 namespace {

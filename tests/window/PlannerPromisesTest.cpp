@@ -13,10 +13,10 @@
 #include "PlannerPromises.h"
 #include "PlannerScript.h"
 #include "help/HelpDocument.h"
-#include "planner/InputBounds.h"
-#include "planner/MountingFigures.h"
+#include "engine/InputBounds.h"
+#include "engine/MountingFigures.h"
 #include "planner/MountingPlanner.h"
-#include "planner/PlannerStatus.h"
+#include "engine/PlannerStatus.h"
 
 namespace tarvisk {
 namespace {
@@ -128,7 +128,7 @@ TEST(StretchTextTest, StartsBelowItsEndInsideTheTrueStretch) {
     SCOPED_TRACE(c.name);
     ViewEdges edges = noFar;
     edges.nearEdge = c.nearEdge;
-    EXPECT_EQ(stretchText(edges, c.stretch), c.shown);
+    EXPECT_EQ(stretchFigure(edges, c.stretch).text, c.shown);
   }
 }
 
@@ -148,10 +148,10 @@ TEST_F(OwnCameraPlanner, AFarEdgeBeyondTenKilometresIsShownAsBeyondAndNeverDrawn
 }
 
 TEST(EdgeTextTest, ShowsEdgesUpToTenKilometresAsFigures) {
-  EXPECT_EQ(farEdgeText({1, 10000}), "10000.0 m");
-  EXPECT_EQ(farEdgeText({1, 10000.01}), "beyond 10 km");
-  EXPECT_EQ(farEdgeText({1, std::nullopt}), NoFarEdge);
-  EXPECT_EQ(nearEdgeText({10000.01, std::nullopt}), "beyond 10 km");
+  EXPECT_EQ(farEdgeFigure({1, 10000}).text, "10000.0 m");
+  EXPECT_EQ(farEdgeFigure({1, 10000.01}).text, "beyond 10 km");
+  EXPECT_EQ(farEdgeFigure({1, std::nullopt}).text, NoFarEdge);
+  EXPECT_EQ(nearEdgeFigure({10000.01, std::nullopt}).text, "beyond 10 km");
 }
 
 // ---------------------------------------------------------------------------------------------

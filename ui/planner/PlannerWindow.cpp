@@ -30,7 +30,7 @@
 #include "common/QtText.h"
 #include "common/TextBoxEdit.h"
 #include "main/ResultSheets.h"
-#include "planner/MountingFigures.h"
+#include "engine/MountingFigures.h"
 #include "planner/PlannerAccessible.h"
 #include "planner/SideView.h"
 #include "planner/TopView.h"

@@ -48,7 +48,7 @@ QWidget* PlannerWindow::buildTask() {
     return line;
   };
   auto heading = [&task](const Label& figure) {
-    for (const PlannerTask::Figure& f : task.figures()) {
+    for (const PlannerTask::FigureLabel& f : task.figures()) {
       if (f.value == &figure) return toQString(f.heading);
     }
     return QString();
@@ -86,7 +86,7 @@ QWidget* PlannerWindow::buildTask() {
   peopleLayout->addRow(toQString(in.TxtOffset.caption()), edit(in.TxtOffset));
   peopleLayout->addRow(heading(task.LblOffset), shown(task.LblOffset));
   layout->addWidget(people, 0, Qt::AlignTop);
-  for (const PlannerTask::Figure& figure : task.figures()) {
+  for (const PlannerTask::FigureLabel& figure : task.figures()) {
     auto* widget = findChild<QLabel*>(toQString(figure.value->name()));
     keepWidth(*widget, QString::fromUtf8(WidestTaskFigure));
   }

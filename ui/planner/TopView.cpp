@@ -8,7 +8,7 @@
 
 #include "common/QtText.h"
 #include "planner/DrawingRules.h"
-#include "planner/MountingFigures.h"
+#include "engine/MountingFigures.h"
 #include "planner/SideView.h"
 
 namespace tarvisk {
@@ -100,8 +100,8 @@ void drawTopView(QPainter& painter, const QRectF& area, const TopViewPlan& plan,
     drawLabel(texts, painter, area, corner.x(), baseline, toQString(text));
   };
   const ViewEdges edges{plan.nearEdge, plan.farEdge};
-  label(at(plan.nearEdge, -plan.nearHalfWidth), nearEdgeText(edges));
-  if (plan.farEdgeInView) label(at(plan.farEdge, -plan.farHalfWidth), farEdgeText(edges));
+  label(at(plan.nearEdge, -plan.nearHalfWidth), nearEdgeFigure(edges).text);
+  if (plan.farEdgeInView) label(at(plan.farEdge, -plan.farHalfWidth), farEdgeFigure(edges).text);
 
   // Where a person is seen head to feet, along the axis.
   if (plan.headToFeet) {

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "calculators/NumberText.h"
+#include "engine/InputBounds.h"
+#include "engine/MountingFigures.h"
 #include "main/CatalogueText.h"
-#include "planner/InputBounds.h"
-#include "planner/MountingFigures.h"
 #include "planner/PlannerSheet.h"
 #include "planning/MotionBlur.h"
-#include "planning/PixelDensity.h"
 
 namespace tarvisk {
 
@@ -23,9 +22,6 @@ constexpr std::string_view StartingSensorWidth = "4.8";
 constexpr std::string_view StartingSensorHeight = "3.6";
 constexpr std::string_view StartingPixels = "1920";
 
-constexpr std::string_view NotBelowCamera = "The target is not below the camera";
-constexpr std::string_view OutsideView = "The target is outside the view";
-constexpr std::string_view LevelsHeading = "Where each level holds at target height";
 constexpr std::string_view NoCameraChosen = "Choose a camera in the main window first";
 
 }  // namespace
@@ -47,22 +43,22 @@ class MountingPlanner::Update {
 MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
     : form_(form),
       densityChoice_(densityChoice),
-      figures_{{
-          {"Angles of view", &LblAngles},
-          {"Tilt", &LblTilt},
-          {"Look-down to the target", &LblLookDown},
-          {"Near edge at target height (blind zone)", &LblNearEdge},
-          {"Far edge at target height", &LblFarEdge},
-          {"Near edge on the ground", &LblNearEdgeGround},
-          {"Far edge on the ground", &LblFarEdgeGround},
-          {"Slant distance to the target", &LblSlantDistance},
-          {"Depth along the lens axis", &LblDepth},
-          {"Width covered at the target", &LblWidthCovered},
-          {"Density on the target", &LblDensity},
-          {"Level reached", &LblLevel},
-          {"A face (0.16 m)", &LblFacePixels},
-          {"A number plate, EU (0.52 m)", &LblPlateEuPixels},
-          {"A number plate, US (0.305 m)", &LblPlateUsPixels},
+      figureLines_{{
+          {MountingFigureHeadings[0], &LblAngles},
+          {MountingFigureHeadings[1], &LblTilt},
+          {MountingFigureHeadings[2], &LblLookDown},
+          {MountingFigureHeadings[3], &LblNearEdge},
+          {MountingFigureHeadings[4], &LblFarEdge},
+          {MountingFigureHeadings[5], &LblNearEdgeGround},
+          {MountingFigureHeadings[6], &LblFarEdgeGround},
+          {MountingFigureHeadings[7], &LblSlantDistance},
+          {MountingFigureHeadings[8], &LblDepth},
+          {MountingFigureHeadings[9], &LblWidthCovered},
+          {MountingFigureHeadings[10], &LblDensity},
+          {MountingFigureHeadings[11], &LblLevel},
+          {MountingFigureHeadings[12], &LblFacePixels},
+          {MountingFigureHeadings[13], &LblPlateEuPixels},
+          {MountingFigureHeadings[14], &LblPlateUsPixels},
       }},
       entries_{&TxtSensorWidth,  &TxtSensorHeight, &TxtPixels,         &TxtFocalLength,
                &TxtCameraHeight, &TxtTargetHeight, &TxtTargetDistance, &TxtTilt} {
@@ -203,7 +199,7 @@ void MountingPlanner::closePlan() {
 
 PlannerPlan MountingPlanner::currentPlan() const {
   if (follows_ == Follows::Plan) return plan_;
-  PlannerPlan plan = readPlan(PlannerPlan{});
+  PlannerPlan plan = readPlan(PlannerPlan{}).plan;
   if (OptCameraSource[ChosenCamera].value() && selection_.camera) {
     plan.camera = {std::string(selection_.camera->Model),
                    selection_.lens ? std::string(selection_.lens->Model) : std::string(),
@@ -288,86 +284,56 @@ void MountingPlanner::chooseAim(Aim aim) {
   Update update(*this);
   TxtTilt.setEnabled(aim == TypedTilt);
   // Typing a tilt starts from the one the axis had, so the view does not jump.
-  if (aim == TypedTilt && TxtTilt.text().empty() && sideView_) {
-    TxtTilt.setText(formatPattern(sideView_->view.tilt, Pattern::OneDecimal));
+  if (aim == TypedTilt && TxtTilt.text().empty() && figures_.view) {
+    TxtTilt.setText(formatPattern(figures_.view->tilt, Pattern::OneDecimal));
   }
 }
 
 void MountingPlanner::recalculate() {
   if (updating_ > 0) return;
   Task.offerLevels(densityChoice_.edition());
-  status_.clear();
-  auto read = [this](const PlannerEntry& box, const InputBound& bound) {
-    const BoxReading reading = readBox(box.text(), bound);
-    status_.add(StatusSeverity::Input, reading.fault);
-    return reading.value;
-  };
-  const auto w = read(TxtSensorWidth, SensorWidthBound);
-  const auto h = read(TxtSensorHeight, SensorHeightBound);
-  const auto pixels = read(TxtPixels, PixelsBound);
-  const auto f = read(TxtFocalLength, FocalLengthBound);
-  const auto cameraHeight = read(TxtCameraHeight, CameraHeightBound);
-  const auto targetHeight = read(TxtTargetHeight, TargetHeightBound);
-  const auto distance = read(TxtTargetDistance, TargetDistanceBound);
-  const bool typedTilt = OptAim[TypedTilt].value();
-  const auto tilt = typedTilt ? read(TxtTilt, TiltBound) : std::nullopt;
-
-  std::optional<double> angleW, angleH;
-  if (w && h && f) {
-    const ViewAngles angles = anglesOfView(*w, *h, *f);
-    angleW = angles.angleW;
-    angleH = angles.angleH;
-    status_.add(StatusSeverity::Note, wideLensNote(angles.angleW));
-  }
-  if (f) status_.add(StatusSeverity::Lens, lensWarning(*f));
-  if (cameraHeight && targetHeight && *targetHeight >= *cameraHeight) {
-    status_.add(StatusSeverity::NoPlan, NotBelowCamera);
-  }
-  const bool complete = w && h && pixels && f && cameraHeight && targetHeight && distance &&
-                        (tilt || !typedTilt) && *targetHeight < *cameraHeight;
-  if (complete) {
-    const Mounting mounting{
-        *w, *h, static_cast<int>(*pixels), *f, *cameraHeight, *targetHeight, *distance, tilt};
-    showResults(mounting);
-  } else {
-    showNoResults(angleW, angleH);
-  }
-  for (const StatusMessage& message : Task.messages()) status_.add(message.severity, message.text);
-  if (follows_ == Follows::Plan) takePlan();
-  LblStatus.setCaption(status_.text());
+  PlanReading reading = readPlan(follows_ == Follows::Plan ? plan_ : PlannerPlan{});
+  figures_ =
+      figuresOf(reading.plan, {densityChoice_.standard(), lensRange(), std::move(reading.unread)});
+  showFigures();
+  if (follows_ == Follows::Plan) plan_ = std::move(reading.plan);
   if (Changed) Changed();
   if (follows_ == Follows::Plan && PlanEdited) PlanEdited();
 }
 
-void MountingPlanner::takePlan() {
-  plan_ = readPlan(plan_);
-}
-
-PlannerPlan MountingPlanner::readPlan(PlannerPlan plan) const {
-  auto take = [](const PlannerEntry& box, const InputBound& bound, double& value) {
-    if (const BoxReading reading = readBox(box.text(), bound); reading.value) {
+MountingPlanner::PlanReading MountingPlanner::readPlan(PlannerPlan plan) const {
+  std::vector<InputFault> unread;
+  auto take = [&unread](const PlannerEntry& box, const InputBound& bound, PlanInput input,
+                        double& value) {
+    const BoxReading reading = readBox(box.text(), bound);
+    if (reading.value) {
       value = *reading.value;
+    } else {
+      unread.push_back({input, reading.fault});
     }
   };
   if (OptCameraSource[PlacementCamera].value()) {
     plan.camera = openedCamera_;
   } else {
     PlanCamera own{{}, {}, plan.camera.sensorWidth, plan.camera.sensorHeight, plan.camera.pixels};
-    take(TxtSensorWidth, SensorWidthBound, own.sensorWidth);
+    take(TxtSensorWidth, SensorWidthBound, PlanInput::SensorWidth, own.sensorWidth);
+    take(TxtSensorHeight, SensorHeightBound, PlanInput::SensorHeight, own.sensorHeight);
     double pixels = own.pixels;
-    take(TxtPixels, PixelsBound, pixels);
+    take(TxtPixels, PixelsBound, PlanInput::Pixels, pixels);
     own.pixels = static_cast<int>(pixels);
-    take(TxtSensorHeight, SensorHeightBound, own.sensorHeight);
     plan.camera = own;
   }
-  take(TxtFocalLength, FocalLengthBound, plan.focalLength);
-  take(TxtCameraHeight, CameraHeightBound, plan.cameraHeight);
-  take(TxtTargetHeight, TargetHeightBound, plan.targetHeight);
-  take(TxtTargetDistance, TargetDistanceBound, plan.targetDistance);
+  take(TxtFocalLength, FocalLengthBound, PlanInput::FocalLength, plan.focalLength);
+  take(TxtCameraHeight, CameraHeightBound, PlanInput::CameraHeight, plan.cameraHeight);
+  take(TxtTargetHeight, TargetHeightBound, PlanInput::TargetHeight, plan.targetHeight);
+  take(TxtTargetDistance, TargetDistanceBound, PlanInput::TargetDistance, plan.targetDistance);
   if (!OptAim[TypedTilt].value()) {
     plan.tilt.reset();
-  } else if (const BoxReading tilt = readBox(TxtTilt.text(), TiltBound); tilt.value) {
-    plan.tilt = tilt.value;
+  } else {
+    double tilt = plan.tilt.value_or(0);
+    const std::size_t faults = unread.size();
+    take(TxtTilt, TiltBound, PlanInput::Tilt, tilt);
+    if (unread.size() == faults) plan.tilt = tilt;
   }
   const TaskInputs& inputs = Task.Inputs;
   TaskPlan& task = plan.task;
@@ -377,97 +343,50 @@ PlannerPlan MountingPlanner::readPlan(PlannerPlan plan) const {
       level > 0 && level <= levels.size() ? std::string(levels[level - 1].name) : std::string();
   if (inputs.TxtViewStart.text().empty()) {
     task.viewStart.reset();
-  } else if (const BoxReading start = readBox(inputs.TxtViewStart.text(), ViewStartBound);
-             start.value) {
-    task.viewStart = start.value;
+  } else {
+    double start = task.viewStart.value_or(0);
+    const std::size_t faults = unread.size();
+    take(inputs.TxtViewStart, ViewStartBound, PlanInput::ViewStart, start);
+    if (unread.size() == faults) task.viewStart = start;
   }
-  take(inputs.TxtPersonHeight, PersonHeightBound, task.personHeight);
+  take(inputs.TxtPersonHeight, PersonHeightBound, PlanInput::PersonHeight, task.personHeight);
   const bool kilometresPerHour = inputs.CboSpeedUnit.index() == KilometresPerHourUnit;
-  if (const BoxReading speed = readBox(inputs.TxtSpeed.text(), SpeedBound);
-      speed.value &&
-      *speed.value * (kilometresPerHour ? KilometresPerHour : 1) <= MostMetresPerSecond) {
+  if (const BoxReading speed = readBox(inputs.TxtSpeed.text(), SpeedBound); !speed.value) {
+    unread.push_back({PlanInput::Speed, speed.fault});
+  } else if (*speed.value * (kilometresPerHour ? KilometresPerHour : 1) > MostMetresPerSecond) {
+    unread.push_back({PlanInput::Speed, SpeedBound.tooLarge});
+  } else {
     task.speed = *speed.value;
     task.speedInKilometresPerHour = kilometresPerHour;
   }
-  take(inputs.TxtShutter, ShutterBound, task.shutter);
-  take(inputs.TxtFrameRate, FrameRateBound, task.frameRate);
-  take(inputs.TxtBlurLimit, BlurLimitBound, task.blurLimit);
-  take(inputs.TxtOffset, OffsetBound, task.offset);
-  return plan;
+  take(inputs.TxtShutter, ShutterBound, PlanInput::Shutter, task.shutter);
+  take(inputs.TxtFrameRate, FrameRateBound, PlanInput::FrameRate, task.frameRate);
+  take(inputs.TxtBlurLimit, BlurLimitBound, PlanInput::BlurLimit, task.blurLimit);
+  take(inputs.TxtOffset, OffsetBound, PlanInput::Offset, task.offset);
+  return {std::move(plan), std::move(unread)};
 }
 
-void MountingPlanner::showResults(const Mounting& mounting) {
-  MountingView view = mountingView(mounting);
-  view.targetInView = view.targetInView && Task.insideWidth(view);
-  const DensityEdition& edition = densityChoice_.edition();
-  LblAngles.setCaption(anglesText(view.angleW, view.angleH));
-  LblTilt.setCaption(angleText(view.tilt));
-  LblLookDown.setCaption(angleText(view.lookDown));
-  LblNearEdge.setCaption(nearEdgeText(view.atTarget));
-  LblFarEdge.setCaption(farEdgeText(view.atTarget));
-  LblNearEdgeGround.setCaption(nearEdgeText(view.atGround));
-  LblFarEdgeGround.setCaption(farEdgeText(view.atGround));
-  LblSlantDistance.setCaption(distanceText(view.slantDistance));
-  LblDepth.setCaption(distanceText(view.depth));
-  showTargetFigures(edition, view);
-  showLevelRows(&mounting, &view);
-  if (!view.targetInView) status_.add(StatusSeverity::NoTarget, OutsideView);
-
-  sideView_ = SideViewPlan{mounting, view, densityBands(mounting, view, edition), &edition,
-                           sideViewExtent(mounting, view)};
-  Task.show(mounting, view, sideView_->bands, edition, sideView_->extent, planLens());
-}
-
-// What falls on the target is promised only while the target is in view.
-void MountingPlanner::showTargetFigures(const DensityEdition& edition, const MountingView& view) {
-  const std::optional<double> density = view.targetInView ? view.density : std::optional<double>();
-  LblWidthCovered.setCaption(view.targetInView ? distanceText(view.widthCovered)
-                                               : std::string(NoFigure));
-  LblDensity.setCaption(densityText(density));
-  LblLevel.setCaption(levelText(edition, density));
-  LblFacePixels.setCaption(pixelsOnText(density, FaceWidth));
-  LblPlateEuPixels.setCaption(pixelsOnText(density, EuPlateWidth));
-  LblPlateUsPixels.setCaption(pixelsOnText(density, UsPlateWidth));
-}
-
-void MountingPlanner::showNoResults(const std::optional<double>& angleW,
-                                    const std::optional<double>& angleH) {
-  for (const FigureLine& line : figures_) line.value->setCaption(NoFigure);
-  if (angleW && angleH) LblAngles.setCaption(anglesText(*angleW, *angleH));
-  showLevelRows(nullptr, nullptr);
-  sideView_.reset();
-  Task.showNone(densityChoice_.edition());
-}
-
-void MountingPlanner::showLevelRows(const Mounting* mounting, const MountingView* view) {
-  const DensityEdition& edition = densityChoice_.edition();
-  LblLevelsHeading.setCaption(std::string(LevelsHeading) + ", " + std::string(edition.name));
-  const std::size_t count = edition.levels.size();
+void MountingPlanner::showFigures() {
+  for (std::size_t i = 0; i < figureLines_.size(); ++i) {
+    figureLines_[i].value->setCaption(figures_.figures[i].text);
+  }
+  LblLevelsHeading.setCaption(figures_.levelsHeading);
   for (std::size_t row = 0; row < LevelRows; ++row) {
-    LblLevelName[row].setVisible(row < count);
-    LblLevelStretch[row].setVisible(row < count);
-    if (row >= count) continue;
-    const DensityLevel& level = edition.levels[count - 1 - row];
-    LblLevelName[row].setCaption(levelHeading(level));
-    LblLevelStretch[row].setCaption(
-        mounting ? stretchText(view->atTarget, levelStretch(*mounting, *view, level.pixelsPerMetre))
-                 : std::string(NoFigure));
+    const bool shown = row < figures_.levels.size();
+    LblLevelName[row].setVisible(shown);
+    LblLevelStretch[row].setVisible(shown);
+    if (!shown) continue;
+    LblLevelName[row].setCaption(figures_.levels[row].heading);
+    LblLevelStretch[row].setCaption(figures_.levels[row].stretch.text);
   }
+  Task.show(figures_);
+  LblStatus.setCaption(figures_.status.text());
 }
 
-std::string MountingPlanner::lensWarning(double focalLength) const {
-  if (OptCameraSource[PlacementCamera].value()) {
-    const std::optional<FocalRange> range = lensRangeOf(openedCamera_);
-    return range ? focalRangeWarning(*range, focalLength) : std::string();
-  }
-  if (!OptCameraSource[ChosenCamera].value() || !selection_.range) return {};
-  return focalRangeWarning(*selection_.range, focalLength);
-}
-
-PlanLens MountingPlanner::planLens() const {
-  if (OptCameraSource[PlacementCamera].value()) return {lensRangeOf(openedCamera_)};
-  if (!OptCameraSource[ChosenCamera].value()) return {};
-  return {selection_.range};
+std::optional<FocalRange> MountingPlanner::lensRange() const {
+  if (OptCameraSource[PlacementCamera].value()) return lensRangeOf(openedCamera_);
+  if (!OptCameraSource[ChosenCamera].value()) return std::nullopt;
+  return selection_.range;
 }
 
 Sheet MountingPlanner::sheet() const {
@@ -486,16 +405,22 @@ Sheet MountingPlanner::sheet() const {
     }
     sheet.push_back({entry->caption(), entry->text()});
   }
-  for (const FigureLine& figure : figures_)
-    appendFigure(sheet, figure.heading, figure.value->caption());
+  for (std::size_t i = 0; i < MountingFigureCount; ++i) {
+    appendFigure(sheet, MountingFigureHeadings[i], figures_.figures[i]);
+  }
   sheet.push_back({std::string(LevelsHeading), std::string(densityChoice_.edition().name)});
   sheet.push_back(levelCaptions());
-  for (std::size_t row = 0; row < LevelRows; ++row) {
-    if (LblLevelName[row].visible())
-      sheet.push_back(levelLine(LblLevelName[row].caption(), LblLevelStretch[row].caption()));
+  for (const LevelRow& row : figures_.levels) sheet.push_back(levelLine(row));
+  for (auto& [heading, value] : Task.inputLines()) sheet.push_back({heading, value});
+  for (std::size_t i = 0; i < TaskFigureCount; ++i) {
+    appendFigure(sheet, TaskFigureHeadings[i], figures_.task[i]);
   }
-  for (const auto& [heading, value] : Task.sheetLines()) appendFigure(sheet, heading, value);
-  for (const StatusMessage& message : status_.messages()) sheet.push_back({"Status", message.text});
+  for (const LevelRow& row : figures_.levels) {
+    appendFigure(sheet, "Frames through " + row.heading, row.frames);
+  }
+  for (const StatusMessage& message : figures_.status.messages()) {
+    sheet.push_back({"Status", message.text});
+  }
   return sheet;
 }
 
@@ -524,21 +449,20 @@ std::string MountingPlanner::pictureCaption() const {
 }
 
 std::string MountingPlanner::sideViewDescription() const {
-  if (!sideView_) {
+  const StatusList& status = figures_.status;
+  if (!figures_.sideView) {
     return "Nothing drawn" +
-           (status_.empty() ? std::string() : ": " + status_.messages().front().text);
+           (status.empty() ? std::string() : ": " + status.messages().front().text);
   }
-  std::string description = "Camera at " + TxtCameraHeight.text() + " m, tilted " +
-                            LblTilt.caption() + "; view at " + TxtTargetHeight.text() + " m from " +
-                            LblNearEdge.caption() + " to " + LblFarEdge.caption() + "; target at " +
-                            TxtTargetDistance.text() + " m";
-  for (std::size_t row = 0; row < LevelRows; ++row) {
-    const std::string& stretch = LblLevelStretch[row].caption();
-    if (!LblLevelStretch[row].visible() || stretch == NoFigure ||
-        stretch.find(" to ") == std::string::npos)
-      continue;
-    const std::string& level = LblLevelName[row].caption();
-    description += "; " + level.substr(0, level.find(" (")) + " from " + stretch;
+  std::string description =
+      "Camera at " + TxtCameraHeight.text() + " m, tilted " + figures_[MountingFigure::Tilt].text +
+      "; view at " + TxtTargetHeight.text() + " m from " + figures_[MountingFigure::NearEdge].text +
+      " to " + figures_[MountingFigure::FarEdge].text + "; target at " + TxtTargetDistance.text() +
+      " m";
+  for (const LevelRow& row : figures_.levels) {
+    if (row.runsToAnEnd) {
+      description += "; " + std::string(row.level->name) + " from " + row.stretch.text;
+    }
   }
   return description;
 }

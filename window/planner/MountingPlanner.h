@@ -7,8 +7,9 @@
 // FrmMain's selection once each of its actions has settled (never half-way through one) and the
 // program's one DensityChoice; closed, it costs the main window nothing and keeps its inputs for
 // the next opening, for as long as the program runs. A person's edit reaches a
-// PlannerEntry or an option group; every change of an input recalculates all figures, the level
-// rows, the status line and the side view, and then raises Changed once. Writes of the planner's
+// PlannerEntry or an option group; every change of an input reads the boxes into a plan, has the
+// engine work out its figures (figuresOf: every figure, the level rows, the status list and the
+// views' plans), shows them and then raises Changed once. Writes of the planner's
 // own boxes (the chosen camera's sensor, a new focal length) nest inside an update that
 // recalculates once at its end. The planner shows no message box: whatever cannot be answered, or
 // holds only with a caveat, is listed in LblStatus, the most severe first (StatusList).
@@ -27,11 +28,12 @@
 
 #include "controls/Buttons.h"
 #include "controls/Label.h"
+#include "engine/PlanFigures.h"
+#include "engine/PlannerPlan.h"
+#include "engine/PlannerStatus.h"
 #include "main/FrmMain.h"
 #include "main/SheetText.h"
 #include "planner/PlannerEntry.h"
-#include "planner/PlannerPlan.h"
-#include "planner/PlannerStatus.h"
 #include "planner/PlannerTask.h"
 #include "planning/MountingGeometry.h"
 #include "tips/DensityChoice.h"
@@ -42,15 +44,6 @@ inline constexpr std::string_view PlannerTitle = "Mounting planner";
 inline constexpr std::string_view PlanMountingCommand = "Plan mounting…";
 inline constexpr std::string_view TakeFocalLengthCommand = "Take f from the window";
 inline constexpr std::string_view CopyResultsDecimalCommaCommand = "Copy results (decimal comma)";
-
-// What the side view draws: all of it in metres, from the point under the camera.
-struct SideViewPlan {
-  Mounting mounting;
-  MountingView view;
-  std::vector<DensityBand> bands;  // from the highest level reached down
-  const DensityEdition* edition;
-  double extent;  // the ground shown, from the pole on
-};
 
 // One line of figures: its heading and the label that shows its value.
 struct FigureLine {
@@ -159,14 +152,16 @@ class MountingPlanner {
 
   // The chosen camera's option says why it is greyed out.
   const std::string& chosenCameraToolTip() const { return chosenCameraToolTip_; }
-  const std::array<FigureLine, 15>& figures() const { return figures_; }
+  const std::array<FigureLine, MountingFigureCount>& figures() const { return figureLines_; }
+  // Every figure of the plan the boxes hold, as the engine worked it out at the last change.
+  const PlanFigures& planFigures() const { return figures_; }
   // Every line edit, in the order the window offers them.
   const std::array<PlannerEntry*, 8>& entries() const { return entries_; }
   // What the side view draws; none while the inputs give no results.
-  const std::optional<SideViewPlan>& sideView() const { return sideView_; }
+  const std::optional<SideViewPlan>& sideView() const { return figures_.sideView; }
   const DensityChoice& densityChoice() const { return densityChoice_; }
   // What the status line lists, the most severe first.
-  const StatusList& status() const { return status_; }
+  const StatusList& status() const { return figures_.status; }
 
   // Inputs and results as a spreadsheet reads them: every number in a cell of its own, its unit
   // in the caption, the level rows as a table of their own.
@@ -194,25 +189,25 @@ class MountingPlanner {
   std::string windowFocalLength() const;
   void chooseAim(Aim aim);
   void recalculate();
-  void takePlan();
-  // The boxes as a plan: a box holding no value the planner takes leaves that of `base`.
-  PlannerPlan readPlan(PlannerPlan base) const;
+  // The boxes as a plan, with the boxes that hold no value the planner takes: each of those
+  // leaves the value of `base`.
+  struct PlanReading {
+    PlannerPlan plan;
+    std::vector<InputFault> unread;
+  };
+  PlanReading readPlan(PlannerPlan base) const;
+  void showFigures();
   void showTaskPlan(const TaskPlan& task);
   void showPlanCamera(bool offered);
-  void showResults(const Mounting& mounting);
-  void showTargetFigures(const DensityEdition& edition, const MountingView& view);
-  void showNoResults(const std::optional<double>& angleW, const std::optional<double>& angleH);
-  void showLevelRows(const Mounting* mounting, const MountingView* view);
-  std::string lensWarning(double focalLength) const;
-  PlanLens planLens() const;
+  // The range of the lens the focal length must come from; none for an own camera.
+  std::optional<FocalRange> lensRange() const;
 
   FrmMain& form_;
   DensityChoice& densityChoice_;
   Selection selection_;
   std::string chosenCameraToolTip_;
-  std::optional<SideViewPlan> sideView_;
-  StatusList status_;
-  std::array<FigureLine, 15> figures_;
+  PlanFigures figures_;
+  std::array<FigureLine, MountingFigureCount> figureLines_;
   std::array<PlannerEntry*, 8> entries_;
   DensityChoice::ListenerId densityListener_;
   Listeners::Id settledListener_ = 0;

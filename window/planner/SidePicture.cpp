@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "planner/MountingFigures.h"
+#include "engine/MountingFigures.h"
 
 namespace tarvisk {
 
@@ -26,7 +26,7 @@ SidePoint clippedRayEnd(double cameraHeight, double degrees, double extent, doub
 }
 
 std::string metresText(const std::string& label, double metres) {
-  return label + " " + distanceText(metres);
+  return label + " " + distanceFigure(metres).text;
 }
 
 }  // namespace
@@ -95,16 +95,16 @@ std::optional<SidePicture> layOutSidePicture(const SideViewPlan& plan, double wi
     if (along >= 0 && along <= p.extent) p.groundMarks.push_back({p.at(along, 0), text});
   };
   if (v.atTarget.nearEdge <= FarthestShownEdge) {
-    markOnGround("near " + nearEdgeText(v.atTarget), v.atTarget.nearEdge);
+    markOnGround("near " + nearEdgeFigure(v.atTarget).text, v.atTarget.nearEdge);
   }
   if (v.atTarget.farEdge && *v.atTarget.farEdge <= FarthestShownEdge) {
-    markOnGround("far " + farEdgeText(v.atTarget), *v.atTarget.farEdge);
+    markOnGround("far " + farEdgeFigure(v.atTarget).text, *v.atTarget.farEdge);
   }
   markOnGround(metresText("target", m.targetDistance), m.targetDistance);
   std::sort(p.groundMarks.begin(), p.groundMarks.end(),
             [](const PictureMark& a, const PictureMark& b) { return a.at.x < b.at.x; });
-  p.cameraMark = {p.camera, distanceText(m.cameraHeight)};
-  p.targetMark = {p.targetTop, distanceText(m.targetHeight)};
+  p.cameraMark = {p.camera, distanceFigure(m.cameraHeight).text};
+  p.targetMark = {p.targetTop, distanceFigure(m.targetHeight).text};
   return p;
 }
 

@@ -1,6 +1,6 @@
 #include "report/ReportDocument.h"
 
-#include "planner/MountingFigures.h"
+#include "engine/MountingFigures.h"
 
 namespace tarvisk {
 
@@ -41,7 +41,7 @@ PlacementPage placementPage(std::string name, std::string camera, const Mounting
   }
   // The task's figures that the plan gives; whether it meets its level the placement's own task
   // line says.
-  for (const PlannerTask::Figure& figure : planner.Task.figures()) {
+  for (const PlannerTask::FigureLabel& figure : planner.Task.figures()) {
     const std::string& value = figure.value->caption();
     if (figure.value == &planner.Task.LblLevelMet || value == NoFigure) continue;
     task.lines.push_back({std::string(figure.heading), value});

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "calculators/NumberText.h"
-#include "planner/MountingFigures.h"
+#include "engine/MountingFigures.h"
 
 namespace tarvisk {
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "planner/PlannerPlan.h"
+#include "engine/PlannerPlan.h"
 #include "planning/DensityEditions.h"
 
 namespace tarvisk {

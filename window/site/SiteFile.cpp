@@ -14,7 +14,7 @@
 #include "Catalogue.h"
 #include "calculators/NumberText.h"
 #include "calculators/SensorFormats.h"
-#include "planner/InputBounds.h"
+#include "engine/InputBounds.h"
 #include "planner/PlannerEntry.h"
 #include "planning/MotionBlur.h"
 #include "site/Utf8.h"

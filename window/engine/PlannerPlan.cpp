@@ -1,4 +1,4 @@
-#include "planner/PlannerPlan.h"
+#include "engine/PlannerPlan.h"
 
 #include "Catalogue.h"
 #include "calculators/NumberText.h"

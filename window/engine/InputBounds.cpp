@@ -1,4 +1,4 @@
-#include "planner/InputBounds.h"
+#include "engine/InputBounds.h"
 
 #include "calculators/NumberText.h"
 

@@ -1,4 +1,4 @@
-#include "planner/PlannerStatus.h"
+#include "engine/PlannerStatus.h"
 
 #include <algorithm>
 
