@@ -20,6 +20,8 @@
 #include "SiteCases.h"
 #include "calculators/Calculators.h"
 #include "calculators/NumberText.h"
+#include "library/LibraryCsv.h"
+#include "library/LibraryFile.h"
 #include "main/FrmMain.h"
 #include "planner/MountingPlanner.h"
 #include "site/PlacementFigures.h"
@@ -334,7 +336,45 @@ void BM_SitePlannerKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_SitePlannerKeystroke)->Unit(benchmark::kMicrosecond);
 
+// A maker's table of 5,000 cameras, as makers write them (semicolons, quoted models, the format
+// with its inch mark, pixels and f ranges in one column each, angle ranges), one row in a hundred
+// refused, imported into an empty library from its text: read, columns guessed, every row read
+// and checked, added, and the library written out as the text of its file.
+void BM_LibraryImport5000(benchmark::State& state) {
+  constexpr int Rows = 5000;
+  static constexpr const char* Formats[] = {"1/2.8\"", "1/2.7-inch", "1/1.8\"", "1/3\"", "2/3-inch"};
+  static constexpr const char* Forms[] = {"Mini dome", "Bullet", "Turret", "PTZ", "Fisheye", "Box"};
+  std::string table =
+      "Product name;Brand;Housing;Image sensor;Max. resolution;Focal length;HFOV;VFOV\r\n";
+  for (int i = 0; i < Rows; ++i) {
+    const bool refused = i % 100 == 99;
+    table += "\"KX-" + std::to_string(10000 + i) + "; rev. B\";Maker " + std::to_string(i % 7) + ";" +
+             Forms[i % 6] + ";" + (refused ? "1/2.65\"" : Formats[i % 5]) + ";" +
+             (i % 2 ? "3840 × 2160" : "2688x1520") + ";" + (i % 3 ? "2.8~12 mm" : "4mm") + ";" +
+             (i % 3 ? "106°~30°;56°~17°" : "90°;49°") + "\r\n";
+  }
+  for (auto _ : state) {
+    const CsvParsing parsing = parseCsv(table);
+    if (!parsing.grid) {
+      state.SkipWithError("the table is not read");
+      return;
+    }
+    CameraLibrary library;
+    const CsvMapping mapping = mappingFor(parsing.grid->headings, library.csvColumns);
+    CsvImport imported = importCameras(*parsing.grid, mapping, library);
+    if (imported.cameras.size() != Rows - Rows / 100 || imported.refused.size() != Rows / 100) {
+      state.SkipWithError("the rows are not imported as meant");
+      return;
+    }
+    addImported(library, std::move(imported.cameras), mapping);
+    std::string bytes = writeLibrary(library);
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+BENCHMARK(BM_LibraryImport5000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tarvisk::bench
+
 
 BENCHMARK_MAIN();

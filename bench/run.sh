@@ -206,6 +206,7 @@ awk -v pairs="$pairs" '
     row("site of 500 placements: the text of its file read alone, model", sprintf("%.2f ms", us["BM_SiteRead500"] / 1000), "", "")
     timedMs("BM_SiteRecompute500", 100, "site of 500 placements recalculated through the planner, model")
     timedMs("BM_SiteSave500", 100, "site of 500 placements saved as the text of its file, model")
+    timedMs("BM_LibraryImport5000", 1000, "5,000 cameras imported from a maker's CSV table and the library's file written, model")
     row("planner keystroke on a placement of a 500-placement site, model",
         sprintf("%.2f µs", us["BM_SitePlannerKeystroke"]), "", "")
     timed("BM_SitePlannerKeystrokeAndRepaint", 2000,

@@ -48,3 +48,9 @@ trap 'rm -rf "$fuzz_scratch" "$site_scratch"' EXIT
 UBSAN_OPTIONS=print_stacktrace=1 \
   build/fuzz/fuzz/site_file_fuzzer -max_total_time=30 -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix=build/fuzz/findings/ "$site_scratch" fuzz/site-corpus
+# A quarter of a minute on the camera library's file and the maker's tables it imports.
+library_scratch="$(mktemp -d)"
+trap 'rm -rf "$fuzz_scratch" "$site_scratch" "$library_scratch"' EXIT
+UBSAN_OPTIONS=print_stacktrace=1 \
+  build/fuzz/fuzz/library_file_fuzzer -max_total_time=15 -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 -artifact_prefix=build/fuzz/findings/ "$library_scratch" fuzz/library-corpus
