@@ -6,7 +6,9 @@
 #include <numbers>
 
 #include "calculators/Calculators.h"
+#include "calculators/Rounding.h"
 #include "planning/PixelDensity.h"
+#include "planning/ViewFootprint.h"
 
 namespace tarvisk {
 
@@ -36,7 +38,59 @@ double densityDepthProduct(const Mounting& m) {
   return m.pixels * m.focalLength / m.sensorWidth;
 }
 
+bool isRectilinear(const Mounting& m) {
+  return m.projection.kind == ProjectionKind::Rectilinear;
+}
+
+// The lower density a point of the view's vertical plane gets, seen `below` degrees below the
+// horizontal on a plane `drop` metres under the camera; 0 beyond what the lens maps.
+double densityBelow(const Mounting& m, double tilt, double drop, double below) {
+  const double theta = radians(std::abs(below - tilt));
+  if (theta > largestAngleOffAxis(m.projection)) return 0;
+  const double distance = drop / std::sin(radians(below));
+  return offAxisDensity(m.projection, m.sensorWidth, m.pixels, m.focalLength, theta, distance)
+      .lower();
+}
+
+// Where along the plane a level's density first falls below `density`, walking out from the
+// near edge (seen `from` degrees below the horizontal) to `to` degrees: the ray's angle off the
+// axis and its distance change together, and the lower density need not fall steadily, so the
+// walk goes in small steps and the step that crosses is halved down to the last bits. None when
+// the density holds all the way.
+std::optional<double> fallsBelow(const Mounting& m, double tilt, double drop, double from,
+                                 double to, double density) {
+  constexpr int Steps = 2048;
+  double inside = from;
+  for (int i = 1; i <= Steps; ++i) {
+    const double below = from + (to - from) * i / Steps;
+    if (densityBelow(m, tilt, drop, below) < density) {
+      double low = inside;
+      double high = below;
+      for (int k = 0; k < 100 && std::abs(high - low) > 1e-13; ++k) {
+        const double mid = (low + high) / 2;
+        (densityBelow(m, tilt, drop, mid) < density ? high : low) = mid;
+      }
+      return drop / std::tan(radians((low + high) / 2));
+    }
+    inside = below;
+  }
+  return std::nullopt;
+}
+
+// The flattest ray a walk along the plane goes to when the view has no far edge: where the plane
+// lies this far out, no level holds.
+constexpr double FarthestWalked = 1e6;
+
 }  // namespace
+
+ViewAngles anglesOfView(double sensorWidth, double sensorHeight, double focalLength,
+                        const LensProjection& projection) {
+  if (projection.kind == ProjectionKind::Rectilinear) {
+    return anglesOfView(sensorWidth, sensorHeight, focalLength);
+  }
+  const FrameAngles angles = frameAngles(projection, sensorWidth, sensorHeight, focalLength);
+  return {RoundTo(angles.across.degrees, 2), RoundTo(angles.down.degrees, 2)};
+}
 
 ViewAngles anglesOfView(double sensorWidth, double sensorHeight, double focalLength) {
   // The angle calculator's angles depend on f alone; its working distance without L serves.
@@ -48,10 +102,13 @@ ViewAngles anglesOfView(double sensorWidth, double sensorHeight, double focalLen
 MountingView mountingView(const Mounting& m) {
   const double drop = m.cameraHeight - m.targetHeight;
   MountingView v{};
-  const ViewAngles angles = anglesOfView(m.sensorWidth, m.sensorHeight, m.focalLength);
+  const ViewAngles angles =
+      anglesOfView(m.sensorWidth, m.sensorHeight, m.focalLength, m.projection);
   v.angleW = angles.angleW;
   v.angleH = angles.angleH;
-  v.verticalView = degrees(2 * std::atan(m.sensorHeight / (2 * m.focalLength)));
+  v.verticalView = isRectilinear(m)
+                       ? degrees(2 * std::atan(m.sensorHeight / (2 * m.focalLength)))
+                       : angleOfView(m.projection, m.focalLength, m.sensorHeight).degrees;
   v.lookDown = degrees(std::atan2(drop, m.targetDistance));
   v.tilt = m.tilt ? *m.tilt : v.lookDown;
 
@@ -63,14 +120,48 @@ MountingView mountingView(const Mounting& m) {
   const double t = radians(v.tilt);
   v.slantDistance = std::hypot(m.targetDistance, drop);
   v.depth = m.targetDistance * std::cos(t) + drop * std::sin(t);
-  v.widthCovered = v.depth * m.sensorWidth / m.focalLength;
-  v.density = densityAt(m.sensorWidth, m.pixels, m.focalLength, v.depth);
   v.targetInView = m.tilt ? v.lookDown <= lower && v.lookDown >= upper : true;
+  v.edgeDensity =
+      edgeAndCentreDensity(m.projection, m.sensorWidth, m.pixels, m.focalLength, v.slantDistance)
+          .edge;
+  if (isRectilinear(m)) {
+    v.widthCovered = v.depth * m.sensorWidth / m.focalLength;
+    v.density = densityAt(m.sensorWidth, m.pixels, m.focalLength, v.depth);
+    return v;
+  }
+  v.widthCovered = 2 * footprintHalfWidth(m, v, m.targetDistance);
+  // The target lies in the view's vertical plane, as far off the axis as it is below or above
+  // it; on the axis this is the pinhole's density at the depth.
+  const double theta = radians(std::abs(v.lookDown - v.tilt));
+  if (v.slantDistance > 0 && theta <= largestAngleOffAxis(m.projection)) {
+    v.density =
+        offAxisDensity(m.projection, m.sensorWidth, m.pixels, m.focalLength, theta, v.slantDistance)
+            .lower();
+  }
   return v;
 }
 
 LevelStretch levelStretch(const Mounting& m, const MountingView& v, double density) {
   const double drop = m.cameraHeight - m.targetHeight;
+  if (!isRectilinear(m)) {
+    // From the near edge (the point under the camera when the view reaches past straight down)
+    // out to the far edge, and on beyond it for where the level would end.
+    const double lower = std::min(90.0, v.tilt + v.verticalView / 2);
+    const double upper = v.tilt - v.verticalView / 2;
+    if (densityBelow(m, v.tilt, drop, lower) < density) {
+      return {LevelStretch::Reach::NotInView, v.atTarget.nearEdge, v.atTarget.nearEdge};
+    }
+    const double flattest = degrees(std::atan(drop / FarthestWalked));
+    if (v.atTarget.farEdge) {
+      if (const auto end = fallsBelow(m, v.tilt, drop, lower, upper, density)) {
+        return {LevelStretch::Reach::Ends, *end, *end};
+      }
+      const auto beyond = fallsBelow(m, v.tilt, drop, upper, flattest, density);
+      return {LevelStretch::Reach::ToFarEdge, *v.atTarget.farEdge, beyond.value_or(Infinity)};
+    }
+    const double end = fallsBelow(m, v.tilt, drop, lower, flattest, density).value_or(Infinity);
+    return {LevelStretch::Reach::Ends, end, end};
+  }
   const double depthOfLevel = densityDepthProduct(m) / density;
   const double t = radians(v.tilt);
   const double cosine = std::cos(t);
@@ -100,6 +191,22 @@ std::vector<DensityBand> densityBands(const Mounting& m, const MountingView& v,
     from = stretch.end;
   }
   return bands;
+}
+
+bool isCeilingFisheye(const Mounting& m, const MountingView& v) {
+  return !isRectilinear(m) && v.tilt >= 90 &&
+         angleOfView(m.projection, m.focalLength, m.sensorWidth).degrees >= 180;
+}
+
+std::vector<GroundRing> levelRings(const Mounting& m, const DensityEdition& edition) {
+  std::vector<double> levels;
+  for (const DensityLevel& level : edition.levels) levels.push_back(level.pixelsPerMetre);
+  // The whole plane lies within 90° of a lens looking straight down, so the angle across bounds
+  // only a lens that sees less than that.
+  const double halfAcross =
+      radians(angleOfView(m.projection, m.focalLength, m.sensorWidth).degrees) / 2;
+  return groundRings(m.projection, m.sensorWidth, m.pixels, m.focalLength,
+                     m.cameraHeight - m.targetHeight, halfAcross, levels);
 }
 
 double sideViewExtent(const Mounting& m, const MountingView& v) {

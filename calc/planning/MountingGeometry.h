@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "optics/LensProjection.h"
 #include "planning/DensityEditions.h"
 
 namespace tarvisk {
@@ -11,6 +12,11 @@ namespace tarvisk {
 // plane at the target's height and the ground, how far the target is along the lens axis, and
 // what density falls on it. Lengths in metres, sensor sizes and focal length in millimetres,
 // angles in degrees. Everything here is in full precision; rounding is the caller's.
+//
+// A rectilinear lens keeps the pinhole's arithmetic, depth by depth; any other projection
+// (optics/LensProjection.h) is worked ray by ray: a point's angle off the axis gives where it
+// falls in the frame, and its distance with dr/dθ and r/sinθ the density there, the lower of
+// the two being what a level can rely on.
 
 struct Mounting {
   double sensorWidth;
@@ -21,6 +27,7 @@ struct Mounting {
   double targetHeight;         // above the ground, below the camera
   double targetDistance;       // along the ground from the point under the camera
   std::optional<double> tilt;  // below the horizontal; none: the lens axis is on the target
+  LensProjection projection{};
 };
 
 // Where a horizontal plane enters and leaves the view, measured along the ground from the point
@@ -41,6 +48,9 @@ struct ViewAngles {
 };
 
 ViewAngles anglesOfView(double sensorWidth, double sensorHeight, double focalLength);
+// The same through a lens of any projection, to 2 decimals; the rectilinear one's as above.
+ViewAngles anglesOfView(double sensorWidth, double sensorHeight, double focalLength,
+                        const LensProjection& projection);
 
 struct MountingView {
   double angleW;  // as anglesOfView gives them
@@ -55,6 +65,9 @@ struct MountingView {
   double widthCovered;            // across the view at the target's depth
   std::optional<double> density;  // px/m on the target; none when its depth is not above 0
   bool targetInView;
+  // At the middle of the frame's side edge, as far from the lens as the target: what the lens
+  // gives there beside the density on the axis.
+  OffAxisDensity edgeDensity;
 };
 
 // The view of a mounting the geometry can answer: sizes, pixels, focal length and camera height
@@ -83,6 +96,14 @@ struct DensityBand {
 
 std::vector<DensityBand> densityBands(const Mounting& mounting, const MountingView& view,
                                       const DensityEdition& edition);
+
+// A camera looking straight down through a lens of a known projection that sees 180° or more
+// across: its levels lie on the plane as rings around the point under it.
+bool isCeilingFisheye(const Mounting& mounting, const MountingView& view);
+
+// The radius of each level's ring on the plane at the target's height, in the edition's order
+// (the lowest level first), for a ceiling fisheye; none for a level not reached under it.
+std::vector<GroundRing> levelRings(const Mounting& mounting, const DensityEdition& edition);
 
 // How much ground the side view shows: up to the far edge on the ground, or without one (or one
 // beyond FarthestShownEdge) 1.5 times the target's distance or the near edge on the ground,
