@@ -20,7 +20,7 @@ cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVISK_BUILD_BENCH=ON
   -DTARVISK_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel 6 --target tarvisk tarvisk_bench_model tarvisk_bench_widgets \
   tarvisk_bench_report tarvisk_bench_floors tarvisk_bench_windows tarvisk_first_paint \
-  tarvisk_empty_window tarvisk_measure_startup >/dev/null
+  tarvisk_empty_window tarvisk_measure_startup tarvisk_bench_coverage >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 # Qt only warns without it; a private one keeps the output to the results.
@@ -51,6 +51,15 @@ awk '/^desc: Trigger: Client Request:/ { who = $5; name = $6; actions = $7 }
   "$floor_counts"/callgrind.out.* >"$results/floor_instructions.txt"
 rm -rf "$floor_counts"
 "$bin/tarvisk_bench_windows" >"$results/windows.txt" 2>/dev/null
+# The coverage of a floor of 100 cameras, then the instructions of 20 drags of one of them.
+"$bin/tarvisk_bench_coverage" >"$results/coverage.txt"
+coverage_counts="$(mktemp -d)"
+valgrind --tool=callgrind --callgrind-out-file="$coverage_counts/callgrind.out" \
+  "$bin/tarvisk_bench_coverage" --instructions >/dev/null 2>&1
+awk '/^desc: Trigger: Client Request: coverage/ { actions = $7; pending = 1 }
+     /^summary:/ && pending { printf "coverage_instructions drag %d\n", $2 / actions; pending = 0 }' \
+  "$coverage_counts"/callgrind.out.* >>"$results/coverage.txt"
+rm -rf "$coverage_counts"
 "$bin/tarvisk_measure_startup" "$pairs" "$bin/tarvisk_first_paint" "$bin/tarvisk_empty_window" \
   >"$results/startup.txt"
 
@@ -109,6 +118,9 @@ awk -v pairs="$pairs" '
   $1 == "floor_instructions" { floorCount[$2, 1] = $3; floorCount[$2, 2] = $4; next }
   $1 == "open_ms" { opening[$2, 1] = $3; opening[$2, 2] = $4; next }
   $1 == "resident_mib" { resident[$2] = $3; next }
+  $1 == "coverage" { coverage[$2, 1] = $3; coverage[$2, 2] = $4; next }
+  $1 == "coverage_instructions" { coverageCount[$2] = $3; next }
+  $1 == "coverage_floor" { coverageFloor = sprintf("%d cameras, %d wall segments, %d zones", $3, $5, $9); next }
   FILENAME !~ /model|widgets|report/ { v[$1, 1] = $2; v[$1, 2] = $3; v[$1, 3] = $4; next }
   { us[$1] = $2 }
   function row(what, value, target, met) { printf "| %s | %s | %s | %s |\n", what, value, target, met }
@@ -145,6 +157,18 @@ awk -v pairs="$pairs" '
     row("opening the " what " to its first frame: first / again (median)",
         sprintf("%.1f / %.1f ms", opening[name, 1], opening[name, 2]), "< 50 ms",
         verdict(opening[name, 1] < 50 && opening[name, 2] < 50))
+  }
+  # A coverage action: its median and 95th percentile against their limits in ms.
+  function coverageRow(name, what, medianLimit, p95Limit,   m, p) {
+    m = coverage[name, 1]; p = coverage[name, 2]
+    if (m == "") { row(what, "error", "", "no"); return }
+    if (p95Limit == "") {
+      row(what ", median / 95th percentile", sprintf("%.2f / %.2f ms", m, p), "< " medianLimit " ms",
+          verdict(m + 0 < medianLimit))
+      return
+    }
+    row(what ", median / 95th percentile", sprintf("%.2f / %.2f ms", m, p),
+        "≤ " medianLimit " / ≤ " p95Limit " ms", verdict(m + 0 <= medianLimit && p + 0 <= p95Limit))
   }
   function count(name) {
     return sprintf("%.1f / %.1f M: %.2f", v[name, 1] / 1e6, v[name, 2] / 1e6, v[name, 1] / v[name, 2])
@@ -226,10 +250,15 @@ awk -v pairs="$pairs" '
         sprintf("%.1f MiB", resident["with_site"]), "", "")
     row("resident memory with the planner open (the help and the site plan closed)",
         sprintf("%.1f MiB", resident["with_planner"]), "", "")
+    coverageRow("drag", "a camera dragged on a floor of " coverageFloor ": its footprint cut by the walls and the coverage of every zone, model", 16, 25)
+    row("instructions of that drag (callgrind), per step", sprintf("%.0f K", coverageCount["drag"] / 1e3), "", "")
+    coverageRow("first_drag_step", "the first step of a drag on another camera, the unions of the others made again, model", 16, 25)
+    coverageRow("open", "the coverage of that floor from nothing (every camera and zone), model", 100, "")
+    coverageRow("level_map", "the level map of that floor, 800 × 400 cells of 0.25 m, model", 100, "")
     flat = resident["after_10000_planner_keys"] - resident["after_1000_planner_keys"]
     row("resident memory after 1,000 / 10,000 planner keys",
         sprintf("%.1f / %.1f MiB: %+.2f", resident["after_1000_planner_keys"],
                 resident["after_10000_planner_keys"], flat), "flat", verdict(flat < 0.5))
   }' "$results/startup.txt" "$results/x11.txt" "$results/instructions.txt" "$results/floors.txt" \
   "$results/floor_instructions.txt" "$results/windows.txt" "$results/model.txt" \
-  "$results/widgets.txt" "$results/report.txt"
+  "$results/widgets.txt" "$results/report.txt" "$results/coverage.txt"
