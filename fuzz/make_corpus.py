@@ -208,6 +208,18 @@ PLANNER_SESSIONS = {
         *in_main_window(type_text("Txt_ang_f", "8")), *main_window_undo("Txt_ang_f"),
         *main_window_redo("Txt_ang_f"), *copy_sheets(POINT), *copy_sheets(COMMA),
     ],
+    # A finding of a longer run, kept as it was found: the tilt taken from the planner drew a
+    # band of Characterise over less than 2 cm of ground, which left the ground line.
+    "planner_band_under_two_centimetres": [
+        0x02, 0x39, 0x39, 0x70, 0x02, 0x33, 0x33, 0x31, 0x33, 0x38, 0xFB, 0x33,
+    ],
+    # Texts the window's boxes hold on the way to a number, pasted, then both copies: "Copy all"
+    # once wrote "2.8e" into a number cell of its sheet.
+    "planner_copy_after_an_exponent": [
+        *in_main_window([*paste_bytes("Txt_ang_f", b"2.8e"),
+                         *paste_bytes("TxtWandL_L", b"0.000e")]),
+        *copy_sheets(POINT), *copy_sheets(COMMA),
+    ],
 }
 
 

@@ -234,8 +234,8 @@ TEST_F(ResultSheetWindow, CopyAllIsThePanelThenTheFourSheets) {
             "Focal length(f)\t3.8-83.4[mm]\n"
             "Aperture Ratio\tF1.6(wide) - F3.0(tele)\n"
             "Min.Obj.Distance\t1.6m\n");
-  // A box's text that is no number keeps its points.
-  EXPECT_NE(allResultsSheet(form, DecimalMark::Comma).find("\nL [m]\t1..2\n"), std::string::npos);
+  // A box's text that is no number gives an empty cell, in either style.
+  EXPECT_NE(allResultsSheet(form, DecimalMark::Comma).find("\nL [m]\t\n"), std::string::npos);
 }
 
 TEST_F(ResultSheetWindow, CopyKeyCopiesTheFocusedCalculatorOrEverything) {
@@ -257,18 +257,29 @@ TEST_F(ResultSheetWindow, CopyKeyCopiesTheFocusedCalculatorOrEverything) {
   }
 }
 
-TEST_F(ResultSheetWindow, PastedTextCannotBreakTheSheetApart) {
-  // A paste is not filtered: a tab or a line break would start a new cell or row.
+// A box may hold a text that is no number: pasted, or typed on the way to one ("2.8e", "0.0e"). Its cell
+// is empty, never a text a spreadsheet would take for the number, nor one that splits the sheet.
+TEST_F(ResultSheetWindow, AnInputCellHoldsTheNumberReadOrNothing) {
   form.TxtWandL_L.paste(u"1\t2");
+  form.Txt_L_f.paste(u"2.8e");
+  form.Txt_ang_L.paste(u"0.0e");
   form.Txt_F0.paste(u"\n");
   form.Txt_F1.paste(std::u16string(1, char16_t{0xDC00}) + u"\U0001F4F7");
-  EXPECT_NE(sheetOf(form.Frame2).find("L [m]\t1 2\n"), std::string::npos) << sheetOf(form.Frame2);
+  form.Txtillumination_M0.paste(u"0.5");
+  EXPECT_NE(sheetOf(form.Frame2).find("\nL [m]\t\n"), std::string::npos) << sheetOf(form.Frame2);
+  EXPECT_NE(sheetOf(form.Frame1).find("\nf [mm]\t\n"), std::string::npos) << sheetOf(form.Frame1);
+  EXPECT_NE(sheetOf(form.FraAngle).find("\nL [m]\t\n"), std::string::npos)
+      << sheetOf(form.FraAngle);
   EXPECT_EQ(sheetOf(form.Fraillumination),
             "Camera\tnone\n"
             "Lens\tnone\n"
             "Minimum illumination\n"
-            "\t\tLux at F\t \n"
-            "=\tNULL\tLux at F\t\xEF\xBF\xBD\xF0\x9F\x93\xB7\n");
+            "\t0.5\tLux at F\t\n"
+            "=\tNULL\tLux at F\t\n");
+  const std::string all = allResultsSheet(form, DecimalMark::Comma);
+  EXPECT_EQ(all.find("2.8e"), std::string::npos) << all;
+  EXPECT_EQ(all.find("0.0e"), std::string::npos) << all;
+  EXPECT_NE(all.find("\t0,5\tLux at F\t\n"), std::string::npos) << all;
 }
 
 TEST_F(ResultSheetWindow, FramesWithoutACalculatorHaveNoSheet) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,19 @@ TEST_F(LaidOutPlan, EveryBandLiesOnTheDrawnGround) {
   std::vector<std::string_view> legend;
   for (const DensityLevel* level : p.legend) legend.push_back(level->name);
   EXPECT_EQ(legend, (std::vector<std::string_view>{"Validate", "Characterise", "Perceive"}));
+}
+
+// A stretch under two centimetres would be a band with no width, or a sliver off the ground.
+TEST_F(LaidOutPlan, ABandTooShortToSeeIsNotDrawn) {
+  SideViewPlan plan = *planner->sideView();
+  ASSERT_GE(plan.bands.size(), 2u);
+  plan.bands[0].to = plan.bands[0].from + 0.019;
+  plan.bands[1].to = plan.bands[1].from + 0.02;
+  const std::optional<SidePicture> p = layOutSidePicture(plan, 676, 477, Margins);
+  ASSERT_TRUE(p);
+  for (const PictureBand& band : p->bands) EXPECT_NE(band.level, plan.bands[0].level);
+  EXPECT_EQ(std::count(p->legend.begin(), p->legend.end(), plan.bands[0].level), 0);
+  EXPECT_EQ(std::count(p->legend.begin(), p->legend.end(), plan.bands[1].level), 1);
 }
 
 TEST_F(LaidOutPlan, TheBlindZoneReachesThePicturesEndWhenTheLowerEdgeLeavesItFirst) {

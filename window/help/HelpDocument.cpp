@@ -525,7 +525,8 @@ HelpSection copying() {
               "Every sheet starts with the camera and lens chosen, or \"none\" (\"built-in\" for "
               "a camera's own lens); the angle sheet adds a px/m column for the camera's row. "
               "Greyed-out rows are copied as empty "
-              "cells, so that a spreadsheet does not take their 0 for a result. A short "
+              "cells, so that a spreadsheet does not take their 0 for a result, and so is a box "
+              "that holds no number (empty, or \"2.8e\" on the way to one). A short "
               "\"Copied\" shows where you asked."},
       }};
 }

@@ -64,6 +64,13 @@ void appendSelection(Sheet& sheet, const FrmMain& form) {
   sheet.push_back({std::string(LensCaption), chosenLensText(form)});
 }
 
+// An input's cell holds the number its calculator read from the box, as the box shows it; a box
+// that holds no number ("2.8e", "0.000e", a pasted word, an empty box) leaves it empty, so that a
+// spreadsheet finds a number there or nothing.
+std::string inputCell(const TextBox& box) {
+  return parseStrict(box.text()) ? oneLineText(box.text()) : std::string();
+}
+
 struct Input {
   std::string_view caption;
   const TextBox& box;
@@ -76,7 +83,7 @@ Sheet sheetStart(const FrmMain& form, const Frame& frame, std::initializer_list<
   appendSelection(sheet, form);
   sheet.push_back({frame.caption()});
   for (const Input& input : inputs) {
-    sheet.push_back({std::string(input.caption), oneLineText(input.box.text())});
+    sheet.push_back({std::string(input.caption), inputCell(input.box)});
   }
   sheet.emplace_back(header.begin(), header.end());
   return sheet;
@@ -138,10 +145,10 @@ Sheet illuminationSheet(const FrmMain& form) {
   Sheet sheet;
   appendSelection(sheet, form);
   sheet.push_back({form.Fraillumination.caption()});
-  sheet.push_back({"", oneLineText(form.Txtillumination_M0.text()), std::string(caption::LuxAtF),
-                   oneLineText(form.Txt_F0.text())});
+  sheet.push_back({"", inputCell(form.Txtillumination_M0), std::string(caption::LuxAtF),
+                   inputCell(form.Txt_F0)});
   sheet.push_back({std::string(caption::EqualsSign), valueCell(form.lblillumination_M1),
-                   std::string(caption::LuxAtF), oneLineText(form.Txt_F1.text())});
+                   std::string(caption::LuxAtF), inputCell(form.Txt_F1)});
   return sheet;
 }
 

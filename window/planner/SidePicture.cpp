@@ -13,6 +13,7 @@ namespace {
 // Room above the camera, so that its mark and the top edge of the view read.
 constexpr double HeadRoom = 1.15;
 constexpr double MostHeightScale = 1e6;
+constexpr double ShortestDrawnBand = 0.02;  // metres
 
 // Where a ray from the camera `degrees` below the horizontal leaves the picture: on the ground,
 // at the extent, under the top, or, past straight down, at the foot of the pole (behind the pole
@@ -83,7 +84,8 @@ std::optional<SidePicture> layOutSidePicture(const SideViewPlan& plan, double wi
   for (const DensityBand& band : plan.bands) {
     const double from = std::max(0.0, band.from);
     const double to = std::min(band.to, p.extent);
-    if (!(to > from)) continue;
+    // A stretch of a level shorter than the shown edges' hundredths is no band anyone can see.
+    if (!(to - from >= ShortestDrawnBand)) continue;
     p.bands.push_back(
         {band.level, p.at(from, 0).x, p.at(to, 0).x, bandBottom - p.bandThickness, bandBottom});
     p.legend.push_back(band.level);
