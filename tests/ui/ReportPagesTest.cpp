@@ -96,17 +96,25 @@ class ReportPagesTest : public QObject {
     site.name = "Harbour depot";
     QString asked = m_dir.filePath(QStringLiteral("menu.csv"));
     QStringList told;
+    QList<SaveQuestion> questions;
     std::unique_ptr<QMenu> menu(siteReportMenu(
         nullptr, [&site]() -> const Site& { return site; },
-        [&asked](const QString&, const QString&) { return asked; },
+        [&](const SaveQuestion& question) {
+          questions << question;
+          return asked;
+        },
         [&told](const QString& text) { told << text; }));
     QStringList entries;
     for (QAction* action : menu->actions()) entries << action->text();
     QCOMPARE(entries,
-             (QStringList{QStringLiteral("Export report (PDF)…"), QStringLiteral("Print…"),
-                          QStringLiteral("Export table (CSV)…"),
-                          QStringLiteral("Export table (CSV, semicolons and decimal comma)…")}));
+             (QStringList{QStringLiteral("&Export report (PDF)…"), QStringLiteral("&Print…"),
+                          QStringLiteral("Export &table (CSV)…"),
+                          QStringLiteral("Export table (CSV, &semicolons and decimal comma)…")}));
     menu->actions()[3]->trigger();
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(questions[0].caption,
+             QStringLiteral("Export table (CSV, semicolons and decimal comma)"));
+    QCOMPARE(questions[0].suffix, QStringLiteral(".csv"));
     QFile file(asked);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith("\xEF\xBB\xBFName;Camera;"));
@@ -114,6 +122,7 @@ class ReportPagesTest : public QObject {
     asked = m_dir.path();
     menu->actions()[0]->trigger();
     QCOMPARE(told.size(), 1);
+    QCOMPARE(questions.back().suffix, QStringLiteral(".pdf"));
   }
 
  private:

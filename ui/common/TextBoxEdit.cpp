@@ -1,9 +1,11 @@
 #include "common/TextBoxEdit.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <limits>
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -24,6 +26,15 @@
 #include "common/QtText.h"
 
 namespace tarvisk {
+
+namespace {
+
+// What setText() would tell assistive technology (the whole text replaced, the caret sent to the
+// end and the selection dropped) goes nowhere; the box tells the edit itself, and showSelection()
+// the caret where it ends.
+void holdBack(QAccessibleEvent*) {}
+
+}  // namespace
 
 TextBoxEdit::TextBoxEdit(TextBox& box, QWidget* parent) : QLineEdit(parent), m_box(box) {
   // The box decides how long its text may be; showing it must never cut it.
@@ -168,10 +179,44 @@ void TextBoxEdit::sendSelection() {
 }
 
 // setText() keeps no undo record and empties the line edit's history, which the box replaces.
+// It tells assistive technology that the whole text was taken out and put back, which a screen
+// reader speaks as the whole text: what it says is held back, and the change is told instead as
+// the edit it is, only what lies between the part the old and the new text begin with and the
+// part they end with, so that a typed "0" is one character inserted.
 void TextBoxEdit::showText() {
   const QString shown = toQString(m_box.text());
-  if (text() == shown) return;
+  const QString old = text();
+  if (old == shown) return;
+  if (!QAccessible::isActive()) {
+    setText(shown);
+    return;
+  }
+  const QAccessible::UpdateHandler told = QAccessible::installUpdateHandler(holdBack);
   setText(shown);
+  QAccessible::installUpdateHandler(told);
+
+  const qsizetype common = std::min(old.size(), shown.size());
+  qsizetype head = 0;
+  while (head < common && old[head] == shown[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < common - head && old[old.size() - 1 - tail] == shown[shown.size() - 1 - tail])
+    ++tail;
+  // A character outside the BMP is told whole, never half of its pair.
+  if (head > 0 && shown[head - 1].isHighSurrogate()) --head;
+  if (tail > 0 && shown[shown.size() - tail].isLowSurrogate()) --tail;
+  const int at = static_cast<int>(head);
+  const QString removed = old.mid(head, old.size() - head - tail);
+  const QString inserted = shown.mid(head, shown.size() - head - tail);
+  if (!removed.isEmpty()) {
+    QAccessibleTextRemoveEvent event(this, at, removed);
+    event.setCursorPosition(at);
+    QAccessible::updateAccessibility(&event);
+  }
+  if (!inserted.isEmpty()) {
+    QAccessibleTextInsertEvent event(this, at, inserted);
+    event.setCursorPosition(at + static_cast<int>(inserted.size()));
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 // A selection already shown is left alone, so that the caret stays at the end the user

@@ -19,8 +19,9 @@ namespace tarvisk {
 // The widget of one input box. A typed or committed character goes to the box's key-press path;
 // Delete, paste, undo and redo go to their own model actions; every other edit the line edit
 // makes by itself (cut, a drop) reaches the box afterwards as a change without a key press. The
-// widget then shows what the box holds. The box keeps the undo history: the line edit's own,
-// which keeps a record per character, is never used and is emptied by every text shown.
+// widget then shows what the box holds, and tells assistive technology the edit that made it so.
+// The box keeps the undo history: the line edit's own, which keeps a record per character, is
+// never used and is emptied by every text shown.
 class TextBoxEdit : public QLineEdit {
   Q_OBJECT
 

@@ -11,6 +11,8 @@
 #include <QTextCursor>
 
 #include "common/QtText.h"
+#include "common/WindowPlace.h"
+#include "common/WindowRole.h"
 #include "help/HelpDocument.h"
 #include "help/HelpHtml.h"
 
@@ -32,11 +34,12 @@ QTextBlock headingBlock(const QTextBrowser& text, const QString& title) {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   const HelpDocument help = helpDocument();
+  installWindowRoles();
   setObjectName(QStringLiteral("HelpWindow"));
   setWindowTitle(toQString(help.title) + QStringLiteral(" Help"));
   // Not the calculator's fixed face, which it would inherit: the desktop's own.
   setFont(QGuiApplication::font());
-  resize(680 + SectionListWidth, 760);
+  resize(QSize(680 + SectionListWidth, 760).boundedTo(screenRoom(*this)));
 
   // A caret the arrow keys move, so that a screen reader reads the help line by line.
   auto* text = new QTextBrowser(this);
@@ -67,6 +70,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(sections);
   layout->addWidget(text);
   setTabOrder(text, sections);
+  keepWindowPlace(*this, QStringLiteral("help"));
   text->setFocus(Qt::OtherFocusReason);
 
   for (const QKeySequence& key :

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "common/QtText.h"
+#include "common/WindowPlace.h"
+#include "common/WindowRole.h"
 #include "main/ResultsReading.h"
 
 namespace tarvisk {
@@ -30,10 +32,12 @@ ResultsReader::ResultsReader(const FrmMain& form, QWidget& window,
   key->setContext(Qt::WindowShortcut);
   connect(key, &QShortcut::activated, this, &ResultsReader::open);
 
+  installWindowRoles();
   m_reading->setObjectName(QStringLiteral("FrmReadResults"));
   // Not the calculator's fixed face, which it would inherit: the desktop's own.
   m_reading->setFont(QGuiApplication::font());
-  m_reading->resize(520, 420);
+  m_reading->resize(QSize(520, 420).boundedTo(screenRoom(*m_reading)));
+  keepWindowPlace(*m_reading, QStringLiteral("read-results"));
   m_text->setObjectName(QStringLiteral("TxtResults"));
   m_text->setReadOnly(true);
   m_text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);

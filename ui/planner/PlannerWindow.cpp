@@ -29,6 +29,8 @@
 #include "common/DensityLevelsMenu.h"
 #include "common/QtText.h"
 #include "common/TextBoxEdit.h"
+#include "common/WindowPlace.h"
+#include "common/WindowRole.h"
 #include "main/ResultSheets.h"
 #include "engine/MountingFigures.h"
 #include "planner/PlannerAccessible.h"
@@ -66,6 +68,7 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
       m_topView(new TopView(planner, *m_sideView, this)),
       m_noticeTime(new QTimer(this)) {
   installPlannerAccessibleInterfaces();
+  installWindowRoles();
   setObjectName(QStringLiteral("PlannerWindow"));
   m_sideView->setAccessibleName(QStringLiteral("Side view"));
   setWindowTitle(toQString(PlannerTitle));
@@ -124,10 +127,18 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
 
   m_planner.Changed = [this] { showModel(); };
   showModel();
+  // The planner opens on its first box that takes a figure.
+  for (const Edit& e : m_edits) {
+    if (e.widget->isEnabled()) {
+      e.widget->setFocus(Qt::OtherFocusReason);
+      break;
+    }
+  }
   // Wide and tall enough for every input and figure without scrolling, where the screen has the
   // room.
   const QSize unscrolled = layout->sizeHint() - scrolled->sizeHint() + figures->sizeHint();
   resize(OpeningSize.expandedTo(unscrolled).boundedTo(screenRoom()));
+  keepWindowPlace(*this, QStringLiteral("planner"));
 }
 
 // A window larger than the screen's room for windows opens partly off it, at any scale.
@@ -442,14 +453,20 @@ void PlannerWindow::copyPicture() {
   m_planner.giveNotice(CopiedSign);
 }
 
+// Tab stops at a group's selected option only, as in any group of radio buttons; the arrow keys
+// go on to the others. A group with none selected is entered at its first option.
 template <std::size_t N>
 void PlannerWindow::showOptions(Options<N>& options) {
+  bool anySelected = false;
+  for (std::size_t i = 0; i < N; ++i) anySelected = anySelected || (*options.group)[i].value();
   for (std::size_t i = 0; i < N; ++i) {
     const OptionButton& option = (*options.group)[i];
     QRadioButton& button = *options.buttons[i];
     button.setChecked(option.value());
     button.setEnabled(option.enabled());
     button.setVisible(option.visible());
+    const bool tabStop = anySelected ? option.value() : i == 0;
+    button.setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     const QString text = toQString(option.caption());
     if (button.text() != text) button.setText(text);
   }

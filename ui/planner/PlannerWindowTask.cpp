@@ -71,13 +71,22 @@ QWidget* PlannerWindow::buildTask() {
   peopleLayout->addRow(toQString(in.TxtPersonHeight.caption()), edit(in.TxtPersonHeight));
   peopleLayout->addRow(heading(task.LblHeadToFeet), shown(task.LblHeadToFeet));
   peopleLayout->addRow(toQString(in.CboSpeedChoice.caption()), choice(in.CboSpeedChoice));
-  auto* speed = new QWidget(people);
-  auto* speedRow = new QHBoxLayout(speed);
-  speedRow->setContentsMargins(0, 0, 0, 0);
-  speedRow->addWidget(edit(in.TxtSpeed));
-  speedRow->addWidget(choice(in.CboSpeedUnit));
+  // The box and its unit in the row's own layout, not a widget of their own, so that the caption
+  // beside them is their sibling and names the box to assistive technology.
+  auto* speedRow = new QHBoxLayout;
+  QLineEdit* speed = edit(in.TxtSpeed);
+  QComboBox* unit = choice(in.CboSpeedUnit);
+  speedRow->addWidget(speed);
+  speedRow->addWidget(unit);
   speedRow->addStretch(1);
-  peopleLayout->addRow(toQString(in.TxtSpeed.caption()), speed);
+  auto* speedCaption = new QLabel(toQString(in.TxtSpeed.caption()), people);
+  speedCaption->setBuddy(speed);
+  // On Linux Qt reads a list's name from the label it is the buddy of, never from its accessible
+  // name; the unit needs no caption on the screen, so its label is there but hidden.
+  auto* unitCaption = new QLabel(toQString(in.CboSpeedUnit.caption()), people);
+  unitCaption->setBuddy(unit);
+  unitCaption->hide();
+  peopleLayout->addRow(speedCaption, speedRow);
   for (PlannerEntry* entry : {&in.TxtShutter, &in.TxtFrameRate, &in.TxtBlurLimit}) {
     peopleLayout->addRow(toQString(entry->caption()), edit(*entry));
   }

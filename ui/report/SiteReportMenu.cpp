@@ -10,16 +10,18 @@
 namespace tarvisk {
 
 QMenu* siteReportMenu(QWidget* parent, std::function<const Site&()> site,
-                      std::function<QString(const QString&, const QString&)> askPath,
+                      std::function<QString(SaveQuestion)> askPath,
                       std::function<void(const QString&)> tell) {
   auto* menu = new QMenu(parent);
   // The figures come from a planner of the menu's own, loaded with each placement in turn.
   auto planner = std::make_shared<PlacementPlanner>();
   using Write = std::function<QString(const Site&, PlacementPlanner&, const QString&)>;
-  const auto exportEntry = [=](const QString& text, const QString& filter, Write write) {
+  const auto exportEntry = [=](const QString& text, const QString& filter, const QString& suffix,
+                               Write write) {
     QAction* action = menu->addAction(text);
     QObject::connect(action, &QAction::triggered, menu, [=] {
-      const QString path = askPath(QString(text).remove(QStringLiteral("…")), filter);
+      const QString caption = QString(text).remove(QStringLiteral("…")).remove(QLatin1Char('&'));
+      const QString path = askPath({caption, filter, suffix, {}});
       if (path.isEmpty()) return;
       if (const QString problem = write(site(), *planner, path); !problem.isEmpty()) {
         tell(QStringLiteral("%1 could not be written: %2.").arg(path, problem));
@@ -27,17 +29,18 @@ QMenu* siteReportMenu(QWidget* parent, std::function<const Site&()> site,
     });
   };
   const QString csv = QStringLiteral("CSV (*.csv)");
-  exportEntry(QStringLiteral("Export report (PDF)…"), QStringLiteral("PDF (*.pdf)"),
-              writeSiteReport);
-  QObject::connect(menu->addAction(QStringLiteral("Print…")), &QAction::triggered, menu, [=] {
+  const QString csvSuffix = QStringLiteral(".csv");
+  exportEntry(QStringLiteral("&Export report (PDF)…"), QStringLiteral("PDF (*.pdf)"),
+              QStringLiteral(".pdf"), writeSiteReport);
+  QObject::connect(menu->addAction(QStringLiteral("&Print…")), &QAction::triggered, menu, [=] {
     if (!printSiteReport(site(), *planner, parent))
       tell(QStringLiteral("The report could not be printed."));
   });
-  exportEntry(QStringLiteral("Export table (CSV)…"), csv,
+  exportEntry(QStringLiteral("Export &table (CSV)…"), csv, csvSuffix,
               [](const Site& s, PlacementPlanner& p, const QString& path) {
                 return writeSiteTable(s, p, CsvStyle::Rfc4180, path);
               });
-  exportEntry(QStringLiteral("Export table (CSV, semicolons and decimal comma)…"), csv,
+  exportEntry(QStringLiteral("Export table (CSV, &semicolons and decimal comma)…"), csv, csvSuffix,
               [](const Site& s, PlacementPlanner& p, const QString& path) {
                 return writeSiteTable(s, p, CsvStyle::SemicolonDecimalComma, path);
               });

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "common/FileDialogs.h"
 #include "site/Site.h"
 
 class QMenu;
@@ -12,10 +13,11 @@ class QWidget;
 namespace tarvisk {
 
 // The site window's report commands: "Export report (PDF)…", "Print…", "Export table (CSV)…"
-// and the table with semicolons and the decimal comma. `askPath` asks where to write a file
-// (a caption and a file filter; empty: cancelled) and `tell` says why one could not be written.
+// and the table with semicolons and the decimal comma, each entry with a mnemonic. `askPath`
+// asks where to write a file (the question comes with its caption, filter and suffix, and the
+// caller suggests the file; empty: cancelled) and `tell` says why one could not be written.
 QMenu* siteReportMenu(QWidget* parent, std::function<const Site&()> site,
-                      std::function<QString(const QString&, const QString&)> askPath,
+                      std::function<QString(SaveQuestion)> askPath,
                       std::function<void(const QString&)> tell);
 
 }  // namespace tarvisk

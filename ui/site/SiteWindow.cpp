@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,17 +13,23 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "common/FileDialogs.h"
 #include "common/QtText.h"
 #include "files/WholeFile.h"
+#include "common/WindowPlace.h"
+#include "common/WindowRole.h"
 #include "report/SiteReportMenu.h"
 #include "site/SiteFile.h"
 #include "site/SiteTableModel.h"
+#include "site/SuggestedFile.h"
 
 namespace tarvisk {
 
 namespace {
 
 const QString FileFilter = QStringLiteral("Tarvisk sites (*.tarvisk)");
+// Room for the table's columns and the commands on a wide screen; a smaller one gets less.
+constexpr QSize OpeningSize(1100, 420);
 
 }  // namespace
 
@@ -35,6 +40,7 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
       m_sorted(new QSortFilterProxyModel(this)),
       m_view(new QTableView(this)),
       m_summary(new QLabel(this)) {
+  installWindowRoles();
   setObjectName(QStringLiteral("SiteWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   askUnsaved = [this] {
@@ -47,15 +53,21 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
   };
   tell = [this](const QString& text) { QMessageBox::warning(this, toQString(SiteTitle), text); };
   askSavePath = [this] {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Save site"), {}, FileFilter);
+    return tarvisk::askSavePath(this,
+                                {QStringLiteral("Save site"), FileFilter, toQString(SiteFileSuffix),
+                                 suggestedSitePath(m_plan.site(), m_plan.path(), SiteFileSuffix)});
   };
   askOpenPath = [this] {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Open site"), {}, FileFilter);
+    return tarvisk::askOpenPath(this, QStringLiteral("Open site"), siteFolder(m_plan.path()),
+                                FileFilter);
   };
 
   m_sorted->setSourceModel(m_table);
   m_sorted->setSortRole(SiteTableModel::SortRole);
   m_view->setObjectName(QStringLiteral("TblPlacements"));
+  m_view->setAccessibleName(QStringLiteral("Placements"));
+  // Tab leaves the table for the commands; the arrow keys move between its cells.
+  m_view->setTabKeyNavigation(false);
   m_view->setModel(m_sorted);
   m_view->setSortingEnabled(true);
   m_view->sortByColumn(-1, Qt::AscendingOrder);
@@ -103,13 +115,15 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
     if (const QString path = askOpenPath(); !path.isEmpty()) openFile(path);
   });
   addButton(*files, "CmdSave", QStringLiteral("&Save"), [this] { save(); });
-  addButton(*files, "CmdSaveAs", QStringLiteral("Save &as…"), [this] { saveAs(); });
-  auto* report = new QPushButton(QStringLiteral("&Report"), this);
+  addButton(*files, "CmdSaveAs", QStringLiteral("Sa&ve as…"), [this] { saveAs(); });
+  auto* report = new QPushButton(QStringLiteral("R&eport"), this);
   report->setObjectName(QStringLiteral("CmdReport"));
   report->setMenu(siteReportMenu(
       this, [this]() -> const Site& { return m_plan.site(); },
-      [this](const QString& caption, const QString& filter) {
-        return QFileDialog::getSaveFileName(this, caption, {}, filter);
+      [this](SaveQuestion question) {
+        question.suggested =
+            suggestedSitePath(m_plan.site(), m_plan.path(), question.suffix.toStdString());
+        return tarvisk::askSavePath(this, question);
       },
       [this](const QString& text) { tell(text); }));
   files->addWidget(report);
@@ -134,7 +148,8 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
 
   m_plan.Changed = [this] { showPlan(); };
   showPlan();
-  resize(1100, 420);
+  if (!keepWindowPlace(*this, QStringLiteral("site")))
+    resize(OpeningSize.boundedTo(screenRoom(*this)));
 }
 
 void SiteWindow::addButton(QBoxLayout& layout, const char* name, const QString& text,
@@ -217,10 +232,9 @@ bool SiteWindow::save() {
 }
 
 bool SiteWindow::saveAs() {
-  QString path = askSavePath();
+  const QString path = askSavePath();
   if (path.isEmpty()) return false;
-  if (!path.endsWith(toQString(SiteFileSuffix))) path += toQString(SiteFileSuffix);
-  return writeTo(path);
+  return writeTo(toQString(withSuffix(path.toStdString(), SiteFileSuffix)));
 }
 
 bool SiteWindow::writeTo(const QString& path) {
