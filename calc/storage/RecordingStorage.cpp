@@ -17,16 +17,17 @@ double recordedBytes(double bitrateMbitPerSecond, double hoursADay, double days)
   return bitrateMbitPerSecond * BitsPerMegabit / 8 * SecondsPerHour * hoursADay * days;
 }
 
+// Rounding 0 up gives −0 (the ceiling of a guarded −tiny); adding +0 makes it read "0.0".
 double gigabytesToBuy(double bytes) {
-  return roundUpTo(bytes / BytesPerGigabyte, 1);
+  return roundUpTo(bytes / BytesPerGigabyte, 1) + 0.0;
 }
 
 double tebibytesToBuy(double bytes) {
-  return roundUpTo(bytes / BytesPerTebibyte, 2);
+  return roundUpTo(bytes / BytesPerTebibyte, 2) + 0.0;
 }
 
 double bitrateToCarry(double bitrateMbitPerSecond) {
-  return roundUpTo(bitrateMbitPerSecond, 1);
+  return roundUpTo(bitrateMbitPerSecond, 1) + 0.0;
 }
 
 }  // namespace tarvisk

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The rows round up to 0.1 GB each (3 × 0.1), the total once (0.1).
         StorageCase{"TotalRoundedOnce", {0.001, 0.001, 0.001}, 1, 1, 0.1, 0.01, 0.1}),
     [](const testing::TestParamInfo<StorageCase>& row) { return row.param.name; });
+
+// Nothing recorded is 0, not −0, which would be written "-0.0".
+TEST(RecordingStorageZeroTest, NothingIsPlusZero) {
+  EXPECT_FALSE(std::signbit(gigabytesToBuy(0)));
+  EXPECT_FALSE(std::signbit(tebibytesToBuy(0)));
+  EXPECT_FALSE(std::signbit(bitrateToCarry(0)));
+}
 
 TEST(RecordedBytesTest, IsBitrateOverEightTimesSecondsTimesDays) {
   EXPECT_EQ(recordedBytes(4, 24, 30), 1.296e12);

@@ -82,7 +82,7 @@ class ReportExportTest : public QObject {
     QCOMPARE(run.standardError, QString());
     QCOMPARE(run.status, 0);
     const QString text = pdfText(report);
-    for (const char* expected : {"Front door", "Gate", "3 of 3 with a task", "4551.6 GB, 4.14 TiB",
+    for (const char* expected : {"Front door", "Gate", "3 of 3 with a task", "7582.1 GB, 6.90 TiB",
                                  "Density on the target"}) {
       QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     }

@@ -76,8 +76,13 @@ Site everyValueChanged() {
   gate.plan.task = {"Scrutinise", 2.5, 1.75, 50, true, 250, 30, 2, 1.5};
   gate.bitrate = 2.048;
   gate.hoursADay = 12;
+  gate.recording = {BitrateSource::Estimated, Codec::H265, Scene::Complex, true};
+  gate.notes = "On the gate post,\nfacing the road";
   Site site = siteOf({gate});
   site.retentionDays = 90;
+  site.details = {"Harbour Logistics", "12 Quay Road\nPortsmouth", "Ann Berg", "Berg Design", "B",
+                  "2027-01-04",        "Power from the office"};
+  site.recorder = Recorder{6, 8, RaidLevel::Raid6, 75, 32, 320};
   return site;
 }
 
@@ -133,6 +138,14 @@ TEST_F(SiteFileTest, WritesUnitsInTheKeysAndModelsWithTheirSizes) {
   "name": "Harbour office",
   "density_edition": "EN 62676-4:2015",
   "retention_days": 30,
+  "client": "",
+  "address": "",
+  "designer": "",
+  "designer_company": "",
+  "revision": "",
+  "date_issued": "",
+  "notes": "",
+  "recorder": null,
   "floors": [
     {
       "name": "Floor 1",
@@ -168,6 +181,11 @@ TEST_F(SiteFileTest, WritesUnitsInTheKeysAndModelsWithTheirSizes) {
       "sideways_offset_m": 0.0,
       "bitrate_mbit_s": 4.0,
       "hours_a_day": 24.0,
+      "bitrate_source": "typed",
+      "codec": "H.264",
+      "scene": "typical",
+      "smart_codec": false,
+      "notes": "",
       "drawing": null
     }
   ]
@@ -190,7 +208,11 @@ TEST_F(SiteFileTest, ReadsKeysAFileLacksAsTheirDefaults) {
   const SiteReading reading = readSite(fileWith(""));
   ASSERT_TRUE(reading.site) << reading.problem;
   EXPECT_EQ(reading.site->retentionDays, 30);
+  EXPECT_EQ(reading.site->details, SiteDetails{});
+  EXPECT_EQ(reading.site->recorder, std::nullopt);
   const Placement& gate = reading.site->placements.at(0);
+  EXPECT_EQ(gate.recording, Recording{});
+  EXPECT_EQ(gate.notes, "");
   EXPECT_EQ(gate.bitrate, 4.0);
   EXPECT_EQ(gate.hoursADay, 24.0);
   EXPECT_EQ(gate.plan.tilt, std::nullopt);
@@ -364,6 +386,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"NoBitrate", fileWith(", \"bitrate_mbit_s\": 0"),
                     "Placement \"Gate\": bitrate_mbit_s is 0; the bitrate is above 0 and up to "
                     "1000 Mbit/s."},
+        BadFileCase{"UnknownCodec", fileWith(", \"codec\": \"H.266\""),
+                    "Placement \"Gate\": the key \"codec\" is \"H.266\"; it is one of H.264, "
+                    "H.265, MJPEG."},
+        BadFileCase{"UnknownBitrateSource", fileWith(", \"bitrate_source\": \"guessed\""),
+                    "Placement \"Gate\": the key \"bitrate_source\" is \"guessed\"; it is one of "
+                    "typed, measured, estimated."},
+        BadFileCase{"SmartCodecNotTrueOrFalse", fileWith(", \"smart_codec\": 1"),
+                    "Placement \"Gate\": the key \"smart_codec\" must be true or false."},
+        BadFileCase{"DateNotADate", fileWith("", "\"date_issued\": \"4 Jan 2027\", "),
+                    "Site: the date issued \"4 Jan 2027\" is no date: write it as 2027-01-04."},
+        BadFileCase{"DateOfNoDay", fileWith("", "\"date_issued\": \"2027-02-29\", "),
+                    "Site: the date issued \"2027-02-29\" is no date: write it as 2027-01-04."},
+        BadFileCase{"RecorderWithNoDisks", fileWith("", "\"recorder\": {\"disks\": 0}, "),
+                    "Recorder: disks is 0; the number of disks goes from 1 up to 64."},
+        BadFileCase{"RecorderDiskSizeNegative",
+                    fileWith("", "\"recorder\": {\"disk_size_tb\": -2}, "),
+                    "Recorder: disk_size_tb is -2; a disk's size goes from above 0 up to 100 TB."},
+        BadFileCase{"RecorderFillAboveAll",
+                    fileWith("", "\"recorder\": {\"fill_limit_percent\": 101}, "),
+                    "Recorder: fill_limit_percent is 101; the fill limit goes from above 0 up to "
+                    "100 %."},
+        BadFileCase{"RecorderChannelsNotWhole", fileWith("", "\"recorder\": {\"channels\": 4.5}, "),
+                    "Recorder: the key \"channels\" must be a whole number."},
+        BadFileCase{"RecorderRaidFiveOfTwo",
+                    fileWith("", "\"recorder\": {\"disks\": 2, \"raid\": \"RAID 5\"}, "),
+                    "Recorder: RAID 5 takes at least 3 disks."},
+        BadFileCase{"RecorderUnknownRaid", fileWith("", "\"recorder\": {\"raid\": \"RAID 7\"}, "),
+                    "Recorder: the key \"raid\" is \"RAID 7\"; it is one of none, RAID 1, RAID 5, "
+                    "RAID 6, RAID 10."},
         BadFileCase{"RetentionOfNoDays", fileWith("", "\"retention_days\": 0, "),
                     "Site: retention_days is 0; the retention goes from 1 to 3650 days."},
         BadFileCase{"UnknownEdition", replaced(Good, "IEC 62676-4:2025", "IEC 62676-4:2031"),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LoadedWindow.h"
+#include "calculators/NumberText.h"
 #include "site/SiteFile.h"
 
 namespace tarvisk {
@@ -90,6 +91,142 @@ TEST_F(SitePlanTest, CommandsUndoAndRedo) {
   EXPECT_EQ(names(), (std::vector<std::string>{"Placement", "Gate"}));
   site->redo();
   EXPECT_EQ(names(), (std::vector<std::string>{"Gate"}));
+}
+
+TEST_F(SitePlanTest, AnEmptySiteReadsNothingAndNoTask) {
+  EXPECT_EQ(site->summaryText(),
+            "0 cameras, no placement has a task, 0.0 Mbit/s in all, 0.0 GB, 0.00 TiB for 30 days");
+  EXPECT_EQ(site->recorderText(), "No recorder planned.");
+}
+
+TEST_F(SitePlanTest, DuplicateGivesTheNextNumberAfterTheSeries) {
+  site->add();
+  ASSERT_EQ(site->rename(0, "Loading bay"), std::nullopt);
+  site->add();
+  ASSERT_EQ(site->rename(1, "Loading bay 2"), std::nullopt);
+  site->add();
+  ASSERT_EQ(site->rename(2, "Gate"), std::nullopt);
+  EXPECT_EQ(site->duplicate(0), 2u);
+  EXPECT_EQ(names(),
+            (std::vector<std::string>{"Loading bay", "Loading bay 2", "Loading bay 3", "Gate"}));
+  EXPECT_EQ(site->duplicate(3), 4u);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Loading bay", "Loading bay 2", "Loading bay 3",
+                                               "Gate", "Gate 2"}));
+}
+
+// The site's own fields: a command each, all or nothing.
+TEST_F(SitePlanTest, TheSitesFieldsChangeAsOneCommandOrNotAtAll) {
+  SiteEntry entry = site->siteEntry();
+  entry.name = "Depot";
+  entry.details = {"Client", "Road 1", "Ann", "Berg", "A", "2027-01-04", "notes"};
+  entry.retentionDays = "14";
+  entry.hasRecorder = true;
+  entry.disks = "4";
+  entry.diskTerabytes = "4";
+  entry.raid = RaidLevel::Raid5;
+  EXPECT_EQ(site->setSite(entry), std::nullopt);
+  EXPECT_EQ(site->site().name, "Depot");
+  EXPECT_EQ(site->site().retentionDays, 14);
+  ASSERT_TRUE(site->site().recorder);
+  EXPECT_EQ(site->site().recorder->raid, RaidLevel::Raid5);
+  EXPECT_EQ(site->siteEntry().diskTerabytes, "4");
+  const Site good = site->site();
+
+  struct BadCase {
+    const char* name;
+    void (*spoil)(SiteEntry&);
+    const char* message;
+  };
+  const BadCase cases[] = {
+      {"NegativeRetention", [](SiteEntry& e) { e.retentionDays = "-3"; },
+       "The retention goes from 1 up to 3650 days."},
+      {"ZeroRetention", [](SiteEntry& e) { e.retentionDays = "0"; },
+       "The retention goes from 1 up to 3650 days."},
+      {"RetentionNotANumber", [](SiteEntry& e) { e.retentionDays = "a month"; },
+       "\"a month\" is not a number. The retention goes from 1 up to 3650 days."},
+      {"RetentionNotWhole", [](SiteEntry& e) { e.retentionDays = "7,5"; },
+       "The retention is a whole number."},
+      {"RetentionBeyond", [](SiteEntry& e) { e.retentionDays = "3651"; },
+       "The retention goes from 1 up to 3650 days."},
+      {"NoDiskSize", [](SiteEntry& e) { e.diskTerabytes = ""; }, "Type a disk's size."},
+      {"ZeroFill", [](SiteEntry& e) { e.fillLimit = "0"; },
+       "The fill limit goes from above 0 up to 100 %."},
+      {"RaidRule", [](SiteEntry& e) { e.disks = "2"; }, "RAID 5 takes at least 3 disks."},
+      {"ClientOverTwoLines", [](SiteEntry& e) { e.details.client = "Harbour\nLogistics"; },
+       "The client is one line: it cannot hold a line break."},
+      {"NotesWithANul", [](SiteEntry& e) { e.details.notes = std::string("a\0b", 3); },
+       "The notes may not hold a control character: \"a\\u0000b\"."},
+      {"BadDate", [](SiteEntry& e) { e.details.dateIssued = "yesterday"; },
+       "The date issued \"yesterday\" is no date: write it as 2027-01-04."},
+  };
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SiteEntry bad = site->siteEntry();
+    c.spoil(bad);
+    EXPECT_EQ(site->setSite(bad), c.message);
+    EXPECT_EQ(site->site(), good);
+  }
+  site->undo();
+  EXPECT_EQ(site->site().name, "");
+  EXPECT_EQ(site->site().recorder, std::nullopt);
+  site->redo();
+  EXPECT_EQ(site->site(), good);
+}
+
+TEST_F(SitePlanTest, ARecordingIsTypedOrEstimatedAndAMeasuredCameraRescalesItsSiblings) {
+  site->add();
+  site->add();
+  const double estimated = estimateBitrate(encodingOf(site->site().placements[0])).typical;
+  RecordingEntry entry = site->recordingEntry(0);
+  entry.source = BitrateSource::Estimated;
+  entry.hoursADay = "12";
+  EXPECT_EQ(site->setRecording(0, entry), std::nullopt);
+  EXPECT_DOUBLE_EQ(site->figures()[0].bitrate, estimated);
+  EXPECT_FALSE(site->figures()[0].rescaled);
+  EXPECT_EQ(site->site().placements[0].hoursADay, 12);
+  // The same camera measured at twice its estimate doubles the other's estimate and range.
+  RecordingEntry measured = site->recordingEntry(1);
+  measured.source = BitrateSource::Measured;
+  measured.bitrate = numberText(2 * estimated);
+  EXPECT_EQ(site->setRecording(1, measured), std::nullopt);
+  EXPECT_NEAR(site->figures()[0].bitrate, 2 * estimated, 1e-9);
+  EXPECT_TRUE(site->figures()[0].rescaled);
+
+  const Site good = site->site();
+  for (const char* bad : {"0", "-1", "fast", "1001"}) {
+    SCOPED_TRACE(bad);
+    RecordingEntry spoilt = site->recordingEntry(1);
+    spoilt.bitrate = bad;
+    EXPECT_TRUE(site->setRecording(1, spoilt));
+    EXPECT_TRUE(site->editCell(1, SiteColumn::Hours, bad));
+    EXPECT_EQ(site->site(), good);
+  }
+  // A bitrate typed in the cell over an estimate makes it typed.
+  EXPECT_EQ(site->editCell(0, SiteColumn::Bitrate, "3,5"), std::nullopt);
+  EXPECT_EQ(site->site().placements[0].recording.source, BitrateSource::Typed);
+  EXPECT_EQ(site->site().placements[0].bitrate, 3.5);
+  EXPECT_EQ(site->cell(0, SiteColumn::Bitrate).text, "3.5 Mbit/s typed");
+}
+
+TEST_F(SitePlanTest, TheRecorderSaysTheDaysItKeepsAgainstThoseAsked) {
+  site->add();  // 4 Mbit/s all day: 43.2 GB a day
+  SiteEntry entry = site->siteEntry();
+  entry.hasRecorder = true;
+  entry.disks = "1";
+  entry.diskTerabytes = "2";
+  entry.raid = RaidLevel::None;
+  ASSERT_EQ(site->setSite(entry), std::nullopt);
+  // 2 TB at 80 % is 1.6 × 10¹² bytes: 37.03 days.
+  EXPECT_EQ(site->recorderText(),
+            "1 × 2 TB, 1.60 TB usable at 80 %: keeps 37 days of the 30 asked; 1 of 16 channels; "
+            "4.0 of 160 Mbit/s incoming");
+  entry.retentionDays = "60";
+  entry.channels = "1";
+  ASSERT_EQ(site->setSite(entry), std::nullopt);
+  site->add();
+  EXPECT_EQ(site->recorderText(),
+            "1 × 2 TB, 1.60 TB usable at 80 %: keeps 18 days of the 60 asked (too little); 2 of "
+            "1 channels (too few); 8.0 of 160 Mbit/s incoming");
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ struct PlacementFigures {
   std::string status;     // the planner's status line; empty when all is well
   std::optional<double> densityValue;  // px/m in full precision
   TaskOutcome task = TaskOutcome::NoTask;
+  double bitrate = 0;                    // Mbit/s the storage is worked out from
+  std::optional<BitrateRange> estimate;  // for an estimated bitrate: low, typical, high
+  bool rescaled = false;                 // the estimate follows a measured camera of the site
   double storageBytes = 0;
 };
 
@@ -65,7 +68,28 @@ class PlacementPlanner {
 PlacementFigures figuresOf(const MountingPlanner& planner, const Site& site,
                            const Placement& placement);
 
+// The bitrate a placement records at: typed or measured, or the typical figure of its estimate,
+// rescaled by the first placement of the site with the same camera whose bitrate is measured.
+struct PlacementBitrate {
+  double bitrate = 0;
+  std::optional<BitrateRange> estimate;
+  bool rescaled = false;
+};
+PlacementBitrate placementBitrate(const Site& site, const Placement& placement);
+
+// What the estimate is worked out from: the camera's pixels, the rows its sensor's shape gives,
+// the task's frame rate and the placement's recording.
+EncodingSettings encodingOf(const Placement& placement);
+
+// "3.5 Mbit/s estimated (2.5 to 5.0)", "4.0 Mbit/s typed", "6.0 Mbit/s measured"
+std::string bitrateCellText(const Placement& placement, const PlacementFigures& figures);
+
 SiteSummary summaryOf(const Site& site, const std::vector<PlacementFigures>& figures);
+
+// "4 × 4 TB in RAID 5, 9.6 TB usable at 80 %: keeps 34 days of the 30 asked; 4 of 16 channels;
+// 16.1 of 160 Mbit/s incoming", each part saying "too few" where the site asks for more.
+std::string recorderSummary(const Recorder& recorder, const SiteSummary& summary,
+                            int retentionDays);
 
 // "Identify: met ✓", "Identify: not met ✗"; empty without a task.
 std::string taskText(const Placement& placement, TaskOutcome outcome);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace tarvisk {
 
@@ -56,6 +58,36 @@ std::string unusedName(const Site& site, std::string_view base) {
   std::string name(base);
   for (int n = 2; taken(name); ++n) name = std::string(base) + " " + std::to_string(n);
   return name;
+}
+
+namespace {
+
+// "Loading bay" and 2 of "Loading bay 2"; the name itself and 1 without a number.
+std::pair<std::string_view, long long> seriesOf(std::string_view name) {
+  const std::size_t space = name.rfind(' ');
+  if (space == std::string_view::npos || space + 1 == name.size() || space == 0) return {name, 1};
+  const std::string_view digits = name.substr(space + 1);
+  if (digits.size() > 9 || digits.front() == '0' ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return {name, 1};
+  }
+  return {name.substr(0, space), std::stoll(std::string(digits))};
+}
+
+}  // namespace
+
+SeriesCopy nextInSeries(const Site& site, std::size_t row) {
+  const std::string_view base = seriesOf(site.placements[row].name).first;
+  long long highest = 0;
+  std::size_t last = row;
+  for (std::size_t i = 0; i < site.placements.size(); ++i) {
+    const auto [itsBase, number] = seriesOf(site.placements[i].name);
+    if (itsBase != base) continue;
+    highest = std::max(highest, number);
+    last = std::max(last, i);
+  }
+  std::string name = std::string(base) + " " + std::to_string(highest + 1);
+  return {unusedName(site, name), last + 1};
 }
 
 }  // namespace tarvisk

@@ -16,6 +16,8 @@
 
 #include "engine/PlannerPlan.h"
 #include "planning/DensityEditions.h"
+#include "storage/BitrateEstimate.h"
+#include "storage/Recorder.h"
 
 namespace tarvisk {
 
@@ -87,23 +89,53 @@ struct DrawingPosition {
   bool operator==(const DrawingPosition&) const = default;
 };
 
+// Where a placement's bitrate comes from. A measured bitrate is typed too, and it rescales the
+// estimates of every placement with the same camera.
+enum class BitrateSource { Typed, Measured, Estimated };
+
+// How a placement records: the bitrate typed or the settings it is estimated from. The frame
+// rate is the task's (PlannerPlan::task.frameRate): one figure serves the motion and the storage.
+struct Recording {
+  BitrateSource source = BitrateSource::Typed;
+  Codec codec = Codec::H264;
+  Scene scene = Scene::Typical;
+  bool smartCodec = false;
+  bool operator==(const Recording&) const = default;
+};
+
 // One planned camera of a site.
 struct Placement {
   std::string name;  // unique within its site: "Front door"
   int number = 0;    // unique within its site, from 1: shown beside it on the drawing
   PlannerPlan plan;  // its task is the level of the site's edition it must meet
-  double bitrate = DefaultBitrate;
+  double bitrate = DefaultBitrate;  // typed or measured; unused while estimated
   double hoursADay = DefaultHoursADay;
+  Recording recording;
+  std::string notes;
   std::optional<DrawingPosition> position;  // none: not on the drawing
   KeptKeys kept;
   KeptKeys keptCamera;
   bool operator==(const Placement&) const = default;
 };
 
+// Who the site is for and who planned it, as the report's title page gives it.
+struct SiteDetails {
+  std::string client;
+  std::string address;     // may run over several lines
+  std::string designer;    // the person
+  std::string company;     // the designer's company
+  std::string revision;    // "A", "2", "draft 3"
+  std::string dateIssued;  // YYYY-MM-DD or empty
+  std::string notes;
+  bool operator==(const SiteDetails&) const = default;
+};
+
 struct Site {
   std::string name;
   DensityStandard edition = DensityStandard::Iec2025;
   int retentionDays = DefaultRetentionDays;
+  SiteDetails details;
+  std::optional<Recorder> recorder;  // none: no recorder planned yet
   std::vector<Floor> floors{floorNamed(FirstFloorName)};
   std::vector<Placement> placements;
   KeptKeys kept;
@@ -128,5 +160,14 @@ int nextNumber(const Site& site);
 
 // A name no placement of the site has: `base`, else "base 2", "base 3", …
 std::string unusedName(const Site& site, std::string_view base);
+
+// Where a copy of the placement goes and what it is called: its series is the names of one base
+// ("Loading bay", "Loading bay 2", …); the copy takes the number after the series' highest and
+// stands after the series' last row.
+struct SeriesCopy {
+  std::string name;
+  std::size_t row;
+};
+SeriesCopy nextInSeries(const Site& site, std::size_t row);
 
 }  // namespace tarvisk

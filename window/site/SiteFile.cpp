@@ -17,6 +17,7 @@
 #include "engine/InputBounds.h"
 #include "planner/PlannerEntry.h"
 #include "planning/MotionBlur.h"
+#include "site/SiteFields.h"
 #include "site/Utf8.h"
 
 namespace tarvisk {
@@ -62,6 +63,27 @@ constexpr const char* XKey = "x_m";
 constexpr const char* YKey = "y_m";
 constexpr const char* HeadingKey = "heading_deg";
 
+// The site's details, its recorder and each placement's recording and notes: keys of version 2,
+// read as their defaults when a file has none.
+constexpr const char* ClientKey = "client";
+constexpr const char* AddressKey = "address";
+constexpr const char* DesignerKey = "designer";
+constexpr const char* CompanyKey = "designer_company";
+constexpr const char* RevisionKey = "revision";
+constexpr const char* DateIssuedKey = "date_issued";
+constexpr const char* NotesKey = "notes";
+constexpr const char* RecorderKey = "recorder";
+constexpr const char* DisksKey = "disks";
+constexpr const char* DiskSizeKey = "disk_size_tb";
+constexpr const char* RaidKey = "raid";
+constexpr const char* FillLimitKey = "fill_limit_percent";
+constexpr const char* ChannelsKey = "channels";
+constexpr const char* BandwidthKey = "bandwidth_mbit_s";
+constexpr const char* BitrateSourceKey = "bitrate_source";
+constexpr const char* CodecKey = "codec";
+constexpr const char* SceneKey = "scene";
+constexpr const char* SmartCodecKey = "smart_codec";
+
 constexpr int LongestRetention = 3650;  // ten years
 constexpr double HighestBitrate = 1000;
 constexpr long long HighestPage = 100'000;
@@ -103,9 +125,13 @@ std::string inQuotes(std::string_view text) {
   return "\"" + std::string(text) + "\"";
 }
 
+// A sentence's first letter made small to stand inside another; an abbreviation ("RAID") stays.
 std::string lowerFirst(std::string_view text) {
   std::string lowered(text);
-  if (!lowered.empty() && lowered[0] >= 'A' && lowered[0] <= 'Z') lowered[0] += 'a' - 'A';
+  const bool abbreviation = lowered.size() > 1 && lowered[1] >= 'A' && lowered[1] <= 'Z';
+  if (!lowered.empty() && !abbreviation && lowered[0] >= 'A' && lowered[0] <= 'Z') {
+    lowered[0] += 'a' - 'A';
+  }
   return lowered;
 }
 
@@ -168,6 +194,20 @@ class ObjectReader {
   std::string optionalText(const char* key) {
     const Json* value = may(key, &Json::is_string, "a text");
     return value ? shownText(key, value->get<std::string>()).value_or("") : std::string();
+  }
+
+  // A text that may run over several lines (an address, notes): line breaks are its own, any
+  // other control character is refused as in a one-line text.
+  std::string multilineText(const char* key) {
+    const Json* value = may(key, &Json::is_string, "a text");
+    if (!value) return {};
+    const std::string text = value->get<std::string>();
+    for (std::size_t start = 0; start <= text.size();) {
+      const std::size_t end = std::min(text.find('\n', start), text.size());
+      if (!shownText(key, text.substr(start, end - start))) return {};
+      start = end + 1;
+    }
+    return text;
   }
 
   // A whole number, saturated at the ends of long long so that any bound check reads it right.
@@ -308,6 +348,129 @@ std::optional<double> positiveUpTo(ObjectReader& reader, const char* key, double
   if (number > 0 && number <= upper) return number;
   reader.fail(std::string(key) + " is " + numberText(number) + "; " + std::string(what));
   return std::nullopt;
+}
+
+// A word of a fixed list ("H.265"), or the fault naming the list.
+template <typename Value>
+bool readChoice(ObjectReader& reader, const char* key,
+                std::optional<Value> (*named)(std::string_view), std::string_view choices,
+                Value& value) {
+  const Json* text = reader.may(key, &Json::is_string, "a text");
+  if (!text) return !reader.failed();
+  const auto chosen = named(text->get<std::string>());
+  if (!chosen) {
+    return reader.fail("the key " + inQuotes(key) + " is " + inQuotes(text->get<std::string>()) +
+                       "; it is one of " + std::string(choices));
+  }
+  value = *chosen;
+  return true;
+}
+
+bool readRecording(ObjectReader& placement, Placement& read) {
+  Recording& recording = read.recording;
+  if (!readChoice(placement, BitrateSourceKey, &bitrateSourceNamed, "typed, measured, estimated",
+                  recording.source) ||
+      !readChoice(placement, CodecKey, &codecNamed, "H.264, H.265, MJPEG", recording.codec) ||
+      !readChoice(placement, SceneKey, &sceneNamed, "simple, typical, complex", recording.scene)) {
+    return false;
+  }
+  if (const Json* smart = placement.may(SmartCodecKey, &Json::is_boolean, "true or false")) {
+    recording.smartCodec = smart->get<bool>();
+  }
+  read.notes = placement.multilineText(NotesKey);
+  return !placement.failed();
+}
+
+// A number of the recorder held to its field's bound; the fault told with the key.
+std::optional<double> recorderValue(ObjectReader& recorder, const char* key,
+                                    const FieldBound& bound, double fallback) {
+  const Json* value = recorder.may(key, bound.whole ? &Json::is_number_integer : &Json::is_number,
+                                   bound.whole ? "a whole number" : "a number");
+  if (!value) return recorder.failed() ? std::nullopt : std::optional<double>(fallback);
+  const double number =
+      bound.whole ? static_cast<double>(ObjectReader::wholeNumber(*value)) : value->get<double>();
+  if (auto fault = fieldFault(bound, number)) {
+    fault->pop_back();  // the full stop: fail ends the sentence
+    recorder.fail(std::string(key) + " is " + numberText(number) + "; " + lowerFirst(*fault));
+    return std::nullopt;
+  }
+  return number;
+}
+
+bool readDetails(ObjectReader& top, Site& site) {
+  SiteDetails& details = site.details;
+  details.client = top.optionalText(ClientKey);
+  details.address = top.multilineText(AddressKey);
+  details.designer = top.optionalText(DesignerKey);
+  details.company = top.optionalText(CompanyKey);
+  details.revision = top.optionalText(RevisionKey);
+  details.dateIssued = top.optionalText(DateIssuedKey);
+  details.notes = top.multilineText(NotesKey);
+  if (top.failed()) return false;
+  if (auto fault = dateFault(details.dateIssued)) {
+    std::string said = lowerFirst(*fault);
+    if (!said.empty() && said.back() == '.') said.pop_back();
+    return top.fail(said);
+  }
+  const Json* object = top.may(RecorderKey, &Json::is_object, "an object");
+  if (!object) return !top.failed();
+  ObjectReader reader = top.nested(*object);
+  reader.rename("Recorder: ");
+  Recorder recorder;
+  const auto disks = recorderValue(reader, DisksKey, DisksField, recorder.disks);
+  const auto size = recorderValue(reader, DiskSizeKey, DiskSizeField, recorder.diskTerabytes);
+  const auto fill = recorderValue(reader, FillLimitKey, FillLimitField, recorder.fillLimit);
+  const auto channels = recorderValue(reader, ChannelsKey, ChannelsField, recorder.channels);
+  const auto bandwidth = recorderValue(reader, BandwidthKey, BandwidthField, recorder.bandwidth);
+  if (!readChoice(reader, RaidKey, &raidNamed, "none, RAID 1, RAID 5, RAID 6, RAID 10",
+                  recorder.raid)) {
+    return false;
+  }
+  if (!disks || !size || !fill || !channels || !bandwidth) return false;
+  recorder.disks = static_cast<int>(*disks);
+  recorder.diskTerabytes = *size;
+  recorder.fillLimit = *fill;
+  recorder.channels = static_cast<int>(*channels);
+  recorder.bandwidth = *bandwidth;
+  if (auto fault = recorderFault(recorder)) {
+    std::string said = lowerFirst(*fault);
+    if (!said.empty() && said.back() == '.') said.pop_back();
+    return reader.fail(said);
+  }
+  site.recorder = recorder;
+  return true;
+}
+
+void detailsJson(const Site& site, OrderedJson& document) {
+  const SiteDetails& details = site.details;
+  document[ClientKey] = details.client;
+  document[AddressKey] = details.address;
+  document[DesignerKey] = details.designer;
+  document[CompanyKey] = details.company;
+  document[RevisionKey] = details.revision;
+  document[DateIssuedKey] = details.dateIssued;
+  document[NotesKey] = details.notes;
+  if (!site.recorder) {
+    document[RecorderKey] = OrderedJson();
+    return;
+  }
+  const Recorder& recorder = *site.recorder;
+  OrderedJson json = OrderedJson::object();
+  json[DisksKey] = recorder.disks;
+  json[DiskSizeKey] = recorder.diskTerabytes;
+  json[RaidKey] = raidName(recorder.raid);
+  json[FillLimitKey] = recorder.fillLimit;
+  json[ChannelsKey] = recorder.channels;
+  json[BandwidthKey] = recorder.bandwidth;
+  document[RecorderKey] = std::move(json);
+}
+
+void recordingJson(const Placement& placement, OrderedJson& json) {
+  json[BitrateSourceKey] = bitrateSourceName(placement.recording.source);
+  json[CodecKey] = codecName(placement.recording.codec);
+  json[SceneKey] = sceneName(placement.recording.scene);
+  json[SmartCodecKey] = placement.recording.smartCodec;
+  json[NotesKey] = placement.notes;
 }
 
 bool readTask(ObjectReader& placement, const DensityEdition& edition, TaskPlan& task) {
@@ -528,6 +691,7 @@ std::optional<Placement> readPlacement(ObjectReader& placement, const Site& site
   read.bitrate = *bitrate;
   read.hoursADay = *hours;
   if (!readDrawing(placement, site.floors.size(), read.position)) return std::nullopt;
+  if (!readRecording(placement, read)) return std::nullopt;
   resolveCamera(read.plan.camera, read.name, notes);
   read.kept = placement.kept();
   return read;
@@ -648,6 +812,7 @@ std::optional<Site> readDocument(Json document, std::string& problem,
     site.retentionDays = static_cast<int>(days);
   }
   if (top.failed() || !readFloors(top, site.floors)) return std::nullopt;
+  if (!readDetails(top, site)) return std::nullopt;
   const Json* placements = top.need(PlacementsKey, &Json::is_array, "a list");
   if (!placements) return std::nullopt;
   std::set<std::string> names;
@@ -754,6 +919,7 @@ OrderedJson placementJson(const Placement& placement) {
   for (const TaskValue& input : TaskValues) json[input.key] = task.*input.field;
   json[BitrateKey] = placement.bitrate;
   json[HoursKey] = placement.hoursADay;
+  recordingJson(placement, json);
   json[DrawingKey] = drawingJson(placement.position);
   writeKept(json, placement.kept);
   return json;
@@ -819,6 +985,7 @@ std::string writeSite(const Site& site) {
   document[NameKey] = site.name;
   document[EditionKey] = densityEdition(site.edition).name;
   document[RetentionKey] = site.retentionDays;
+  detailsJson(site, document);
   OrderedJson floors = OrderedJson::array();
   for (const Floor& floor : site.floors) floors.push_back(floorJson(floor));
   document[FloorsKey] = std::move(floors);

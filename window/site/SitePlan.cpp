@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calculators/NumberText.h"
+#include "site/SiteFields.h"
 #include "site/SiteFile.h"
 #include "site/Utf8.h"
 
@@ -71,12 +72,20 @@ std::string SitePlan::title() const {
 
 std::string SitePlan::summaryText() const {
   const SiteSummary summary = summaryOf(site_, figures_);
+  const std::string tasks = summary.withTask == 0
+                                ? std::string("no placement has a task")
+                                : std::to_string(summary.meetingTask) + " of " +
+                                      std::to_string(summary.withTask) + " meet their task";
   std::string text = std::to_string(summary.cameras) +
-                     (summary.cameras == 1 ? " camera, " : " cameras, ") +
-                     std::to_string(summary.meetingTask) + " of " +
-                     std::to_string(summary.withTask) + " meet their task, " +
+                     (summary.cameras == 1 ? " camera, " : " cameras, ") + tasks + ", " +
                      bitrateText(summary.bitrate) + " in all, " + storageText(summary.storageBytes);
   return text + " for " + std::to_string(site_.retentionDays) + " days";
+}
+
+std::string SitePlan::recorderText() const {
+  if (!site_.recorder) return "No recorder planned.";
+  const SiteSummary summary = summaryOf(site_, figures_);
+  return recorderSummary(*site_.recorder, summary, site_.retentionDays);
 }
 
 std::string_view SitePlan::heading(SiteColumn column) {
@@ -93,6 +102,8 @@ std::string_view SitePlan::heading(SiteColumn column) {
     case SiteColumn::Task: return "Task";
     case SiteColumn::BlindZone: return "Blind zone";
     case SiteColumn::FarEdge: return "Far edge at target height";
+    case SiteColumn::Bitrate: return "Bitrate";
+    case SiteColumn::Hours: return "Recording [h a day]";
     case SiteColumn::Storage: return "Storage";
   }
   return {};
@@ -119,13 +130,15 @@ SiteCell SitePlan::cell(std::size_t row, SiteColumn column) const {
     }
     case SiteColumn::BlindZone: return {figures.blindZone, leadingNumber(figures.blindZone)};
     case SiteColumn::FarEdge: return {figures.farEdge, leadingNumber(figures.farEdge)};
+    case SiteColumn::Bitrate: return {bitrateCellText(placement, figures), figures.bitrate};
+    case SiteColumn::Hours: return {numberText(placement.hoursADay), placement.hoursADay};
     case SiteColumn::Storage: return {storageText(figures.storageBytes), figures.storageBytes};
   }
   return {};
 }
 
 std::size_t SitePlan::add() {
-  std::vector<Placement> before = site_.placements;
+  Site before = site_;
   Placement placement;
   placement.name = unusedName(site_, openName_.empty() ? NewPlacementName : openName_);
   placement.number = nextNumber(site_);
@@ -137,13 +150,14 @@ std::size_t SitePlan::add() {
 
 std::size_t SitePlan::duplicate(std::size_t row) {
   if (row >= site_.placements.size()) return row;
-  std::vector<Placement> before = site_.placements;
+  Site before = site_;
   Placement copy = site_.placements[row];
-  copy.name = unusedName(site_, copy.name);
+  const SeriesCopy next = nextInSeries(site_, row);
+  copy.name = next.name;
   copy.number = nextNumber(site_);
-  site_.placements.insert(site_.placements.begin() + static_cast<std::ptrdiff_t>(row) + 1, copy);
+  site_.placements.insert(site_.placements.begin() + static_cast<std::ptrdiff_t>(next.row), copy);
   change(std::move(before));
-  return row + 1;
+  return next.row;
 }
 
 std::optional<std::string> SitePlan::rename(std::size_t row, std::string_view name) {
@@ -158,7 +172,7 @@ std::optional<std::string> SitePlan::rename(std::size_t row, std::string_view na
   if (unusedName(site_, name) != name) {
     return "Another placement is named \"" + std::string(name) + "\".";
   }
-  std::vector<Placement> before = site_.placements;
+  Site before = site_;
   const bool open = placement.name == openName_;
   placement.name = std::string(name);
   if (open) openName_ = placement.name;
@@ -169,7 +183,7 @@ std::optional<std::string> SitePlan::rename(std::size_t row, std::string_view na
 
 void SitePlan::remove(std::size_t row) {
   if (row >= site_.placements.size()) return;
-  std::vector<Placement> before = site_.placements;
+  Site before = site_;
   site_.placements.erase(site_.placements.begin() + static_cast<std::ptrdiff_t>(row));
   change(std::move(before));
 }
@@ -177,7 +191,7 @@ void SitePlan::remove(std::size_t row) {
 void SitePlan::move(std::size_t row, std::size_t to) {
   const std::size_t count = site_.placements.size();
   if (row >= count || to >= count || row == to) return;
-  std::vector<Placement> before = site_.placements;
+  Site before = site_;
   Placement moving = std::move(site_.placements[row]);
   site_.placements.erase(site_.placements.begin() + static_cast<std::ptrdiff_t>(row));
   site_.placements.insert(site_.placements.begin() + static_cast<std::ptrdiff_t>(to),
@@ -187,18 +201,154 @@ void SitePlan::move(std::size_t row, std::size_t to) {
 
 void SitePlan::undo() {
   if (undo_.empty()) return;
-  redo_.push_back(site_.placements);
-  std::vector<Placement> placements = std::move(undo_.back());
+  redo_.push_back(site_);
+  Site site = std::move(undo_.back());
   undo_.pop_back();
-  restore(std::move(placements));
+  restore(std::move(site));
 }
 
 void SitePlan::redo() {
   if (redo_.empty()) return;
-  undo_.push_back(site_.placements);
-  std::vector<Placement> placements = std::move(redo_.back());
+  undo_.push_back(site_);
+  Site site = std::move(redo_.back());
   redo_.pop_back();
-  restore(std::move(placements));
+  restore(std::move(site));
+}
+
+SiteEntry SitePlan::siteEntry() const {
+  SiteEntry entry;
+  entry.name = site_.name;
+  entry.details = site_.details;
+  entry.retentionDays = std::to_string(site_.retentionDays);
+  const Recorder recorder = site_.recorder.value_or(Recorder{});
+  entry.hasRecorder = site_.recorder.has_value();
+  entry.disks = std::to_string(recorder.disks);
+  entry.diskTerabytes = numberText(recorder.diskTerabytes);
+  entry.raid = recorder.raid;
+  entry.fillLimit = numberText(recorder.fillLimit);
+  entry.channels = std::to_string(recorder.channels);
+  entry.bandwidth = numberText(recorder.bandwidth);
+  return entry;
+}
+
+std::optional<std::string> SitePlan::setSite(const SiteEntry& entry) {
+  Site changed = site_;
+  changed.name = entry.name;
+  changed.details = entry.details;
+  const std::pair<const char*, const std::string*> oneLine[] = {
+      {"The site's name", &entry.name},
+      {"The client", &entry.details.client},
+      {"The designer", &entry.details.designer},
+      {"The company", &entry.details.company},
+      {"The revision", &entry.details.revision}};
+  for (const auto& [what, text] : oneLine) {
+    if (auto fault = textFault(what, *text, TextLines::One)) return fault;
+  }
+  if (auto fault = textFault("The address", entry.details.address, TextLines::Several)) {
+    return fault;
+  }
+  if (auto fault = textFault("The notes", entry.details.notes, TextLines::Several)) return fault;
+  if (auto fault = dateFault(entry.details.dateIssued)) return fault;
+  const auto retention = readField(RetentionField, entry.retentionDays);
+  if (const auto* fault = std::get_if<std::string>(&retention)) return *fault;
+  changed.retentionDays = static_cast<int>(std::get<double>(retention));
+  changed.recorder.reset();
+  if (entry.hasRecorder) {
+    Recorder recorder;
+    const std::pair<const FieldBound*, const std::string*> fields[] = {
+        {&DisksField, &entry.disks},
+        {&DiskSizeField, &entry.diskTerabytes},
+        {&FillLimitField, &entry.fillLimit},
+        {&ChannelsField, &entry.channels},
+        {&BandwidthField, &entry.bandwidth}};
+    double values[5] = {};
+    for (std::size_t i = 0; i < 5; ++i) {
+      const auto read = readField(*fields[i].first, *fields[i].second);
+      if (const auto* fault = std::get_if<std::string>(&read)) return *fault;
+      values[i] = std::get<double>(read);
+    }
+    recorder.disks = static_cast<int>(values[0]);
+    recorder.diskTerabytes = values[1];
+    recorder.raid = entry.raid;
+    recorder.fillLimit = values[2];
+    recorder.channels = static_cast<int>(values[3]);
+    recorder.bandwidth = values[4];
+    if (auto fault = recorderFault(recorder)) return fault;
+    changed.recorder = recorder;
+  }
+  if (changed == site_) return std::nullopt;
+  Site before = std::move(site_);
+  site_ = std::move(changed);
+  change(std::move(before));
+  return std::nullopt;
+}
+
+RecordingEntry SitePlan::recordingEntry(std::size_t row) const {
+  RecordingEntry entry;
+  if (row >= site_.placements.size()) return entry;
+  const Placement& placement = site_.placements[row];
+  entry.source = placement.recording.source;
+  entry.bitrate = numberText(placement.bitrate);
+  entry.hoursADay = numberText(placement.hoursADay);
+  entry.codec = placement.recording.codec;
+  entry.scene = placement.recording.scene;
+  entry.smartCodec = placement.recording.smartCodec;
+  entry.notes = placement.notes;
+  return entry;
+}
+
+std::optional<std::string> SitePlan::setRecording(std::size_t row, const RecordingEntry& entry) {
+  if (row >= site_.placements.size()) return std::nullopt;
+  Placement changed = site_.placements[row];
+  changed.recording = {entry.source, entry.codec, entry.scene, entry.smartCodec};
+  changed.notes = entry.notes;
+  if (auto fault = textFault("The notes", entry.notes, TextLines::Several)) return fault;
+  if (entry.source != BitrateSource::Estimated) {
+    const auto bitrate = readField(BitrateField, entry.bitrate);
+    if (const auto* fault = std::get_if<std::string>(&bitrate)) return *fault;
+    changed.bitrate = std::get<double>(bitrate);
+  }
+  const auto hours = readField(HoursField, entry.hoursADay);
+  if (const auto* fault = std::get_if<std::string>(&hours)) return *fault;
+  changed.hoursADay = std::get<double>(hours);
+  if (changed == site_.placements[row]) return std::nullopt;
+  Site before = site_;
+  site_.placements[row] = std::move(changed);
+  change(std::move(before));
+  return std::nullopt;
+}
+
+bool SitePlan::editable(SiteColumn column) const {
+  return column == SiteColumn::Name || column == SiteColumn::Bitrate || column == SiteColumn::Hours;
+}
+
+std::string SitePlan::editText(std::size_t row, SiteColumn column) const {
+  if (row >= site_.placements.size()) return {};
+  const Placement& placement = site_.placements[row];
+  switch (column) {
+    case SiteColumn::Name: return placement.name;
+    case SiteColumn::Bitrate: return numberText(figures_[row].bitrate);
+    case SiteColumn::Hours: return numberText(placement.hoursADay);
+    default: return {};
+  }
+}
+
+std::optional<std::string> SitePlan::editCell(std::size_t row, SiteColumn column,
+                                              std::string_view text) {
+  if (row >= site_.placements.size()) return std::nullopt;
+  if (column == SiteColumn::Name) return rename(row, text);
+  RecordingEntry entry = recordingEntry(row);
+  if (column == SiteColumn::Bitrate) {
+    if (text == editText(row, column)) return std::nullopt;
+    // A bitrate typed over an estimate becomes the placement's own; a measured one stays measured.
+    if (entry.source == BitrateSource::Estimated) entry.source = BitrateSource::Typed;
+    entry.bitrate = std::string(text);
+  } else if (column == SiteColumn::Hours) {
+    entry.hoursADay = std::string(text);
+  } else {
+    return std::nullopt;
+  }
+  return setRecording(row, entry);
 }
 
 void SitePlan::openPlacement(std::size_t row) {
@@ -264,7 +414,7 @@ void SitePlan::saved(std::string path) {
   notify();
 }
 
-void SitePlan::change(std::vector<Placement> before) {
+void SitePlan::change(Site before) {
   undo_.push_back(std::move(before));
   redo_.clear();
   modified_ = true;
@@ -273,8 +423,11 @@ void SitePlan::change(std::vector<Placement> before) {
   notify();
 }
 
-void SitePlan::restore(std::vector<Placement> placements) {
-  site_.placements = std::move(placements);
+// A step back keeps the site's edition, which the program's density choice holds: what it
+// restores is read in that edition.
+void SitePlan::restore(Site site) {
+  if (site.edition != site_.edition) changeEdition(site, site_.edition);
+  site_ = std::move(site);
   modified_ = true;
   recalculate();
   reopen();
@@ -313,6 +466,12 @@ void SitePlan::takePlanEdit() {
   if (placement.plan == planner_.plan()) return;
   placement.plan = planner_.plan();
   modified_ = true;
+  // A measured camera's settings rescale the estimates of every placement with its camera.
+  if (placement.recording.source == BitrateSource::Measured) {
+    recalculate();
+    notify();
+    return;
+  }
   recalculate(*row);
   notifyRow(*row);
 }

@@ -40,9 +40,36 @@ enum class SiteColumn : std::size_t {
   Task,
   BlindZone,
   FarEdge,
+  Bitrate,
+  Hours,
   Storage,
 };
-inline constexpr std::size_t SiteColumnCount = 13;
+inline constexpr std::size_t SiteColumnCount = 15;
+
+// The site's own fields as the details dialog shows and takes them: numbers as typed.
+struct SiteEntry {
+  std::string name;
+  SiteDetails details;
+  std::string retentionDays;
+  bool hasRecorder = false;
+  std::string disks;
+  std::string diskTerabytes;
+  RaidLevel raid = RaidLevel::None;
+  std::string fillLimit;
+  std::string channels;
+  std::string bandwidth;
+};
+
+// A placement's recording and notes as its dialog shows and takes them.
+struct RecordingEntry {
+  BitrateSource source = BitrateSource::Typed;
+  std::string bitrate;  // used when typed or measured
+  std::string hoursADay;
+  Codec codec = Codec::H264;
+  Scene scene = Scene::Typical;
+  bool smartCodec = false;
+  std::string notes;
+};
 
 // A cell as the table shows it, and what it sorts by: a number where there is one.
 struct SiteCell {
@@ -70,8 +97,12 @@ class SitePlan {
   const std::string& path() const { return path_; }
   // "Harbour office (harbour-office.tarvisk) – Site plan", with "*" before it while unsaved.
   std::string title() const;
-  // "4 cameras, 2 of 3 meet their task, 16.1 Mbit/s in all, 5184.0 GB, 4.72 TiB"
+  // "4 cameras, 2 of 3 meet their task, 16.1 Mbit/s in all, 5184.0 GB, 4.72 TiB for 30 days";
+  // "no placement has a task" when none has one.
   std::string summaryText() const;
+  // "Recorder: 4 × 4 TB in RAID 5, 9.6 TB usable at 80 %: keeps 34 days of the 30 asked; 4 of 16
+  // channels, 16.1 of 160 Mbit/s"; "No recorder planned." without one.
+  std::string recorderText() const;
 
   static std::string_view heading(SiteColumn column);
   SiteCell cell(std::size_t row, SiteColumn column) const;
@@ -84,6 +115,16 @@ class SitePlan {
   void remove(std::size_t row);
   // The placement moves to `to`; the others keep their order.
   void move(std::size_t row, std::size_t to);
+  // The site's fields, all at once as one command; a bad value is refused with why, and nothing
+  // changes.
+  SiteEntry siteEntry() const;
+  std::optional<std::string> setSite(const SiteEntry& entry);
+  RecordingEntry recordingEntry(std::size_t row) const;
+  std::optional<std::string> setRecording(std::size_t row, const RecordingEntry& entry);
+  // A cell typed in the table: the name, the bitrate (which it makes typed) or the hours a day.
+  bool editable(SiteColumn column) const;
+  std::string editText(std::size_t row, SiteColumn column) const;
+  std::optional<std::string> editCell(std::size_t row, SiteColumn column, std::string_view text);
   bool canUndo() const { return !undo_.empty(); }
   bool canRedo() const { return !redo_.empty(); }
   void undo();
@@ -106,8 +147,8 @@ class SitePlan {
   void saved(std::string path);
 
  private:
-  void change(std::vector<Placement> before);
-  void restore(std::vector<Placement> placements);
+  void change(Site before);
+  void restore(Site site);
   void recalculate();
   void recalculate(std::size_t row);
   void takePlanEdit();
@@ -121,8 +162,8 @@ class SitePlan {
   PlacementPlanner placements_;
   Site site_;
   std::vector<PlacementFigures> figures_;
-  std::vector<std::vector<Placement>> undo_;
-  std::vector<std::vector<Placement>> redo_;
+  std::vector<Site> undo_;
+  std::vector<Site> redo_;
   std::string openName_;
   std::string path_;
   bool modified_ = false;
