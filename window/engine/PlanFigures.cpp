@@ -6,6 +6,7 @@
 #include "engine/InputBounds.h"
 #include "engine/MountingFigures.h"
 #include "engine/TaskFigures.h"
+#include "optics/PlanProjection.h"
 #include "planning/MotionBlur.h"
 #include "planning/PixelDensity.h"
 #include "planning/PlanningRounding.h"
@@ -71,6 +72,10 @@ void figureLevelRows(PlanFigures& out, const Inputs& in) {
       const MountingView& v = *out.view;
       const LevelStretch stretch = levelStretch(m, v, level.pixelsPerMetre);
       line.stretch = stretchFigure(v.atTarget, stretch);
+      // A ceiling fisheye's level holds inside its ring.
+      for (const LevelRing& ring : out.rings) {
+        if (ring.level == &level) line.stretch = ringFigure(ring);
+      }
       line.runsToAnEnd = stretchRunsToAnEnd(v.atTarget, stretch);
       if (in.speed && in.frameRate && stretch.reach != LevelStretch::Reach::NotInView) {
         line.frames = framesFigure(
@@ -163,6 +168,10 @@ void figureTopView(PlanFigures& out, const Inputs& in, const std::optional<Groun
   top.offset = in.offset.value_or(0);
   top.targetInView = view.targetInView;
   top.headToFeet = person;
+  if (m.projection.kind != ProjectionKind::Rectilinear) {
+    top.side = footprintSide(m, view, top.nearEdge, top.farEdge, 0.001);
+  }
+  top.rings = out.rings;
   out.topView = std::move(top);
 
   ViewFootprint footprint{};
@@ -172,6 +181,11 @@ void figureTopView(PlanFigures& out, const Inputs& in, const std::optional<Groun
     footprint.farAlong = view.atTarget.farEdge;
     footprint.farAside = footprintHalfWidth(m, view, *view.atTarget.farEdge);
   }
+  if (m.projection.kind != ProjectionKind::Rectilinear) {
+    footprint.side = footprintSide(m, view, view.atTarget.nearEdge,
+                                   view.atTarget.farEdge.value_or(FarthestShownEdge), 0.001);
+  }
+  footprint.rings = out.rings;
   out.footprint = footprint;
 }
 
@@ -214,12 +228,18 @@ void figureMounting(PlanFigures& out, const Mounting& mounting, const Inputs& in
   const std::optional<double> density = view.targetInView ? view.density : std::optional<double>();
   if (view.targetInView) at(out, MountingFigure::WidthCovered) = distanceFigure(view.widthCovered);
   at(out, MountingFigure::Density) = densityFigure(density);
+  if (mounting.projection.kind != ProjectionKind::Rectilinear) {
+    at(out, MountingFigure::Density) =
+        withEdgeDensity(out.figures[static_cast<std::size_t>(MountingFigure::Density)],
+                        view.edgeDensity);
+  }
   at(out, MountingFigure::Level) = levelFigure(edition, density);
   at(out, MountingFigure::FacePixels) = pixelsOnFigure(density, FaceWidth);
   at(out, MountingFigure::PlateEuPixels) = pixelsOnFigure(density, EuPlateWidth);
   at(out, MountingFigure::PlateUsPixels) = pixelsOnFigure(density, UsPlateWidth);
   out.mounting = mounting;
   out.view = view;
+  out.rings = ringsOf(mounting, view, edition);
   out.sideView = SideViewPlan{mounting, view, densityBands(mounting, view, edition), &edition,
                               sideViewExtent(mounting, view)};
 }
@@ -248,10 +268,16 @@ PlanFigures figuresOf(const PlannerPlan& plan, const PlanContext& context) {
       status.add(StatusSeverity::Input, fault.text);
     }
   }
-  if (in.w && in.h && in.f) {
-    const ViewAngles angles = anglesOfView(*in.w, *in.h, *in.f);
+  // A lens fitted to angles that no lens gives has no projection to figure with.
+  const std::optional<LensProjection> projection = lensProjectionOf(plan.camera);
+  if (!projection) status.add(StatusSeverity::Input, fitText(plan.camera));
+  if (in.w && in.h && in.f && projection) {
+    const ViewAngles angles = anglesOfView(*in.w, *in.h, *in.f, *projection);
     at(out, MountingFigure::Angles) = anglesFigure(angles.angleW, angles.angleH);
-    status.add(StatusSeverity::Note, wideLensNote(angles.angleW));
+    // A lens whose projection is known needs no caveat, however wide.
+    if (projection->kind == ProjectionKind::Rectilinear) {
+      status.add(StatusSeverity::Note, wideLensNote(angles.angleW));
+    }
   }
   if (in.f && context.lens)
     status.add(StatusSeverity::Lens, focalRangeWarning(*context.lens, *in.f));
@@ -260,7 +286,7 @@ PlanFigures figuresOf(const PlannerPlan& plan, const PlanContext& context) {
   }
   const bool complete = in.w && in.h && in.pixels && in.f && in.cameraHeight && in.targetHeight &&
                         in.distance && (in.tilt || !in.typedTilt) &&
-                        *in.targetHeight < *in.cameraHeight;
+                        *in.targetHeight < *in.cameraHeight && projection;
   std::vector<StatusMessage> taskMessages;
   for (const InputFault* fault : taskFaults) {
     taskMessages.push_back({StatusSeverity::Input, std::string(fault->text)});
@@ -277,7 +303,8 @@ PlanFigures figuresOf(const PlannerPlan& plan, const PlanContext& context) {
                             *in.cameraHeight,
                             *in.targetHeight,
                             *in.distance,
-                            in.tilt};
+                            in.tilt,
+                            *projection};
     figureMounting(out, mounting, in);
     if (!out.view->targetInView) status.add(StatusSeverity::NoTarget, OutsideView);
     for (StatusMessage& message : figureTask(out, plan, context, in)) {

@@ -20,9 +20,11 @@
 #include "engine/Figure.h"
 #include "engine/PlannerPlan.h"
 #include "engine/PlannerStatus.h"
+#include "optics/LensFigures.h"
 #include "planning/DensityEditions.h"
 #include "planning/MountingGeometry.h"
 #include "planning/PersonInView.h"
+#include "planning/ViewFootprint.h"
 
 namespace tarvisk {
 
@@ -87,6 +89,10 @@ struct TopViewPlan {
   double offset;
   bool targetInView;
   std::optional<GroundStretch> headToFeet;
+  // Through a lens other than a rectilinear one the footprint's sides bow: one side from the
+  // near edge to the far one, within 1 mm; empty for a rectilinear lens's straight sides.
+  std::vector<FootprintPoint> side;
+  std::vector<LevelRing> rings;  // a ceiling fisheye's, the smallest first
 };
 
 // The view's footprint on the plane at target height, unclipped, for a drawing of the site:
@@ -96,6 +102,9 @@ struct ViewFootprint {
   double nearAside;
   std::optional<double> farAlong;  // none when the top of the view is above the horizon
   std::optional<double> farAside;
+  // As the top view's: a bowed side, near to far (or out to FarthestShownEdge), and the rings.
+  std::vector<FootprintPoint> side;
+  std::vector<LevelRing> rings;
 };
 
 // The task's figures as solved, rounded as shown, and what they were solved for.
@@ -203,6 +212,7 @@ struct PlanFigures {
   std::optional<SideViewPlan> sideView;
   std::optional<TopViewPlan> topView;
   std::optional<ViewFootprint> footprint;
+  std::vector<LevelRing> rings;  // a ceiling fisheye's levels on the plane, the smallest first
 
   const Figure& operator[](MountingFigure figure) const {
     return figures[static_cast<std::size_t>(figure)];

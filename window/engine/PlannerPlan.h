@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "calculators/FocalRange.h"
+#include "optics/LensProjection.h"
 
 namespace tarvisk {
 
@@ -20,6 +22,11 @@ struct PlanCamera {
   double sensorWidth = 4.8;
   double sensorHeight = 3.6;
   int pixels = 1920;
+  // How the lens maps angles to the image; every catalogue lens is rectilinear. A fitted one is
+  // fitted to its datasheet's angles of view across, down and over the diagonal (degrees), over
+  // the sensor's size (optics/PlanProjection.h).
+  ProjectionKind projection = ProjectionKind::Rectilinear;
+  std::array<double, 3> datasheetAngles{};
   bool operator==(const PlanCamera&) const = default;
 };
 

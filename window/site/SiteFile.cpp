@@ -15,6 +15,7 @@
 #include "calculators/NumberText.h"
 #include "calculators/SensorFormats.h"
 #include "engine/InputBounds.h"
+#include "optics/PlanProjection.h"
 #include "planner/PlannerEntry.h"
 #include "planning/MotionBlur.h"
 #include "site/SiteFields.h"
@@ -41,6 +42,8 @@ constexpr const char* LensModelKey = "lens";
 constexpr const char* SensorWidthKey = "sensor_width_mm";
 constexpr const char* SensorHeightKey = "sensor_height_mm";
 constexpr const char* PixelsKey = "pixels_across";
+constexpr const char* ProjectionKey = "projection";
+constexpr const char* DatasheetAnglesKey = "datasheet_angles_deg";
 constexpr const char* TiltKey = "tilt_deg";
 constexpr const char* LevelToMeetKey = "level_to_meet";
 constexpr const char* ViewStartKey = "view_start_m";
@@ -310,6 +313,55 @@ void resolveCamera(PlanCamera& camera, const std::string& placement,
   camera.sensorWidth = format->Width;
   camera.sensorHeight = format->Height;
   camera.pixels = spec->PixelsA;
+  if (camera.projection != ProjectionKind::Rectilinear) {
+    notes.push_back("Placement " + inQuotes(placement) + ": the catalogue's lenses are " +
+                    "rectilinear, so the projection " +
+                    inQuotes(projectionName(camera.projection).key) + " is left out.");
+    camera.projection = ProjectionKind::Rectilinear;
+    camera.datasheetAngles = {};
+  }
+}
+
+// The lens's projection, rectilinear when the file names none; a fitted one with the three
+// datasheet angles it is fitted to, each one an angle of view. Angles that give no lens are
+// read as they are: the planner says so, and a person's typing is never lost.
+bool readProjection(ObjectReader& camera, PlanCamera& read) {
+  const Json* projection = camera.may(ProjectionKey, &Json::is_string, "a text");
+  if (camera.failed()) return false;
+  if (!projection) return true;
+  const std::string name = projection->get<std::string>();
+  const std::optional<ProjectionKind> kind = projectionNamed(name);
+  if (!kind) {
+    std::string known;
+    for (const ProjectionName& each : ProjectionNames) {
+      known += (known.empty() ? "" : ", ") + std::string(each.key);
+    }
+    return camera.fail("the projection " + inQuotes(withControlsShown(name)) +
+                       " is not one Tarvisk knows (" + known + ")");
+  }
+  read.projection = *kind;
+  // Angles typed for a fit stay with the camera while another projection is chosen.
+  const Json* angles =
+      *kind == ProjectionKind::Fitted ? camera.need(DatasheetAnglesKey, &Json::is_array, "a list")
+                                      : camera.may(DatasheetAnglesKey, &Json::is_array, "a list");
+  if (!angles) return !camera.failed();
+  if (angles->size() != 3) {
+    return camera.fail(std::string(DatasheetAnglesKey) +
+                       " must list three angles: across, down and over the diagonal");
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Json& angle = (*angles)[i];
+    if (!angle.is_number()) {
+      return camera.fail(std::string(DatasheetAnglesKey) + " must list numbers");
+    }
+    const double degrees = angle.get<double>();
+    if (!(degrees > 0 && degrees < 360)) {
+      return camera.fail(std::string(DatasheetAnglesKey) + " holds " + numberText(degrees) +
+                         "; an angle of view is above 0 and below 360°");
+    }
+    read.datasheetAngles[i] = degrees;
+  }
+  return true;
 }
 
 std::optional<PlanCamera> readCamera(ObjectReader& placement, KeptKeys& kept) {
@@ -331,6 +383,7 @@ std::optional<PlanCamera> readCamera(ObjectReader& placement, KeptKeys& kept) {
   read.sensorWidth = *w;
   read.sensorHeight = *h;
   read.pixels = static_cast<int>(*across);
+  if (!readProjection(camera, read)) return std::nullopt;
   kept = camera.kept();
   return read;
 }
@@ -900,6 +953,14 @@ OrderedJson cameraJson(const PlanCamera& camera) {
   json[SensorWidthKey] = camera.sensorWidth;
   json[SensorHeightKey] = camera.sensorHeight;
   json[PixelsKey] = camera.pixels;
+  // The default is written as no key, so that a rectilinear placement reads as before.
+  if (camera.projection != ProjectionKind::Rectilinear) {
+    json[ProjectionKey] = projectionName(camera.projection).key;
+    const auto& angles = camera.datasheetAngles;
+    if (camera.projection == ProjectionKind::Fitted || angles != std::array<double, 3>{}) {
+      json[DatasheetAnglesKey] = angles;
+    }
+  }
   return json;
 }
 

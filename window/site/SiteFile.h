@@ -12,7 +12,9 @@
 // unchanged after its own, and the reading's notes name them. A file of an older version is
 // brought up to this one through the reader's table of steps, one from each version to the
 // next. Version 1 knew no drawing and dropped unknown keys; version 2 brought the floors, their
-// plans and the placements' numbers and positions.
+// plans and the placements' numbers and positions, and the camera's lens projection
+// ("projection": "equisolid"; none for a rectilinear lens) with, for a fitted one, the
+// datasheet's angles across, down and over the diagonal ("datasheet_angles_deg": [80, 58, 106]).
 
 #include <cstddef>
 #include <optional>

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Catalogue.h"
+#include "engine/PlanFigures.h"
+#include "optics/PlanProjection.h"
+#include "site/SiteFile.h"
+
+namespace tarvisk {
+namespace {
+
+// An own camera of 5.12 × 3.84 mm, 2560 px, behind an equidistant lens of 1.6 mm (183.3°
+// across), on a ceiling 3 m above the floor, looking straight down.
+PlannerPlan ceilingFisheyePlan() {
+  PlannerPlan plan;
+  plan.camera = {{}, {}, 5.12, 3.84, 2560};
+  plan.camera.projection = ProjectionKind::Equidistant;
+  plan.focalLength = 1.6;
+  plan.cameraHeight = 3;
+  plan.targetHeight = 0;
+  plan.targetDistance = 2;
+  plan.tilt = 90;
+  return plan;
+}
+
+PlanContext en2015() {
+  PlanContext context;
+  context.edition = DensityStandard::En2015;
+  return context;
+}
+
+TEST(LensPlanTest, ACeilingFisheyeGivesEachLevelsRingInTheFigures) {
+  // The rings worked by hand in the projection's tests: 266.67·cosθ px/m at 3·tanθ m, cut down
+  // to tenths.
+  const PlanFigures f = figuresOf(ceilingFisheyePlan(), en2015());
+  EXPECT_EQ(f[MountingFigure::Angles].text, "183.3° × 137.5°");
+  struct Row {
+    std::string_view level;
+    std::string stretch;
+  };
+  const std::vector<Row> rows{{"Inspect", "not reached in view"},
+                              {"Identify", "within 1.1 m of the point below"},
+                              {"Recognise", "within 5.6 m of the point below"},
+                              {"Observe", "within 12.4 m of the point below"},
+                              {"Detect", "within 31.8 m of the point below"},
+                              {"Monitor", "within 63.9 m of the point below"}};
+  ASSERT_EQ(f.levels.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(f.levels[i].level->name, rows[i].level);
+    EXPECT_EQ(f.levels[i].stretch.text, rows[i].stretch);
+  }
+  ASSERT_EQ(f.rings.size(), 5u);
+  EXPECT_EQ(f.rings.front().level->name, "Identify");
+  EXPECT_NEAR(f.rings.front().radius, 1.1136, 1e-4);
+  ASSERT_TRUE(f.topView && f.footprint);
+  EXPECT_EQ(f.topView->rings.size(), 5u);
+  EXPECT_EQ(f.footprint->rings.size(), 5u);
+  EXPECT_FALSE(f.topView->side.empty());
+  // A lens whose projection is known needs no caveat about wide lenses.
+  for (const StatusMessage& message : f.status.messages()) {
+    EXPECT_EQ(message.text.find("wider than 120°"), std::string::npos) << message.text;
+  }
+}
+
+TEST(LensPlanTest, TheWideLensNoteStaysForARectilinearLens) {
+  PlannerPlan plan = ceilingFisheyePlan();
+  plan.camera.projection = ProjectionKind::Rectilinear;
+  plan.focalLength = 1.2;  // 2·atan(2.56/1.2) = 129.76° across
+  const PlanFigures f = figuresOf(plan, en2015());
+  EXPECT_EQ(f[MountingFigure::Angles].text, "129.8° × 116.0°");
+  EXPECT_TRUE(
+      f.status.holds("The view is wider than 120°: the figures assume a rectilinear lens, "
+                     "which such wide lenses seldom are"));
+  EXPECT_TRUE(f.rings.empty());
+  ASSERT_TRUE(f.topView);
+  EXPECT_TRUE(f.topView->side.empty());
+}
+
+TEST(LensPlanTest, TheDensityShowsTheFramesEdgeBesideTheCentre) {
+  // 2.8 mm equisolid on 3.6 × 2.7 mm of 1280 px, the axis on a target 10 m away, level with the
+  // lens: 99.56 px/m on the axis, 94.27 along the radius at the side edge (the lower).
+  PlannerPlan plan;
+  plan.camera = {{}, {}, 3.6, 2.7, 1280};
+  plan.camera.projection = ProjectionKind::Equisolid;
+  plan.focalLength = 2.8;
+  plan.cameraHeight = 1.6001;
+  plan.targetHeight = 1.6;
+  plan.targetDistance = 10;
+  const PlanFigures f = figuresOf(plan, {});
+  EXPECT_EQ(f[MountingFigure::Density].text,
+            "99.5 px/m, 30.3 px/ft; at the frame's edge 94.2 px/m");
+  ASSERT_EQ(f[MountingFigure::Density].numbers.size(), 3u);
+  EXPECT_EQ(f[MountingFigure::Density].numbers[2].part, "at the frame's edge");
+  // The rectilinear figure is as it always was.
+  plan.camera.projection = ProjectionKind::Rectilinear;
+  EXPECT_EQ(figuresOf(plan, {})[MountingFigure::Density].text, "99.5 px/m, 30.3 px/ft");
+}
+
+TEST(LensPlanTest, AFitToAnglesNoLensGivesIsSaidAndPlansNothing) {
+  PlannerPlan plan;
+  plan.camera = {{}, {}, 3.6, 2.7, 1280};
+  plan.camera.projection = ProjectionKind::Fitted;
+  plan.camera.datasheetAngles = {58, 80, 106};
+  const PlanFigures bad = figuresOf(plan, {});
+  EXPECT_TRUE(bad.status.holds(
+      "The datasheet's angles cannot come from one lens over 3.6 × 2.7 mm: the wider side sees "
+      "the wider angle, the diagonal the widest"));
+  EXPECT_FALSE(bad.mounting);
+  plan.camera.datasheetAngles = {80, 58, 106};
+  EXPECT_EQ(fitText(plan.camera),
+            "Fitted over 3.6 × 2.7 mm: f = 2.77 mm on the axis, the angles within 0.04°");
+  EXPECT_TRUE(figuresOf(plan, {}).mounting);
+}
+
+class LensSiteFileTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    LoadCameraTable();
+    LoadLensTable();
+  }
+};
+
+Site siteWith(PlanCamera camera) {
+  Site site;
+  site.name = "S";
+  Placement placement;
+  placement.name = "Hall";
+  placement.number = 1;
+  placement.plan.camera = std::move(camera);
+  site.placements.push_back(std::move(placement));
+  return site;
+}
+
+TEST_F(LensSiteFileTest, AProjectionTravelsWithItsPlacement) {
+  PlanCamera equisolid{{}, {}, 5.12, 3.84, 2560};
+  equisolid.projection = ProjectionKind::Equisolid;
+  PlanCamera fitted{{}, {}, 3.6, 2.7, 1280};
+  fitted.projection = ProjectionKind::Fitted;
+  fitted.datasheetAngles = {80, 58, 106};
+  // Angles typed for a fit are kept while another projection is chosen.
+  PlanCamera keptAngles = fitted;
+  keptAngles.projection = ProjectionKind::Stereographic;
+  for (const PlanCamera& camera : {equisolid, fitted, keptAngles}) {
+    const Site site = siteWith(camera);
+    const std::string written = writeSite(site);
+    const SiteReading reading = readSite(written);
+    ASSERT_TRUE(reading.site) << reading.problem;
+    EXPECT_TRUE(reading.notes.empty());
+    EXPECT_EQ(*reading.site, site);
+    EXPECT_EQ(writeSite(*reading.site), written);
+  }
+  const std::string written = writeSite(siteWith(fitted));
+  EXPECT_NE(written.find(R"("projection": "fitted",)"), std::string::npos) << written;
+  EXPECT_NE(written.find(R"("datasheet_angles_deg": [)"), std::string::npos) << written;
+  // A rectilinear lens writes no key, as before there were projections.
+  EXPECT_EQ(writeSite(siteWith({{}, {}, 4.8, 3.6, 1920})).find("projection"), std::string::npos);
+}
+
+std::string siteFile(const std::string& cameraKeys) {
+  return R"({"format": "tarvisk-site", "version": 2, "name": "S",
+             "density_edition": "IEC 62676-4:2025", "placements": [{"name": "Gate",
+             "camera": {)" +
+         cameraKeys + R"("sensor_width_mm": 4.8, "sensor_height_mm": 3.6, "pixels_across": 1920},
+             "focal_length_mm": 4, "camera_height_m": 4, "target_height_m": 1.6,
+             "target_distance_m": 6}]})";
+}
+
+TEST_F(LensSiteFileTest, ReadsAMissingProjectionAsRectilinearAndRefusesABadOne) {
+  const SiteReading plain = readSite(siteFile(""));
+  ASSERT_TRUE(plain.site) << plain.problem;
+  EXPECT_EQ(plain.site->placements.at(0).plan.camera.projection, ProjectionKind::Rectilinear);
+
+  const struct {
+    std::string name;
+    std::string keys;
+    std::string problem;
+  } cases[] = {
+      {"UnknownName", R"("projection": "fish", )",
+       "Placement \"Gate\": the projection \"fish\" is not one Tarvisk knows (rectilinear, "
+       "equidistant, equisolid, stereographic, orthographic, fitted)."},
+      {"NotAText", R"("projection": 3, )",
+       "Placement \"Gate\": the key \"projection\" must be a text."},
+      {"FittedWithoutAngles", R"("projection": "fitted", )",
+       "Placement \"Gate\": the key \"datasheet_angles_deg\" is missing."},
+      {"TwoAngles", R"("projection": "fitted", "datasheet_angles_deg": [80, 58], )",
+       "Placement \"Gate\": datasheet_angles_deg must list three angles: across, down and over "
+       "the diagonal."},
+      {"NoAngleOfView", R"("projection": "fitted", "datasheet_angles_deg": [80, 58, 400], )",
+       "Placement \"Gate\": datasheet_angles_deg holds 400; an angle of view is above 0 and "
+       "below 360°."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SiteReading reading = readSite(siteFile(c.keys));
+    EXPECT_FALSE(reading.site);
+    EXPECT_EQ(reading.problem, c.problem);
+  }
+}
+
+TEST_F(LensSiteFileTest, ACatalogueLensIsRectilinear) {
+  const SiteReading reading = readSite(
+      siteFile(R"("model": "KT-B610", "lens": "KT-VZ31/8S", "projection": "equisolid", )"));
+  ASSERT_TRUE(reading.site) << reading.problem;
+  EXPECT_EQ(reading.site->placements.at(0).plan.camera.projection, ProjectionKind::Rectilinear);
+  EXPECT_EQ(reading.notes, std::vector<std::string>{
+                               "Placement \"Gate\": the catalogue's lenses are rectilinear, so the "
+                               "projection \"equisolid\" is left out."});
+}
+
+}  // namespace
+}  // namespace tarvisk
