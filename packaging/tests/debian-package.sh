@@ -25,6 +25,11 @@ for file in usr/bin/tarvisk usr/share/applications/org.tarvisk.Tarvisk.desktop \
             usr/share/man/man1/tarvisk.1.gz; do
   grep -q "\./$file\$" <<<"$contents" || { echo "not in the package: $file"; exit 1; }
 done
+# The description names every window, not only the calculators.
+description=$(dpkg-deb -f "$deb" Description)
+for part in "mounting planner" "site plan"; do
+  grep -qF "$part" <<<"$description" || { echo "the description never names: $part"; exit 1; }
+done
 
 # The metadata as the package installs it, checked against the packaged program and changelog.
 unpacked="$out/unpacked"

@@ -22,6 +22,7 @@ expected=(
   "$share/applications/$app_id.desktop"
   "$share/metainfo/$app_id.metainfo.xml"
   "$share/icons/hicolor/scalable/apps/$app_id.svg"
+  "$share/icons/hicolor/scalable/mimetypes/application-x-tarvisk-site+json.svg"
   "$share/man/man1/tarvisk.1.gz"
   "$share/doc/tarvisk/copyright"
   "$share/doc/tarvisk/changelog.gz"

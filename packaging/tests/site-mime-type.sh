@@ -17,3 +17,9 @@ if [ "$type" != "application/x-tarvisk-site+json" ]; then
   echo "the sample site has the type '$type'" >&2
   exit 1
 fi
+# Its own icon first, a document's where the theme has none: never the blank page of a JSON text.
+icons="$(XDG_DATA_HOME="$scratch" XDG_DATA_DIRS="$scratch" \
+  gio info -a standard::icon "$scratch/site.tarvisk" | sed -n 's/.*standard::icon: //p')"
+for icon in application-x-tarvisk-site+json x-office-document; do
+  grep -qF "$icon" <<<"$icons" || { echo "the sample site's icons lack $icon: $icons" >&2; exit 1; }
+done

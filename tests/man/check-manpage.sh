@@ -25,3 +25,9 @@ if [ "$whatis" != "$expected" ]; then
   echo "expected:      $expected"
   exit 1
 fi
+
+# The sections a reader of any manual page looks for, beside the help's own.
+for heading in FILES ENVIRONMENT '"EXIT STATUS"'; do
+  grep -qxF ".SH $heading" "$page" || grep -qxF ".SH \"$heading\"" "$page" ||
+    { echo "the page has no section $heading"; exit 1; }
+done

@@ -304,7 +304,8 @@ class DesktopHabitsTest : public QObject {
     }
     QTemporaryDir config;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("tarvisk-tests"));
+    const QString testName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("tarvisk"));
     const QSize closedAt(700, 350);
     {
       SiteWindow& site = m_shown->window.siteLauncher()->open();
@@ -314,7 +315,7 @@ class DesktopHabitsTest : public QObject {
     SiteWindow& site = m_shown->window.siteLauncher()->open();
     const QSize opened = site.size();
     site.close();
-    QCoreApplication::setOrganizationName({});
+    QCoreApplication::setApplicationName(testName);
     QCOMPARE(opened, closedAt);
   }
 

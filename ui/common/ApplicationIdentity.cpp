@@ -11,8 +11,6 @@ void setApplicationIdentity() {
   // On X11 Qt takes the window's class from the application name, which would otherwise follow
   // the name the program was started by.
   QGuiApplication::setApplicationName(toQString(WindowClass));
-  // The settings (the windows' places) are kept in ~/.config/tarvisk/tarvisk.conf.
-  QGuiApplication::setOrganizationName(toQString(WindowClass));
 }
 
 }  // namespace tarvisk

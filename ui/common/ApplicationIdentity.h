@@ -9,7 +9,7 @@ namespace tarvisk {
 inline constexpr std::string_view DesktopFileName = "org.tarvisk.Tarvisk";
 inline constexpr std::string_view WindowClass = "tarvisk";
 
-// Gives the application both names, and the organisation its settings are kept under. Call once the QApplication exists, before the window shows.
+// Gives the application both names. Call once the QApplication exists, before the window shows.
 void setApplicationIdentity();
 
 }  // namespace tarvisk

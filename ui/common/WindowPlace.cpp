@@ -8,6 +8,9 @@
 #include <QSettings>
 #include <QWidget>
 
+#include "common/ApplicationIdentity.h"
+#include "common/QtText.h"
+
 namespace tarvisk {
 
 namespace {
@@ -15,10 +18,11 @@ namespace {
 // What a window manager's frame may take around a window.
 constexpr QSize FrameAllowance(16, 48);
 
+// ~/.config/tarvisk/tarvisk.conf
 std::optional<QSettings> programSettings() {
-  if (QCoreApplication::organizationName().isEmpty()) return std::nullopt;
-  return std::optional<QSettings>(std::in_place, QCoreApplication::organizationName(),
-                                  QCoreApplication::applicationName());
+  const QString name = toQString(WindowClass);
+  if (QCoreApplication::applicationName() != name) return std::nullopt;
+  return std::optional<QSettings>(std::in_place, name, name);
 }
 
 QString placeKey(const QString& key) {

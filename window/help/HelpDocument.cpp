@@ -82,8 +82,9 @@ HelpSection overview() {
               "Units are fixed: focal lengths and sensor sizes in millimetres (mm), object sizes "
               "and distances in metres (m), angles of view in degrees, illumination in lux. The "
               "decimal separator is always a point, whatever the language of the desktop. "
-              "Tarvisk reads and writes no files and keeps nothing between runs: closing the "
-              "window forgets everything."},
+              "The calculators keep nothing between runs: closing the window forgets what was "
+              "typed. The files Tarvisk reads and writes, and what it keeps between runs, are "
+              "listed under \"Files\"."},
       }};
 }
 
@@ -588,13 +589,72 @@ HelpSection starting() {
       }};
 }
 
+HelpSection exitStatus() {
+  return {"Exit status",
+          {HelpTerms{{
+              {"0",
+               "The window was closed, the usage or the version was printed, or the report "
+               "was written."},
+              {"1",
+               "No graphical display could be opened, Qt could not start its platform, or "
+               "the report could not be written."},
+              {"2", "The command line held an unknown option or a missing argument."},
+          }}}};
+}
+
+HelpSection environment() {
+  return {
+      "Environment",
+      {HelpTerms{{
+          {"DISPLAY, WAYLAND_DISPLAY", "The graphical display the windows open on."},
+          {"XDG_CONFIG_HOME",
+           "Where the settings are kept, ~/.config when it is not set (see \"Files\")."},
+          {"XDG_DATA_HOME", "Where the camera library is kept, ~/.local/share when it is not set."},
+          {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
+           "Set to 1, Tarvisk gives assistive technology its windows even when no screen "
+           "reader has asked for them yet."},
+          {"QT_QPA_PLATFORM, QT_SCALE_FACTOR",
+           "Qt's own: the platform the windows open on and how much they are scaled. The main "
+           "window keeps its size and face whatever the desktop's scale and fonts."},
+          {"LANG, LC_ALL",
+           "Change nothing: numbers are read and written with a decimal point in every "
+           "language."},
+      }}}};
+}
+
+HelpSection files() {
+  return {
+      "Files",
+      {
+          HelpParagraph{
+              "Tarvisk writes a file only when you save or export, and keeps only the places of "
+              "its windows and your camera library between runs."},
+          HelpTerms{{
+              {"*.tarvisk",
+               "A site plan, saved and opened in the site window or given on the command line: "
+               "JSON in UTF-8. Saving writes a new file beside the old one and puts it in its "
+               "place only once it is whole, so a failed save leaves the old file as it was."},
+              {"*.pdf, *.csv",
+               "A site's report and its table, written where you say when you export; the dialog "
+               "suggests the site's name beside the site file."},
+              {"~/.config/tarvisk/tarvisk.conf",
+               "The settings: the size and place of the planner, the site plan, the help and "
+               "\"Read results\" windows, as they were last closed. Delete it to open them at "
+               "their first size again."},
+              {"~/.local/share/tarvisk/cameras.json",
+               "The camera library: the cameras and lenses you add to the built-in catalogue, "
+               "read again each time its window opens."},
+          }},
+      }};
+}
+
 }  // namespace
 
 HelpDocument helpDocument() {
   return {program::nameAndVersion(),
           {overview(), calculators(), catalogue(), typing(), keys(), density(), mountingPlanner(),
            plannerTask(), sitePlan(), siteReports(), copying(), screenReaders(), messages(),
-           starting()}};
+           starting(), exitStatus(), environment(), files()}};
 }
 
 }  // namespace tarvisk
