@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "ChangeWatch.h"
 #include "WindowInvariants.h"
 
 namespace tarvisk {
@@ -253,16 +254,26 @@ ScriptOutcome runActions(FrmMain& form, std::span<const std::uint8_t> script) {
     outcome.fault = "after loading: " + *fault;
     return outcome;
   }
+  // The invariants are a pure function of what the controls show: checked again only after one
+  // of them changed.
+  ChangeWatch watch;
+  for (Control* control : form.controls()) watch.watch(*control);
+  std::uint64_t checked = watch.changes();
   for (const Action& action : decodeActions(script)) {
-    // Described before it runs, so that a list click names the list as it was clicked.
-    const std::string described = describeAction(form, action);
+    // A list click is described before it runs, so that it names the list as it was clicked;
+    // any other action only when a fault is told.
+    const bool listClick =
+        action.kind == ActionKind::ClickCamera || action.kind == ActionKind::ClickLens;
+    const std::string clicked = listClick ? describeAction(form, action) : std::string();
     applyAction(form, action);
     ++outcome.actionsRun;
+    if (watch.watching() && watch.changes() == checked) continue;
     if (auto fault = checkInvariants(form)) {
-      outcome.fault =
-          "after action " + std::to_string(outcome.actionsRun) + " (" + described + "): " + *fault;
+      outcome.fault = "after action " + std::to_string(outcome.actionsRun) + " (" +
+                      (listClick ? clicked : describeAction(form, action)) + "): " + *fault;
       return outcome;
     }
+    checked = watch.changes();
   }
   return outcome;
 }

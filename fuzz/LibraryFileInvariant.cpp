@@ -23,7 +23,8 @@ std::optional<std::string> libraryFileFault(std::string_view bytes) {
   if (!(*again.library == *reading.library)) {
     return std::string("what was written reads as another library");
   }
-  if (writeLibrary(*again.library) != written) return std::string("writing it again gives other bytes");
+  if (writeLibrary(*again.library) != written)
+    return std::string("writing it again gives other bytes");
   return std::nullopt;
 }
 

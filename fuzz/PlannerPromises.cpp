@@ -26,34 +26,35 @@ std::optional<std::string> stretchFault(const MountingPlanner& planner, std::siz
                                         const SideViewPlan* plan) {
   const Label& label = planner.LblLevelStretch[row];
   std::string_view text = label.caption();
-  const std::string fault = label.name() + " shows \"" + label.caption() + "\"";
+  // Put into words only for a fault: most stretches hold.
+  const auto fault = [&label] { return label.name() + " shows \"" + label.caption() + "\""; };
   if (text == NoFigure || text == NotReachedInView || text == BeyondShownEdge) return std::nullopt;
   if (text.ends_with(ToTheFarEdge)) text.remove_suffix(ToTheFarEdge.size());
   if (text.starts_with("less than 0.02 m, at about ")) return std::nullopt;
   if (text.ends_with(" m to beyond 10 km")) return std::nullopt;
   const std::size_t to = text.find(" to ");
-  if (to == std::string_view::npos || !text.ends_with(" m")) return fault + ", not a stretch";
+  if (to == std::string_view::npos || !text.ends_with(" m")) return fault() + ", not a stretch";
   const auto from = leadingNumber(text);
   const auto until = leadingNumber(text.substr(to + 4));
-  if (!from || !until) return fault + ", not a stretch";
-  if (!(*from < *until)) return fault + ", which ends before it starts";
-  if (!plan) return fault + " without a plan";
+  if (!from || !until) return fault() + ", not a stretch";
+  if (!(*from < *until)) return fault() + ", which ends before it starts";
+  if (!plan) return fault() + " without a plan";
   const DensityEdition& edition = *plan->edition;
   const DensityLevel& level = edition.levels[edition.levels.size() - 1 - row];
   const LevelStretch truth = levelStretch(plan->mounting, plan->view, level.pixelsPerMetre);
   if (*from < plan->view.atTarget.nearEdge - Slack || *until > truth.end + Slack) {
-    return fault + ", beyond the true stretch";
+    return fault() + ", beyond the true stretch";
   }
   // The edges as they show to the stretch's own decimals: a stretch in hundredths may start
   // below the near edge shown in tenths, never below it shown in hundredths.
   const std::size_t point = text.find('.');
   const int decimals = point < to ? static_cast<int>(to - point - 1) : 0;
   if (*from < roundUpTo(plan->view.atTarget.nearEdge, decimals) - Slack) {
-    return fault + ", before the near edge shown";
+    return fault() + ", before the near edge shown";
   }
   const std::optional<double> farEdge = plan->view.atTarget.farEdge;
   if (farEdge && *until > cutDownTo(*farEdge, decimals) + Slack) {
-    return fault + ", beyond the far edge shown";
+    return fault() + ", beyond the far edge shown";
   }
   return std::nullopt;
 }

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string_view>
 
 #include "ActionScript.h"
+#include "ChangeWatch.h"
 #include "PlannerPromises.h"
 #include "TaskInvariants.h"
 #include "main/ResultSheets.h"
@@ -40,6 +42,59 @@ std::string asText(std::span<const std::uint8_t> bytes) {
   return std::string(bytes.begin(), bytes.end());
 }
 
+std::string_view asView(std::span<const std::uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// What an action did, in pieces that outlive it (the script's bytes, the controls' names), put
+// into words only when a fault is told: a number, when there is one, follows the first piece.
+struct Described {
+  std::array<std::string_view, 4> pieces{};
+  std::optional<long long> number;
+
+  std::string text() const {
+    std::string words(pieces[0]);
+    if (number) words += std::to_string(*number);
+    for (std::size_t i = 1; i < pieces.size(); ++i) words += pieces[i];
+    return words;
+  }
+};
+
+Described said(std::array<std::string_view, 4> pieces,
+               std::optional<long long> number = std::nullopt) {
+  return {pieces, number};
+}
+
+// What the checks read of the planner and the window, watched for changes; with the planner's
+// recalculations, which alone change its figures and views.
+struct Watches {
+  ChangeWatch planner;
+  ChangeWatch form;
+  std::uint64_t recalculations = 0;
+  // The state at the last check of each kind that found nothing; none before the first.
+  std::optional<std::array<std::uint64_t, 2>> plannerChecked;
+  std::optional<std::array<std::uint64_t, 4>> sheetsChecked;
+
+  std::array<std::uint64_t, 2> plannerState() const { return {planner.changes(), recalculations}; }
+};
+
+void watchPlanner(ChangeWatch& watch, MountingPlanner& planner) {
+  for (PlannerEntry* entry : planner.entries()) watch.watch(entry->box());
+  for (PlannerEntry* entry : planner.Task.Inputs.entries()) watch.watch(entry->box());
+  for (const FigureLine& line : planner.figures()) watch.watch(*line.value);
+  for (const PlannerTask::FigureLabel& figure : planner.Task.figures()) watch.watch(*figure.value);
+  for (Label& label : planner.LblLevelName) watch.watch(label);
+  for (Label& label : planner.LblLevelStretch) watch.watch(label);
+  for (Label& label : planner.Task.LblLevelFrames) watch.watch(label);
+  for (Label* label : {&planner.LblStatus, &planner.LblLevelsHeading, &planner.LblChosenCamera}) {
+    watch.watch(*label);
+  }
+  for (std::size_t i = 0; i < planner.OptCameraSource.size(); ++i) {
+    watch.watch(planner.OptCameraSource[i]);
+  }
+  for (std::size_t i = 0; i < planner.OptAim.size(); ++i) watch.watch(planner.OptAim[i]);
+}
+
 PlannerEntry& boxOf(MountingPlanner& planner, std::uint8_t pick) {
   return *planner.entries()[pick % planner.entries().size()];
 }
@@ -70,9 +125,10 @@ std::optional<std::string> sheetsFault(const MountingPlanner& planner, const Frm
   return std::nullopt;
 }
 
-// Runs one action; false when the script ends inside it. A copy's sheets are judged at once.
+// Runs one action; false when the script ends inside it. A copy's sheets are judged at once,
+// unless nothing they are made from changed since the last copy.
 bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoice, Bytes& in,
-            std::string& described, std::optional<std::string>& copyFault) {
+            Described& described, std::optional<std::string>& copyFault, Watches& watches) {
   const auto opcode = in.next();
   if (!opcode) return false;
   switch (*opcode % OpcodeCount) {
@@ -82,7 +138,7 @@ bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoic
       const auto text = n ? in.take(*n) : std::nullopt;
       if (!text) return false;
       PlannerEntry& entry = boxOf(planner, *box);
-      described = "put \"" + asText(*text) + "\" into " + entry.name();
+      described = said({"put \"", asView(*text), "\" into ", entry.name()});
       entry.setText(asText(*text));
       return true;
     }
@@ -91,7 +147,7 @@ bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoic
       const auto typed = box ? in.next() : std::nullopt;
       if (!typed) return false;
       PlannerEntry& entry = boxOf(planner, *box);
-      described = "type code " + std::to_string(*typed) + " into " + entry.name();
+      described = said({"type code ", " into ", entry.name()}, *typed);
       entry.box().setSelection(entry.box().text().size(), 0);
       entry.box().typeKey(static_cast<std::int16_t>(*typed));
       return true;
@@ -100,7 +156,7 @@ bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoic
       const auto box = in.next();
       if (!box) return false;
       PlannerEntry& entry = boxOf(planner, *box);
-      described = "backspace in " + entry.name();
+      described = said({"backspace in ", entry.name()});
       if (!entry.text().empty()) entry.setText(entry.text().substr(0, entry.text().size() - 1));
       return true;
     }
@@ -110,7 +166,7 @@ bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoic
       if (!option) return false;
       auto click = [&described, &option](auto& group) {
         const std::size_t index = *option % group.size();
-        described = "click " + group[index].name();
+        described = said({"click ", group[index].name()});
         group.click(index);
       };
       if (*opcode % OpcodeCount == 3) {
@@ -124,24 +180,24 @@ bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoic
       const auto edition = in.next();
       if (!edition) return false;
       const DensityStandard standard = DensityStandards[*edition % DensityStandards.size()];
-      described = "choose " + std::string(densityEdition(standard).name);
+      described = said({"choose ", densityEdition(standard).name});
       densityChoice.choose(standard);
       return true;
     }
     case 6:
-      described = "open the planner afresh";
+      described = said({"open the planner afresh"});
       planner.start();
       return true;
     case 7: {
       const auto n = in.next();
       const auto script = n ? in.take(*n) : std::nullopt;
       if (!script) return false;
-      described = "act in the main window";
+      described = said({"act in the main window"});
       for (const Action& action : decodeActions(*script)) applyAction(form, action);
       return true;
     }
     case 8:
-      described = "close the planner";
+      described = said({"close the planner"});
       planner.stop();
       return true;
     case 9: {
@@ -151,7 +207,7 @@ bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoic
       if (!text) return false;
       auto entries = planner.Task.Inputs.entries();
       PlannerEntry& entry = *entries[*box % entries.size()];
-      described = "put \"" + asText(*text) + "\" into " + entry.name();
+      described = said({"put \"", asView(*text), "\" into ", entry.name()});
       entry.setText(asText(*text));
       return true;
     }
@@ -161,8 +217,8 @@ bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoic
       if (!item) return false;
       auto choices = planner.Task.Inputs.choices();
       PlannerChoice& list = *choices[*choice % choices.size()];
-      described =
-          "choose item " + std::to_string(*item % list.items().size()) + " of " + list.name();
+      described = said({"choose item ", " of ", list.name()},
+                       static_cast<long long>(*item % list.items().size()));
       list.choose(*item % list.items().size());
       return true;
     }
@@ -171,7 +227,7 @@ bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoic
       if (!button) return false;
       PlannerButton& pressed =
           *button % 2 == 0 ? planner.Task.CmdUseFocalLength : planner.Task.CmdTakeTilt;
-      described = "click " + pressed.name();
+      described = said({"click ", pressed.name()});
       pressed.click();
       return true;
     }
@@ -181,7 +237,7 @@ bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoic
       if (!box) return false;
       TextBox& edited = boxOf(planner, *box).box();
       const bool undo = *opcode % OpcodeCount == 12;
-      described = (undo ? "undo in " : "redo in ") + edited.name();
+      described = said({undo ? "undo in " : "redo in ", edited.name()});
       undo ? edited.undo() : edited.redo();
       return true;
     }
@@ -189,20 +245,26 @@ bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoic
       const auto box = in.next();
       if (!box) return false;
       const EntryField& field = form.entryFields()[*box / 2 % form.entryFields().size()];
-      described = (*box % 2 == 0 ? "undo in " : "redo in ") + field.box->name();
+      described = said({*box % 2 == 0 ? "undo in " : "redo in ", field.box->name()});
       *box % 2 == 0 ? field.box->undo() : field.box->redo();
       return true;
     }
     default: {
       const auto what = in.next();
       if (!what) return false;
-      described = "copy the sheets";
+      described = said({"copy the sheets"});
+      const std::array<std::uint64_t, 2> plannerState = watches.plannerState();
+      const std::array<std::uint64_t, 4> state{plannerState[0], plannerState[1],
+                                               watches.form.changes(), *what % 2u};
+      const bool watched = watches.planner.watching() && watches.form.watching();
+      if (watched && watches.sheetsChecked == state) return true;
       copyFault =
           sheetsFault(planner, form, *what % 2 == 0 ? DecimalMark::Point : DecimalMark::Comma);
+      watches.sheetsChecked = state;
       return true;
     }
   }
-}
+}  // namespace
 
 bool isUnsignedNumber(std::string_view text) {
   if (text.empty() || text.front() == '.' || text.back() == '.') return false;
@@ -287,17 +349,37 @@ PlannerScriptOutcome runPlannerActions(MountingPlanner& planner, FrmMain& form,
     outcome.fault = "after opening: " + *fault;
     return outcome;
   }
+  Watches watches;
+  watchPlanner(watches.planner, planner);
+  for (Control* control : form.controls()) watches.form.watch(*control);
+  // Counts the recalculations, and hands each on to whoever followed them before.
+  struct Recalculations {
+    MountingPlanner& planner;
+    std::function<void()> before;
+    ~Recalculations() { planner.Changed = before; }
+  } recalculations{planner, planner.Changed};
+  planner.Changed = [&watches, before = recalculations.before] {
+    ++watches.recalculations;
+    if (before) before();
+  };
+  watches.plannerChecked = watches.plannerState();
+
   Bytes in(script);
-  std::string described;
+  Described described;
   std::optional<std::string> copyFault;
   while (outcome.actionsRun < MaxActions &&
-         runOne(planner, form, densityChoice, in, described, copyFault)) {
+         runOne(planner, form, densityChoice, in, described, copyFault, watches)) {
     ++outcome.actionsRun;
+    if (!copyFault && watches.planner.watching() &&
+        watches.plannerChecked == watches.plannerState()) {
+      continue;
+    }
     if (auto fault = copyFault ? copyFault : checkPlannerInvariants(planner)) {
-      outcome.fault =
-          "after action " + std::to_string(outcome.actionsRun) + " (" + described + "): " + *fault;
+      outcome.fault = "after action " + std::to_string(outcome.actionsRun) + " (" +
+                      described.text() + "): " + *fault;
       return outcome;
     }
+    watches.plannerChecked = watches.plannerState();
   }
   return outcome;
 }

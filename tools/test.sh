@@ -42,11 +42,13 @@ mkdir -p build/fuzz/findings
 UBSAN_OPTIONS=print_stacktrace=1 \
   build/fuzz/fuzz/window_fuzzer -max_total_time=60 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix=build/fuzz/findings/ "$fuzz_scratch" fuzz/corpus
-# Half a minute more on the site file's reader, from its own seeds of good and damaged files.
+# Half a minute more on the site file's reader, from its own seeds of good and damaged files,
+# with inputs of up to 1 MB so that deep nesting and long names are made too.
 site_scratch="$(mktemp -d)"
 trap 'rm -rf "$fuzz_scratch" "$site_scratch"' EXIT
 UBSAN_OPTIONS=print_stacktrace=1 \
-  build/fuzz/fuzz/site_file_fuzzer -max_total_time=30 -timeout=10 -rss_limit_mb=2048 \
+  build/fuzz/fuzz/site_file_fuzzer -max_total_time=30 -max_len=1048576 -len_control=0 -timeout=10 \
+  -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix=build/fuzz/findings/ "$site_scratch" fuzz/site-corpus
 # A quarter of a minute on the camera library's file and the maker's tables it imports.
 library_scratch="$(mktemp -d)"
