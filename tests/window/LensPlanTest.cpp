@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Catalogue.h"
+#include "OpenedPlanner.h"
 #include "engine/PlanFigures.h"
 #include "optics/PlanProjection.h"
 #include "site/SiteFile.h"
@@ -207,6 +208,76 @@ TEST_F(LensSiteFileTest, ACatalogueLensIsRectilinear) {
   EXPECT_EQ(reading.notes, std::vector<std::string>{
                                "Placement \"Gate\": the catalogue's lenses are rectilinear, so the "
                                "projection \"equisolid\" is left out."});
+}
+
+}  // namespace
+}  // namespace tarvisk
+
+namespace tarvisk {
+namespace {
+
+struct LensPlannerTest : OpenedPlanner {
+  void chooseProjection(ProjectionKind kind) {
+    planner->Lens.CboProjection.choose(projectionIndex(kind));
+  }
+  void planCeilingFisheye() {
+    ASSERT_TRUE(planner->TxtSensorWidth.setText("5.12"));
+    ASSERT_TRUE(planner->TxtSensorHeight.setText("3.84"));
+    ASSERT_TRUE(planner->TxtPixels.setText("2560"));
+    ASSERT_TRUE(planner->TxtFocalLength.setText("1.6"));
+    ASSERT_TRUE(planner->TxtCameraHeight.setText("3"));
+    ASSERT_TRUE(planner->TxtTargetHeight.setText("0"));
+    ASSERT_TRUE(planner->TxtTargetDistance.setText("2"));
+    typeTilt("90");
+    chooseProjection(ProjectionKind::Equidistant);
+  }
+};
+
+TEST_F(LensPlannerTest, AnOwnCameraChoosesItsLensProjection) {
+  const LensInputs& lens = planner->Lens;
+  EXPECT_TRUE(lens.FraLens.visible());
+  EXPECT_FALSE(lens.FraDatasheet.visible());
+  EXPECT_EQ(planner->LblAngles.caption(), "61.9° × 48.5°");
+  chooseProjection(ProjectionKind::Equisolid);
+  // 4·asin(2.4/8) = 69.8° across, 4·asin(1.8/8) = 52.0° down.
+  EXPECT_EQ(planner->LblAngles.caption(), "69.8° × 52.0°");
+  EXPECT_EQ(planner->currentPlan().camera.projection, ProjectionKind::Equisolid);
+
+  chooseProjection(ProjectionKind::Fitted);
+  EXPECT_TRUE(lens.FraDatasheet.visible());
+  EXPECT_EQ(lens.LblLens.caption(),
+            "Type the datasheet's angles across, down and over the diagonal, each above 0 and "
+            "below 360°");
+  ASSERT_TRUE(planner->TxtSensorWidth.setText("3.6"));
+  ASSERT_TRUE(planner->TxtSensorHeight.setText("2.7"));
+  ASSERT_TRUE(planner->Lens.TxtAngleAcross.setText("80"));
+  ASSERT_TRUE(planner->Lens.TxtAngleDown.setText("58"));
+  ASSERT_TRUE(planner->Lens.TxtAngleDiagonal.setText("106"));
+  EXPECT_EQ(lens.LblLens.caption(),
+            "Fitted over 3.6 × 2.7 mm: f = 2.77 mm on the axis, the angles within 0.04°");
+  const PlannerPlan plan = planner->currentPlan();
+  EXPECT_EQ(plan.camera.projection, ProjectionKind::Fitted);
+  EXPECT_EQ(plan.camera.datasheetAngles, (std::array<double, 3>{80, 58, 106}));
+}
+
+TEST_F(LensPlannerTest, APlacementsFisheyeOpensWithItsRings) {
+  planCeilingFisheye();
+  const PlannerPlan fisheye = planner->currentPlan();
+  // The own camera is planned rectilinear again before the placement opens.
+  chooseProjection(ProjectionKind::Rectilinear);
+  planner->openPlan(fisheye, "Hall");
+  EXPECT_EQ(planner->plan().camera.projection, ProjectionKind::Equidistant);
+  EXPECT_TRUE(planner->Lens.FraLens.visible());
+  EXPECT_FALSE(planner->Lens.CboProjection.enabled());
+  EXPECT_EQ(planner->Lens.LblLens.caption(), "The placement's lens: Equidistant, r = f·θ");
+  // 266.67 px/m under the camera: Characterise (250) and the levels below it have rings, at
+  // 1.1136 m and, for Perceive (125), 5.6533 m, as the projection's tests work them out.
+  EXPECT_EQ(planner->planFigures().rings.size(), 5u);
+  EXPECT_EQ(planner->LblLevelStretch[1].caption(), "not reached in view");
+  EXPECT_EQ(planner->LblLevelStretch[2].caption(), "within 1.1 m of the point below");
+  EXPECT_EQ(planner->LblLevelStretch[3].caption(), "within 5.6 m of the point below");
+  planner->closePlan();
+  EXPECT_EQ(planner->Lens.CboProjection.index(), 0u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -175,6 +176,7 @@ QWidget* PlannerWindow::buildInputs() {
     sensor->addRow(toQString(entry->caption()), edit(*entry));
   }
   cameraLayout->addLayout(sensor);
+  cameraLayout->addWidget(buildLens(camera));
   layout->addWidget(camera);
 
   auto* mounting = new QGroupBox(QStringLiteral("Mounting"), column);
@@ -188,6 +190,34 @@ QWidget* PlannerWindow::buildInputs() {
   layout->addWidget(mounting);
   layout->addStretch(1);
   return column;
+}
+
+// An own camera's lens: its projection, and the datasheet's angles a fitted one comes from.
+QWidget* PlannerWindow::buildLens(QWidget* parent) {
+  LensInputs& lens = m_planner.Lens;
+  m_lens = new QGroupBox(toQString(lens.FraLens.caption()), parent);
+  m_lens->setObjectName(toQString(lens.FraLens.name()));
+  auto* layout = new QFormLayout(m_lens);
+  m_projection = choice(lens.CboProjection);
+  layout->addRow(toQString(lens.CboProjection.caption()), m_projection);
+  m_datasheet = new QGroupBox(toQString(lens.FraDatasheet.caption()), m_lens);
+  m_datasheet->setObjectName(toQString(lens.FraDatasheet.name()));
+  auto* angles = new QFormLayout(m_datasheet);
+  for (PlannerEntry* entry : lens.entries()) {
+    angles->addRow(toQString(entry->caption()), edit(*entry));
+  }
+  layout->addRow(m_datasheet);
+  auto* fit = shown(lens.LblLens);
+  fit->setWordWrap(true);
+  layout->addRow(fit);
+  return m_lens;
+}
+
+void PlannerWindow::showLens() {
+  const LensInputs& lens = m_planner.Lens;
+  m_lens->setVisible(lens.FraLens.visible());
+  m_datasheet->setVisible(lens.FraDatasheet.visible());
+  m_projection->setEnabled(lens.CboProjection.enabled());
 }
 
 QWidget* PlannerWindow::buildFigures() {
@@ -487,6 +517,7 @@ void PlannerWindow::showModel() {
   }
   showOptions(m_cameraSource);
   showOptions(m_aim);
+  showLens();
   m_cameraSource.buttons[MountingPlanner::ChosenCamera]->setToolTip(
       toQString(m_planner.chosenCameraToolTip()));
   showTask();

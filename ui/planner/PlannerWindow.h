@@ -13,6 +13,7 @@
 
 class QAction;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -101,6 +102,8 @@ class PlannerWindow : public QWidget {
   QWidget* buildTask();
   QWidget* buildViews();
   QComboBox* choice(PlannerChoice& choice);
+  QWidget* buildLens(QWidget* parent);
+  void showLens();
   QPushButton* button(PlannerButton& button);
   void showTask();
 
@@ -109,6 +112,9 @@ class PlannerWindow : public QWidget {
   SideView* m_sideView;
   TopView* m_topView;
   QWidget* m_views = nullptr;
+  QGroupBox* m_lens = nullptr;
+  QGroupBox* m_datasheet = nullptr;
+  QComboBox* m_projection = nullptr;
   // Clears a refused key's notice a few seconds after the last one.
   QTimer* m_noticeTime;
   QAction* m_copyResults = nullptr;

@@ -79,6 +79,8 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
   };
   OptAim.Click = [this](std::int16_t Index) { chooseAim(static_cast<Aim>(Index)); };
   Task.InputChanged = [this] { recalculate(); };
+  Lens.Change = [this] { recalculate(); };
+  for (PlannerEntry* entry : Lens.entries()) entry->Refused = entries_.front()->Refused;
   for (PlannerEntry* entry : Task.Inputs.entries()) entry->Refused = entries_.front()->Refused;
   Task.UseFocalLength = [this](std::string_view f) { TxtFocalLength.setText(f); };
   Task.TakeTilt = [this](std::string_view tilt) {
@@ -125,6 +127,7 @@ void MountingPlanner::start() {
   TxtTilt.setText("");
   OptAim.click(AxisOnTarget);
   Task.Inputs.reset();
+  Lens.reset();
   applySelection(form_.selection());
   TxtFocalLength.setText(windowFocalLength());
 }
@@ -293,6 +296,12 @@ void MountingPlanner::recalculate() {
   if (updating_ > 0) return;
   Task.offerLevels(densityChoice_.edition());
   PlanReading reading = readPlan(follows_ == Follows::Plan ? plan_ : PlannerPlan{});
+  const bool lensKnown = reading.plan.camera.projection != ProjectionKind::Rectilinear;
+  Lens.offer(OptCameraSource[OwnCamera].value() ? LensInputs::Offered::OwnCamera
+             : OptCameraSource[PlacementCamera].value() && lensKnown
+                 ? LensInputs::Offered::PlacementCamera
+                 : LensInputs::Offered::Hidden,
+             reading.plan.camera);
   figures_ =
       figuresOf(reading.plan, {densityChoice_.standard(), lensRange(), std::move(reading.unread)});
   showFigures();
@@ -321,6 +330,7 @@ MountingPlanner::PlanReading MountingPlanner::readPlan(PlannerPlan plan) const {
     double pixels = own.pixels;
     take(TxtPixels, PixelsBound, PlanInput::Pixels, pixels);
     own.pixels = static_cast<int>(pixels);
+    if (OptCameraSource[OwnCamera].value()) Lens.read(own);
     plan.camera = own;
   }
   take(TxtFocalLength, FocalLengthBound, PlanInput::FocalLength, plan.focalLength);

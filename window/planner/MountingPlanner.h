@@ -33,6 +33,7 @@
 #include "engine/PlannerStatus.h"
 #include "main/FrmMain.h"
 #include "main/SheetText.h"
+#include "optics/LensInputs.h"
 #include "planner/PlannerEntry.h"
 #include "planner/PlannerTask.h"
 #include "planning/MountingGeometry.h"
@@ -149,6 +150,8 @@ class MountingPlanner {
 
   // The task the plan must serve, whole people, moving and sideways targets, the top view.
   PlannerTask Task;
+  // An own camera's lens projection.
+  LensInputs Lens;
 
   // The chosen camera's option says why it is greyed out.
   const std::string& chosenCameraToolTip() const { return chosenCameraToolTip_; }
