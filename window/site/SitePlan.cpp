@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calculators/NumberText.h"
+#include "drawing/PlanFiles.h"
 #include "site/SiteFields.h"
 #include "site/SiteFile.h"
 #include "site/Utf8.h"
@@ -196,6 +197,26 @@ void SitePlan::move(std::size_t row, std::size_t to) {
   site_.placements.erase(site_.placements.begin() + static_cast<std::ptrdiff_t>(row));
   site_.placements.insert(site_.placements.begin() + static_cast<std::ptrdiff_t>(to),
                           std::move(moving));
+  change(std::move(before));
+}
+
+void SitePlan::place(std::size_t row, std::optional<DrawingPosition> position) {
+  if (row >= site_.placements.size() || site_.placements[row].position == position) return;
+  if (position && position->floor >= site_.floors.size()) return;
+  Site before = site_;
+  site_.placements[row].position = std::move(position);
+  change(std::move(before), row);
+}
+
+void SitePlan::changeFloors(std::vector<Floor> floors) {
+  if (floors.empty() || floors == site_.floors) return;
+  Site before = site_;
+  site_.floors = std::move(floors);
+  for (Placement& placement : site_.placements) {
+    if (placement.position && placement.position->floor >= site_.floors.size()) {
+      placement.position.reset();
+    }
+  }
   change(std::move(before));
 }
 
@@ -404,20 +425,28 @@ std::optional<std::string> SitePlan::open(std::string_view bytes, std::string pa
   return std::nullopt;
 }
 
-std::string SitePlan::fileBytes() const {
-  return writeSite(site_);
+std::string SitePlan::fileBytes(std::string_view path) const {
+  if (path.empty() || path == path_) return writeSite(site_);
+  Site moved = site_;
+  rebasePlans(moved, path_, path);
+  return writeSite(moved);
 }
 
 void SitePlan::saved(std::string path) {
+  rebasePlans(site_, path_, path);
   path_ = std::move(path);
   modified_ = false;
   notify();
 }
 
-void SitePlan::change(Site before) {
+void SitePlan::change(Site before, std::optional<std::size_t> row) {
   undo_.push_back(std::move(before));
   redo_.clear();
   modified_ = true;
+  if (row) {
+    notifyRow(*row);
+    return;
+  }
   recalculate();
   reopen();
   notify();

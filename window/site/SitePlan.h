@@ -115,6 +115,11 @@ class SitePlan {
   void remove(std::size_t row);
   // The placement moves to `to`; the others keep their order.
   void move(std::size_t row, std::size_t to);
+  // The placement stands there on the drawing, or (none) is taken off it. Its figures stay.
+  void place(std::size_t row, std::optional<DrawingPosition> position);
+  // The floors as edited on the drawing: their plans, scales and north. A placement whose floor
+  // is gone is taken off the drawing.
+  void changeFloors(std::vector<Floor> floors);
   // The site's fields, all at once as one command; a bad value is refused with why, and nothing
   // changes.
   SiteEntry siteEntry() const;
@@ -143,11 +148,14 @@ class SitePlan {
   std::optional<std::string> open(std::string_view bytes, std::string path,
                                   std::vector<std::string>* notes = nullptr);
   // The bytes to write; once they are written, saved() marks the site saved there.
-  std::string fileBytes() const;
+  // The plans are named from the folder of `path` (where the site was read from or last saved,
+  // when empty).
+  std::string fileBytes(std::string_view path = {}) const;
   void saved(std::string path);
 
  private:
-  void change(Site before);
+  // A change of one row's place on the drawing touches no figure: only that row is told.
+  void change(Site before, std::optional<std::size_t> row = std::nullopt);
   void restore(Site site);
   void recalculate();
   void recalculate(std::size_t row);
