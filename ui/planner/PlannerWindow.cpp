@@ -87,6 +87,7 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
   // On a screen with less room than they need, the inputs and figures scroll.
   auto* scrolled = new QScrollArea(this);
   scrolled->setObjectName(QStringLiteral("PlannerFigures"));
+  scrolled->setAccessibleName(QStringLiteral("Inputs and figures"));
   scrolled->setFrameShape(QFrame::NoFrame);
   scrolled->setWidgetResizable(true);
   scrolled->setWidget(figures);
@@ -266,6 +267,7 @@ QWidget* PlannerWindow::buildStatusList() {
   status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* box = new QScrollArea(this);
   box->setObjectName(QStringLiteral("StatusList"));
+  box->setAccessibleName(QStringLiteral("Status messages"));
   box->setWidget(status);
   box->setWidgetResizable(true);
   box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
