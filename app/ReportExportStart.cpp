@@ -10,7 +10,6 @@
 #include "common/PlatformStart.h"
 #include "files/WholeFile.h"
 #include "report/SiteExports.h"
-#include "site/PlacementFigures.h"
 #include "site/SiteFile.h"
 
 namespace tarvisk {
@@ -54,7 +53,6 @@ int exportSiteReport(int& argc, char** argv, const CommandLine& line) {
   // The site's cameras and lenses are looked up in the catalogue.
   LoadCameraTable();
   LoadLensTable();
-  PlacementPlanner planner;
   const FileReading file = readWholeFile(line.reportSite, SiteFileLimit);
   if (!file.bytes) {
     return refuse(line.reportSite,
@@ -71,7 +69,7 @@ int exportSiteReport(int& argc, char** argv, const CommandLine& line) {
   for (const std::string& note : reading.notes) tell(line.reportSite, QString::fromStdString(note));
 
   const QString problem =
-      writeSiteReport(*reading.site, planner, QString::fromLocal8Bit(line.reportFile));
+      writeSiteReport(*reading.site, QString::fromLocal8Bit(line.reportFile));
   if (!problem.isEmpty()) return refuse(line.reportFile, problem);
   return EXIT_SUCCESS;
 }

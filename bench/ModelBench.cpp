@@ -265,25 +265,24 @@ void BM_SiteOpen500(benchmark::State& state) {
 }
 BENCHMARK(BM_SiteOpen500)->Unit(benchmark::kMillisecond);
 
-// Every placement's figures through the site's own planner, as after a change of edition.
+// Every placement's figures through the plan engine, as after a change of edition.
 void BM_SiteRecompute500(benchmark::State& state) {
   LargeSite large;
   if (!large.opened()) {
     state.SkipWithError("the site does not open whole");
     return;
   }
-  PlacementPlanner placements;
   const Site& site = large.plan.site();
   std::vector<PlacementFigures> figures;
   for (auto _ : state) {
     figures.clear();
     for (const Placement& placement : site.placements) {
-      figures.push_back(placements.figures(site, placement));
+      figures.push_back(figuresOf(site, placement));
     }
     benchmark::DoNotOptimize(figures.data());
   }
   const auto sameDensity = [&large](const PlacementFigures& mine, std::size_t row) {
-    return mine.density == large.plan.figures()[row].density;
+    return mine.density().text == large.plan.figures()[row].density().text;
   };
   if (figures.size() != LargeSite::Placements || !sameDensity(figures.front(), 0) ||
       !sameDensity(figures.back(), LargeSite::Placements - 1)) {

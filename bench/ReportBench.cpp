@@ -22,9 +22,8 @@ void BM_ReportExport100(benchmark::State& state) {
   LoadCameraTable();
   LoadLensTable();
   const Site site = mixedSite(100);
-  PlacementPlanner planner;
   for (auto _ : state) {
-    const QByteArray pdf = reportPdf(siteReport(site, planner, "2026-12-31"));
+    const QByteArray pdf = reportPdf(siteReport(site, "2026-12-31"));
     if (pdf.isEmpty()) state.SkipWithError("the report was not written");
     benchmark::DoNotOptimize(pdf.constData());
   }

@@ -6,9 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "RecordingMessageBox.h"
-#include "main/FrmMain.h"
-#include "planner/MountingPlanner.h"
+#include "engine/PlanFigures.h"
 #include "report/ReportPages.h"
 #include "report/ReportPrinting.h"
 #include "report/SiteExports.h"
@@ -18,13 +16,6 @@
 namespace tarvisk {
 
 namespace {
-
-struct Planning {
-  RecordingMessageBox messages;
-  FrmMain form{messages};
-  DensityChoice density;
-  MountingPlanner planner{form, density};
-};
 
 // What pdftotext reads from a PDF file; empty when it reads nothing.
 QString pdfText(const QString& path) {
@@ -42,14 +33,15 @@ class ReportPagesTest : public QObject {
 
  private slots:
   void init() {
-    m_planning = std::make_unique<Planning>();
-    m_planning->planner.start();
+    // The planner's starting plan: 4.8 × 3.6 mm, 1920 px, f 4 mm, 4 m over a face at 1.6 m, 6 m
+    // away.
+    const PlannerPlan plan;
     m_report = ReportDocument{};
     m_report.title = "Harbour depot";
     m_report.titleLines = {{"Date", "2026-12-31"}, {"Cameras", "1"}};
     m_report.summary = {{"Name", "f"}, {{"Front door", "4.0 mm"}}};
     m_report.placements.push_back(
-        placementPage("Front door", "4.8 × 3.6 mm, 1920 px", m_planning->planner));
+        placementPage("Front door", "4.8 × 3.6 mm, 1920 px", plan, figuresOf(plan, {})));
   }
 
   void thePdfCarriesThePagesAsText() {
@@ -77,17 +69,16 @@ class ReportPagesTest : public QObject {
     Placement gate;
     gate.name = "Gate; north";
     site.placements.push_back(gate);
-    PlacementPlanner planner;
     const QString path = m_dir.filePath(QStringLiteral("table.csv"));
     for (const CsvStyle style : {CsvStyle::Rfc4180, CsvStyle::SemicolonDecimalComma}) {
-      QCOMPARE(writeSiteTable(site, planner, style, path), QString());
+      QCOMPARE(writeSiteTable(site, style, path), QString());
       QFile file(path);
       QVERIFY(file.open(QIODevice::ReadOnly));
-      QCOMPARE(file.readAll().toStdString(), csvText(siteCsvTable(site, planner), style));
+      QCOMPARE(file.readAll().toStdString(), csvText(siteCsvTable(site), style));
     }
-    QVERIFY(!writeSiteTable(site, planner, CsvStyle::Rfc4180, m_dir.path()).isEmpty());
+    QVERIFY(!writeSiteTable(site, CsvStyle::Rfc4180, m_dir.path()).isEmpty());
     QVERIFY(
-        !writeSiteReport(site, planner, m_dir.filePath(QStringLiteral("none/r.pdf"))).isEmpty());
+        !writeSiteReport(site, m_dir.filePath(QStringLiteral("none/r.pdf"))).isEmpty());
   }
 
   // The menu offers the four commands; a table asked for is written where the person said.
@@ -127,13 +118,14 @@ class ReportPagesTest : public QObject {
 
  private:
   void checkPages(const QString& text) {
-    const MountingPlanner& planner = m_planning->planner;
     QVERIFY2(text.contains(QStringLiteral("Harbour depot")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("2026-12-31")));
     QVERIFY(text.contains(QStringLiteral("4.8 × 3.6 mm, 1920 px")));
     QVERIFY(text.contains(QStringLiteral("Density on the target")));
-    QVERIFY(text.contains(QString::fromStdString(planner.LblDensity.caption())));
-    QVERIFY(text.contains(QString::fromStdString(planner.LblLevelStretch[1].caption())));
+    // 1920 × 4 ÷ (4.8 × 6.4622) = 247.59 px/m on the face, cut down; Characterise (250 px/m)
+    // holds to a depth of 1920 × 4 ÷ (4.8 × 250) = 6.4 m: √(6.4² − 2.4²) = 5.93 m along the ground.
+    QVERIFY(text.contains(QStringLiteral("247.5 px/m, 75.4 px/ft")));
+    QVERIFY(text.contains(QStringLiteral("2.4 to 5.9 m")));
     // The side view's legend and scale are text too.
     QVERIFY(text.contains(QStringLiteral("blind zone")));
     // pdftotext ends each page with a form feed; the last page's footer counts them all.
@@ -143,7 +135,6 @@ class ReportPagesTest : public QObject {
   }
 
   QTemporaryDir m_dir;
-  std::unique_ptr<Planning> m_planning;
   ReportDocument m_report;
 };
 

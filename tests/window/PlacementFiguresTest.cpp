@@ -8,6 +8,8 @@
 #include "LoadedWindow.h"
 #include "calculators/NumberText.h"
 #include "engine/MountingFigures.h"
+#include "planner/MountingPlanner.h"
+#include "tips/DensityChoice.h"
 
 namespace tarvisk {
 namespace {
@@ -16,7 +18,6 @@ namespace {
 struct PlacementFiguresTest : LoadedWindow {
   DensityChoice densityChoice;
   std::optional<MountingPlanner> planner;
-  PlacementPlanner placements;
   Site site;
 
   void SetUp() override {
@@ -33,27 +34,27 @@ struct PlacementFiguresTest : LoadedWindow {
   Placement& gate() { return site.placements.front(); }
 };
 
-// The figures come off the planner itself: the same as a person sees in the planner for the same
-// camera and inputs.
-TEST_F(PlacementFiguresTest, AreThePlannersOwnForTheSameInputs) {
-  ASSERT_TRUE(chooseTypicalCamera(form));
-  planner->TxtFocalLength.setText("8");
-  planner->TxtTargetDistance.setText("6");
-  const PlacementFigures figures = placements.figures(site, gate());
-  EXPECT_EQ(figures.density, planner->LblDensity.caption());
-  EXPECT_EQ(figures.level, planner->LblLevel.caption());
-  EXPECT_EQ(figures.blindZone, planner->LblNearEdge.caption());
-  EXPECT_EQ(figures.farEdge, planner->LblFarEdge.caption());
-  EXPECT_EQ(figures.status, planner->LblStatus.caption());
-  EXPECT_NE(figures.density, std::string(NoFigure));
+// The worked example: a 1/3-type sensor, 752 px across, at f 8 mm and 4 m with the axis on a face
+// at 1.6 m, 6 m away: the view at face height runs from 3.497 m to 14.94 m, and the face's depth of
+// 6.4622 m gives 752 × 8 ÷ (4.8 × 6.4622) = 193.95 px/m (Perceive).
+TEST_F(PlacementFiguresTest, AreTheWorkedFiguresWithTheirValues) {
+  const PlacementFigures figures = figuresOf(site, gate());
+  EXPECT_EQ(figures.density().text, "193.9 px/m, 59.1 px/ft");
+  EXPECT_EQ(figures.level().text, "Perceive");
+  EXPECT_EQ(figures.blindZone().text, "3.5 m");
+  EXPECT_EQ(*figures.blindZone().value(), 3.5);
+  EXPECT_EQ(figures.farEdge().text, "14.9 m");
+  EXPECT_EQ(*figures.farEdge().value(), 14.9);
+  EXPECT_NEAR(*figures.densityValue(), 193.948, 1e-3);
+  EXPECT_EQ(figures.status(), "");
 }
 
 TEST_F(PlacementFiguresTest, TellsTheLensRangeOfThePlacementsCamera) {
   gate().plan.focalLength = 12;
-  EXPECT_EQ(placements.figures(site, gate()).status,
+  EXPECT_EQ(figuresOf(site, gate()).status(),
             "The focal length is outside the lens's 3.8 to 8.0 mm");
   gate().plan.camera = {{}, {}, 4.8, 3.6, 752};
-  EXPECT_EQ(placements.figures(site, gate()).status, "");
+  EXPECT_EQ(figuresOf(site, gate()).status(), "");
 }
 
 struct TaskCase {
@@ -67,12 +68,12 @@ struct TaskCase {
 class PlacementTaskTest : public PlacementFiguresTest,
                           public testing::WithParamInterface<TaskCase> {};
 
-// At 8 mm and 6 m the typical camera gives 208.9 px/m: Perceive (125), not Characterise (250).
+// At 8 mm and 6 m the typical camera gives 193.9 px/m: Perceive (125), not Characterise (250).
 TEST_P(PlacementTaskTest, IsMetWhenTheLevelReachedIsTheTasksOrHigher) {
   const TaskCase& c = GetParam();
   site.edition = c.edition;
   gate().plan.task.levelToMeet = c.task;
-  const PlacementFigures figures = placements.figures(site, gate());
+  const PlacementFigures figures = figuresOf(site, gate());
   EXPECT_EQ(figures.task, c.outcome);
   EXPECT_EQ(taskText(gate(), figures.task), c.text);
 }
@@ -93,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlacementFiguresTest, TaskIsNotMetWithoutFigures) {
   gate().plan.task.levelToMeet = "Overview";
   gate().plan.targetHeight = 5;  // above the camera
-  const PlacementFigures figures = placements.figures(site, gate());
-  EXPECT_EQ(figures.status, "The target is not below the camera");
+  const PlacementFigures figures = figuresOf(site, gate());
+  EXPECT_EQ(figures.status(), "The target is not below the camera");
   EXPECT_EQ(figures.task, TaskOutcome::NotMet);
 }
 
@@ -108,7 +109,7 @@ TEST_F(PlacementFiguresTest, SummaryTotalsTheExactFiguresAndRoundsOnce) {
     p.bitrate = 2.048;
     p.plan.task.levelToMeet = i < 3 ? "Overview" : "";
     site.placements.push_back(p);
-    figures.push_back(placements.figures(site, p));
+    figures.push_back(figuresOf(site, p));
   }
   EXPECT_EQ(storageText(figures.front().storageBytes), "663.6 GB, 0.61 TiB");
   const SiteSummary summary = summaryOf(site, figures);

@@ -39,7 +39,10 @@ TEST_F(SitePlanTest, EditsInThePlannerReachTheOpenPlacementAndItsRow) {
   planner->TxtCameraHeight.setText("7.5");
   EXPECT_EQ(site->site().placements[0].plan.cameraHeight, 7.5);
   EXPECT_EQ(site->cell(0, SiteColumn::CameraHeight).text, "7.5 m");
-  EXPECT_EQ(site->cell(0, SiteColumn::Density).text, planner->LblDensity.caption());
+  // The starting plan's 4.8 mm, 1920 px at f 4 mm, now 5.9 m above a face 6 m away: a depth of
+  // √(6² + 5.9²) = 8.4149 m and 1920 × 4 ÷ (4.8 × 8.4149) = 190.14 px/m, 57.95 px/ft.
+  EXPECT_EQ(site->cell(0, SiteColumn::Density).text, "190.1 px/m, 57.9 px/ft");
+  EXPECT_NEAR(*site->cell(0, SiteColumn::Density).number, 190.14, 0.01);
   site->closePlacement();
   EXPECT_EQ(site->openRow(), std::nullopt);
   planner->TxtCameraHeight.setText("9");

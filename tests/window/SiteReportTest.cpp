@@ -26,13 +26,12 @@ class SiteReportTest : public testing::Test {
   }
 
   Site site = harbourDepot();
-  PlacementPlanner planner;
 };
 
 // 4 Mbit/s for 24 h and 30 days are 1296.0 GB, 1.18 TiB; 2.048 Mbit/s are 663.552 GB, 0.6035 TiB;
 // both together 1959.552 GB, 1.7822 TiB and 6.048 Mbit/s, each rounded up.
 TEST_F(SiteReportTest, TitlePageAndTotals) {
-  const ReportDocument report = siteReport(site, planner, "2026-12-31");
+  const ReportDocument report = siteReport(site, "2026-12-31");
   EXPECT_EQ(report.title, "Harbour depot");
   const std::vector<std::pair<std::string, std::string>> expectedTitle{
       {"Date", "2026-12-31"},   {"Density levels", "IEC 62676-4:2025"},
@@ -49,7 +48,7 @@ TEST_F(SiteReportTest, TitlePageAndTotals) {
 }
 
 TEST_F(SiteReportTest, SummaryRowsAreTheFiguresAsShown) {
-  const ReportDocument report = siteReport(site, planner, "2026-12-31");
+  const ReportDocument report = siteReport(site, "2026-12-31");
   ASSERT_EQ(report.summary.rows.size(), 2U);
   EXPECT_EQ(report.summary.rows[1],
             (std::vector<std::string>{"Gate, north", "KT-B610", "KT-VZ31/8S", "8 mm", "4 m",
@@ -72,7 +71,7 @@ std::string lineOf(const PlacementPage& page, std::string_view block, std::strin
 }
 
 TEST_F(SiteReportTest, APageAPlacementWithItsCameraTaskStretchesAndDrawing) {
-  const ReportDocument report = siteReport(site, planner, "2026-12-31");
+  const ReportDocument report = siteReport(site, "2026-12-31");
   ASSERT_EQ(report.placements.size(), 2U);
   const PlacementPage& gate = report.placements[1];
   EXPECT_EQ(gate.name, "Gate, north");
@@ -111,14 +110,14 @@ TEST_F(SiteReportTest, TheTableForASpreadsheet) {
       "Tilt below the horizontal [deg],Density on the target [px/m],Level reached,Task,Task met,"
       "Blind zone [m],Far edge at target height [m],Bitrate [Mbit/s],Recording [h a day],"
       "Storage [GB],Storage [TiB]\r\n";
-  EXPECT_EQ(csvText(siteCsvTable(site, planner), CsvStyle::Rfc4180),
+  EXPECT_EQ(csvText(siteCsvTable(site), CsvStyle::Rfc4180),
             header +
                 "Front door,Own camera,,4.8,3.6,1920,4,4,1.6,6,,247.5,Perceive,Perceive,met,2.4,"
                 "none: the top of the view is above the horizon,4,24,1296.0,1.18\r\n"
                 "\"Gate, north\",KT-B610,KT-VZ31/8S,4.8,3.6,752,8,4,1.6,6,,193.9,Perceive,"
                 "Characterise,not met,3.5,14.9,2.048,24,663.6,0.61\r\n");
   const std::string european =
-      csvText(siteCsvTable(site, planner), CsvStyle::SemicolonDecimalComma);
+      csvText(siteCsvTable(site), CsvStyle::SemicolonDecimalComma);
   EXPECT_NE(
       european.find("\r\nGate, north;KT-B610;KT-VZ31/8S;4,8;3,6;752;8;4;1,6;6;;193,9;Perceive;"
                     "Characterise;not met;3,5;14,9;2,048;24;663,6;0,61\r\n"),
@@ -128,9 +127,9 @@ TEST_F(SiteReportTest, TheTableForASpreadsheet) {
 
 TEST_F(SiteReportTest, ATypedTiltIsAnInputOfThePageAndTheTable) {
   site.placements[1].plan.tilt = 22.5;
-  const ReportDocument report = siteReport(site, planner, "2026-12-31");
+  const ReportDocument report = siteReport(site, "2026-12-31");
   EXPECT_EQ(lineOf(report.placements[1], "Inputs", "Tilt below the horizontal [deg]"), "22.5");
-  const CsvTable table = siteCsvTable(site, planner);
+  const CsvTable table = siteCsvTable(site);
   EXPECT_EQ(table.rows[1][10].text, "22.5");
   EXPECT_EQ(table.rows[1][10].kind, CsvCell::Kind::Number);
 }

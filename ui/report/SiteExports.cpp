@@ -25,19 +25,19 @@ QString written(const QString& path, std::string_view bytes) {
 
 }  // namespace
 
-QString writeSiteReport(const Site& site, PlacementPlanner& planner, const QString& path) {
-  const QByteArray pdf = reportPdf(siteReport(site, planner, today()));
+QString writeSiteReport(const Site& site, const QString& path) {
+  const QByteArray pdf = reportPdf(siteReport(site, today()));
   if (pdf.isEmpty()) return QStringLiteral("the report could not be drawn");
   return written(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
-QString writeSiteTable(const Site& site, PlacementPlanner& planner, CsvStyle style,
+QString writeSiteTable(const Site& site, CsvStyle style,
                        const QString& path) {
-  return written(path, csvText(siteCsvTable(site, planner), style));
+  return written(path, csvText(siteCsvTable(site), style));
 }
 
-bool printSiteReport(const Site& site, PlacementPlanner& planner, QWidget* parent) {
-  return printReport(siteReport(site, planner, today()), parent);
+bool printSiteReport(const Site& site, QWidget* parent) {
+  return printReport(siteReport(site, today()), parent);
 }
 
 }  // namespace tarvisk

@@ -15,14 +15,14 @@ namespace tarvisk {
 // gives an empty text when written, else why not, as a clause that follows the file's name.
 
 // The site's report as a PDF, dated today.
-QString writeSiteReport(const Site& site, PlacementPlanner& planner, const QString& path);
+QString writeSiteReport(const Site& site, const QString& path);
 
 // The site's table as CSV in `style`.
-QString writeSiteTable(const Site& site, PlacementPlanner& planner, CsvStyle style,
+QString writeSiteTable(const Site& site, CsvStyle style,
                        const QString& path);
 
 // The site's report, dated today, on a printer the system's print dialog offers; false when the
 // printer chosen could not be painted on.
-bool printSiteReport(const Site& site, PlacementPlanner& planner, QWidget* parent);
+bool printSiteReport(const Site& site, QWidget* parent);
 
 }  // namespace tarvisk

@@ -13,9 +13,7 @@ QMenu* siteReportMenu(QWidget* parent, std::function<const Site&()> site,
                       std::function<QString(SaveQuestion)> askPath,
                       std::function<void(const QString&)> tell) {
   auto* menu = new QMenu(parent);
-  // The figures come from a planner of the menu's own, loaded with each placement in turn.
-  auto planner = std::make_shared<PlacementPlanner>();
-  using Write = std::function<QString(const Site&, PlacementPlanner&, const QString&)>;
+  using Write = std::function<QString(const Site&, const QString&)>;
   const auto exportEntry = [=](const QString& text, const QString& filter, const QString& suffix,
                                Write write) {
     QAction* action = menu->addAction(text);
@@ -23,7 +21,7 @@ QMenu* siteReportMenu(QWidget* parent, std::function<const Site&()> site,
       const QString caption = QString(text).remove(QStringLiteral("…")).remove(QLatin1Char('&'));
       const QString path = askPath({caption, filter, suffix, {}});
       if (path.isEmpty()) return;
-      if (const QString problem = write(site(), *planner, path); !problem.isEmpty()) {
+      if (const QString problem = write(site(), path); !problem.isEmpty()) {
         tell(QStringLiteral("%1 could not be written: %2.").arg(path, problem));
       }
     });
@@ -33,16 +31,16 @@ QMenu* siteReportMenu(QWidget* parent, std::function<const Site&()> site,
   exportEntry(QStringLiteral("&Export report (PDF)…"), QStringLiteral("PDF (*.pdf)"),
               QStringLiteral(".pdf"), writeSiteReport);
   QObject::connect(menu->addAction(QStringLiteral("&Print…")), &QAction::triggered, menu, [=] {
-    if (!printSiteReport(site(), *planner, parent))
+    if (!printSiteReport(site(), parent))
       tell(QStringLiteral("The report could not be printed."));
   });
   exportEntry(QStringLiteral("Export &table (CSV)…"), csv, csvSuffix,
-              [](const Site& s, PlacementPlanner& p, const QString& path) {
-                return writeSiteTable(s, p, CsvStyle::Rfc4180, path);
+              [](const Site& s, const QString& path) {
+                return writeSiteTable(s, CsvStyle::Rfc4180, path);
               });
   exportEntry(QStringLiteral("Export table (CSV, &semicolons and decimal comma)…"), csv, csvSuffix,
-              [](const Site& s, PlacementPlanner& p, const QString& path) {
-                return writeSiteTable(s, p, CsvStyle::SemicolonDecimalComma, path);
+              [](const Site& s, const QString& path) {
+                return writeSiteTable(s, CsvStyle::SemicolonDecimalComma, path);
               });
   return menu;
 }

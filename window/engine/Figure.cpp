@@ -32,7 +32,7 @@ FigureNumber tenths(double value, Rounding rounding, std::string_view unit, std:
 
 // A zero rounded up from below shows without a sign.
 FigureNumber fixedNumber(double value, int decimals, std::string_view unit, std::string_view part) {
-  std::array<char, 32> buffer{};
+  std::array<char, 64> buffer{};
   const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0,
                                      std::chars_format::fixed, decimals);
   return {value, std::string(buffer.data(), written.ptr), unit, part};

@@ -34,6 +34,7 @@
 #include "main/FrmMain.h"
 #include "main/SheetText.h"
 #include "optics/LensInputs.h"
+#include "engine/PlanInputs.h"
 #include "planner/PlannerEntry.h"
 #include "planner/PlannerTask.h"
 #include "planning/MountingGeometry.h"
@@ -101,19 +102,19 @@ class MountingPlanner {
       OptionButton("OptCameraSource(2)", "Placement's camera"),
   }};
   Label LblChosenCamera{"LblChosenCamera", ""};
-  PlannerEntry TxtSensorWidth{"TxtSensorWidth", "Sensor width [mm]", EntryKind::Decimal};
-  PlannerEntry TxtSensorHeight{"TxtSensorHeight", "Sensor height [mm]", EntryKind::Decimal};
-  PlannerEntry TxtPixels{"TxtPixels", "Horizontal pixels [px]", EntryKind::WholeNumber};
-  PlannerEntry TxtFocalLength{"TxtFocalLength", "Focal length f [mm]", EntryKind::Decimal};
-  PlannerEntry TxtCameraHeight{"TxtCameraHeight", "Camera height [m]", EntryKind::Decimal};
-  PlannerEntry TxtTargetHeight{"TxtTargetHeight", "Target height [m]", EntryKind::Decimal};
-  PlannerEntry TxtTargetDistance{"TxtTargetDistance", "Target distance along the ground [m]",
+  PlannerEntry TxtSensorWidth{"TxtSensorWidth", std::string(inputCaption(PlanInput::SensorWidth)), EntryKind::Decimal};
+  PlannerEntry TxtSensorHeight{"TxtSensorHeight", std::string(inputCaption(PlanInput::SensorHeight)), EntryKind::Decimal};
+  PlannerEntry TxtPixels{"TxtPixels", std::string(inputCaption(PlanInput::Pixels)), EntryKind::WholeNumber};
+  PlannerEntry TxtFocalLength{"TxtFocalLength", std::string(inputCaption(PlanInput::FocalLength)), EntryKind::Decimal};
+  PlannerEntry TxtCameraHeight{"TxtCameraHeight", std::string(inputCaption(PlanInput::CameraHeight)), EntryKind::Decimal};
+  PlannerEntry TxtTargetHeight{"TxtTargetHeight", std::string(inputCaption(PlanInput::TargetHeight)), EntryKind::Decimal};
+  PlannerEntry TxtTargetDistance{"TxtTargetDistance", std::string(inputCaption(PlanInput::TargetDistance)),
                                  EntryKind::Decimal};
   OptionGroup<2> OptAim{{
-      OptionButton("OptAim(0)", "Lens axis on the target"),
-      OptionButton("OptAim(1)", "Tilt"),
+      OptionButton("OptAim(0)", std::string(AxisOnTargetCaption)),
+      OptionButton("OptAim(1)", std::string(TypedTiltCaption)),
   }};
-  PlannerEntry TxtTilt{"TxtTilt", "Tilt below the horizontal [deg]", EntryKind::Decimal,
+  PlannerEntry TxtTilt{"TxtTilt", std::string(inputCaption(PlanInput::Tilt)), EntryKind::Decimal,
                        "The tilt is 0 to 90° below the horizontal"};
 
   Label LblAngles{"LblAngles", ""};

@@ -10,7 +10,7 @@ namespace tarvisk {
 namespace {
 
 std::vector<std::string> levelChoices(const DensityEdition& edition) {
-  std::vector<std::string> items{"None"};
+  std::vector<std::string> items{std::string(NoLevelToMeet)};
   for (const DensityLevel& level : edition.levels) items.push_back(levelHeading(level));
   return items;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "planner/PlannerChoice.h"
+#include "engine/PlanInputs.h"
 #include "planner/PlannerEntry.h"
 
 namespace tarvisk {
@@ -31,17 +32,17 @@ struct TaskInputs {
   TaskInputs();
 
   // "None" first, then the levels of the chosen edition from the lowest up.
-  PlannerChoice CboLevelToMeet{"CboLevelToMeet", "Level to meet", {}};
-  PlannerEntry TxtViewStart{"TxtViewStart", "View to start at [m]", EntryKind::Decimal};
-  PlannerEntry TxtPersonHeight{"TxtPersonHeight", "Person height [m]", EntryKind::Decimal};
+  PlannerChoice CboLevelToMeet{"CboLevelToMeet", std::string(LevelToMeetCaption), {}};
+  PlannerEntry TxtViewStart{"TxtViewStart", std::string(inputCaption(PlanInput::ViewStart)), EntryKind::Decimal};
+  PlannerEntry TxtPersonHeight{"TxtPersonHeight", std::string(inputCaption(PlanInput::PersonHeight)), EntryKind::Decimal};
   // "Typed" first, then the presets; a preset writes the speed and its unit.
   PlannerChoice CboSpeedChoice{"CboSpeedChoice", "Target speed", {}};
-  PlannerEntry TxtSpeed{"TxtSpeed", "Speed", EntryKind::Decimal};
-  PlannerChoice CboSpeedUnit{"CboSpeedUnit", "Speed unit", {"m/s", "km/h"}};
-  PlannerEntry TxtShutter{"TxtShutter", "Shutter time, x of 1/x s", EntryKind::Decimal};
-  PlannerEntry TxtFrameRate{"TxtFrameRate", "Frame rate [fps]", EntryKind::Decimal};
-  PlannerEntry TxtBlurLimit{"TxtBlurLimit", "Blur accepted [px]", EntryKind::Decimal};
-  PlannerEntry TxtOffset{"TxtOffset", "Sideways offset from the axis [m]", EntryKind::Decimal,
+  PlannerEntry TxtSpeed{"TxtSpeed", std::string(inputCaption(PlanInput::Speed)), EntryKind::Decimal};
+  PlannerChoice CboSpeedUnit{"CboSpeedUnit", "Speed unit", {std::string(MetresPerSecondCaption), std::string(KilometresPerHourCaption)}};
+  PlannerEntry TxtShutter{"TxtShutter", std::string(inputCaption(PlanInput::Shutter)), EntryKind::Decimal};
+  PlannerEntry TxtFrameRate{"TxtFrameRate", std::string(inputCaption(PlanInput::FrameRate)), EntryKind::Decimal};
+  PlannerEntry TxtBlurLimit{"TxtBlurLimit", std::string(inputCaption(PlanInput::BlurLimit)), EntryKind::Decimal};
+  PlannerEntry TxtOffset{"TxtOffset", std::string(inputCaption(PlanInput::Offset)), EntryKind::Decimal,
                          "Type the offset without a sign: either side gives the same figures"};
 
   // Every line edit, in the order the window offers them.

@@ -1,56 +1,73 @@
-#include "report/ReportDocument.h"
-
 #include "engine/MountingFigures.h"
+#include "engine/PlanInputs.h"
+#include "report/ReportDocument.h"
 
 namespace tarvisk {
 
-PlacementPage placementPage(std::string name, std::string camera, const MountingPlanner& planner) {
-  ReportBlock inputs{"Inputs", {{"Camera", std::move(camera)}}};
-  const bool typedTilt = planner.OptAim[MountingPlanner::TypedTilt].value();
-  for (const PlannerEntry* entry : planner.entries()) {
-    if (entry == &planner.TxtTilt) {
-      const auto aim = typedTilt ? MountingPlanner::TypedTilt : MountingPlanner::AxisOnTarget;
-      inputs.lines.push_back({"Aim", planner.OptAim[aim].caption()});
-      if (!typedTilt) continue;
-    }
-    inputs.lines.push_back({entry->caption(), entry->text()});
+namespace {
+
+ReportLine inputLine(const PlannerPlan& plan, PlanInput input) {
+  return {std::string(inputCaption(input)), inputText(plan, input)};
+}
+
+std::string levelChoiceText(const PlannerPlan& plan, const PlanFigures& figures) {
+  for (const DensityLevel& level : figures.edition->levels) {
+    if (level.name == plan.task.levelToMeet) return levelHeading(level);
   }
-  ReportBlock figures{"Figures", {}};
-  for (const FigureLine& figure : planner.figures()) {
-    figures.lines.push_back({std::string(figure.heading), figure.value->caption()});
+  return std::string(NoLevelToMeet);
+}
+
+}  // namespace
+
+PlacementPage placementPage(std::string name, std::string camera, const PlannerPlan& plan,
+                            const PlanFigures& figures) {
+  ReportBlock inputs{"Inputs", {{"Camera", std::move(camera)}}};
+  for (PlanInput input :
+       {PlanInput::SensorWidth, PlanInput::SensorHeight, PlanInput::Pixels, PlanInput::FocalLength,
+        PlanInput::CameraHeight, PlanInput::TargetHeight, PlanInput::TargetDistance}) {
+    inputs.lines.push_back(inputLine(plan, input));
+  }
+  inputs.lines.push_back(
+      {std::string(AimCaption), std::string(plan.tilt ? TypedTiltCaption : AxisOnTargetCaption)});
+  if (plan.tilt) inputs.lines.push_back(inputLine(plan, PlanInput::Tilt));
+
+  ReportBlock shown{"Figures", {}};
+  for (std::size_t i = 0; i < MountingFigureCount; ++i) {
+    shown.lines.push_back({std::string(MountingFigureHeadings[i]), figures.figures[i].text});
   }
   // A level's row as the planner shows it: its stretch, then the frames a moving target gives
   // through it.
-  ReportBlock levels{planner.LblLevelsHeading.caption(), {}};
-  for (std::size_t row = 0; row < MountingPlanner::LevelRows; ++row) {
-    if (!planner.LblLevelName[row].visible()) continue;
-    std::string value = planner.LblLevelStretch[row].caption();
-    const std::string& frames = planner.Task.LblLevelFrames[row].caption();
-    if (!frames.empty() && frames != NoFigure) value += "; " + frames;
-    levels.lines.push_back({planner.LblLevelName[row].caption(), std::move(value)});
+  ReportBlock levels{figures.levelsHeading, {}};
+  for (const LevelRow& row : figures.levels) {
+    std::string value = row.stretch.text;
+    if (!row.frames.text.empty() && row.frames.text != NoFigure) value += "; " + row.frames.text;
+    levels.lines.push_back({row.heading, std::move(value)});
   }
-  const TaskInputs& asked = planner.Task.Inputs;
-  const PlannerChoice& level = asked.CboLevelToMeet;
-  ReportBlock task{"Task", {{level.caption(), level.items()[level.index()]}}};
-  for (const PlannerEntry* entry : asked.entries()) {
-    std::string caption = entry->caption();
-    if (entry == &asked.TxtSpeed) {
-      caption += " [" + asked.CboSpeedUnit.items()[asked.CboSpeedUnit.index()] + "]";
+  ReportBlock task{"Task", {{std::string(LevelToMeetCaption), levelChoiceText(plan, figures)}}};
+  for (PlanInput input :
+       {PlanInput::ViewStart, PlanInput::PersonHeight, PlanInput::Speed, PlanInput::Shutter,
+        PlanInput::FrameRate, PlanInput::BlurLimit, PlanInput::Offset}) {
+    ReportLine line = inputLine(plan, input);
+    if (input == PlanInput::Speed) {
+      line.heading += " [" +
+                      std::string(plan.task.speedInKilometresPerHour ? KilometresPerHourCaption
+                                                                     : MetresPerSecondCaption) +
+                      "]";
     }
-    task.lines.push_back({std::move(caption), entry->text()});
+    task.lines.push_back(std::move(line));
   }
   // The task's figures that the plan gives; whether it meets its level the placement's own task
   // line says.
-  for (const PlannerTask::FigureLabel& figure : planner.Task.figures()) {
-    const std::string& value = figure.value->caption();
-    if (figure.value == &planner.Task.LblLevelMet || value == NoFigure) continue;
-    task.lines.push_back({std::string(figure.heading), value});
+  for (std::size_t i = 0; i < TaskFigureCount; ++i) {
+    const std::string& value = figures.task[i].text;
+    if (i == static_cast<std::size_t>(TaskFigure::LevelMet) || value == NoFigure) continue;
+    task.lines.push_back({std::string(TaskFigureHeadings[i]), value});
   }
   return {std::move(name),
-          planner.sideView(),
-          planner.Task.topView(),
-          planner.LblStatus.caption(),
-          {std::move(inputs), std::move(figures), std::move(levels), std::move(task)}};
+          figures.sideView,
+          figures.topView,
+          figures.status.text(),
+          {std::move(inputs), std::move(shown), std::move(levels), std::move(task)}};
 }
 
 const ReportBlock* blockTitled(const PlacementPage& page, std::string_view title) {

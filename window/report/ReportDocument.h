@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "planner/MountingPlanner.h"
+#include "engine/PlanFigures.h"
+#include "engine/PlannerPlan.h"
 
 namespace tarvisk {
 
@@ -49,9 +50,10 @@ struct ReportDocument {
   std::vector<PlacementPage> placements;
 };
 
-// The page of the plan the planner holds now, under the placement's name, its camera as named:
-// the blocks "Inputs", "Figures", the level rows under their heading, and "Task".
-PlacementPage placementPage(std::string name, std::string camera, const MountingPlanner& planner);
+// The page of a plan with its figures, under the placement's name, its camera as named: the
+// blocks "Inputs", "Figures", the level rows under their heading, and "Task".
+PlacementPage placementPage(std::string name, std::string camera, const PlannerPlan& plan,
+                            const PlanFigures& figures);
 
 // The block of that title; null when the page has none.
 const ReportBlock* blockTitled(const PlacementPage& page, std::string_view title);

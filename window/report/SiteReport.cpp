@@ -11,14 +11,13 @@ namespace {
 
 using Kind = CsvCell::Kind;
 
-// A shown figure's number alone, as "247.5" of "247.5 px/m, 75.4 px/ft": the same figure with the
-// same rounding, its unit moved to the heading. A figure that is no number stays as it reads
-// ("none: the top of the view is above the horizon"); the planner's "–" leaves the cell empty.
-CsvCell figureCell(std::string_view shown) {
-  if (shown == NoFigure) return {};
-  const std::string_view number = shown.substr(0, shown.find(' '));
-  if (parseStrict(number)) return {std::string(number), Kind::Number};
-  return {std::string(shown), Kind::Text};
+// A figure's number alone, as "247.5" of "247.5 px/m, 75.4 px/ft": the same figure with the same
+// rounding, its unit in the heading. A figure that is no number stays as it reads ("none: the top
+// of the view is above the horizon"); the planner's "–" leaves the cell empty.
+CsvCell figureCell(const Figure& figure, std::size_t number = 0) {
+  if (figure.text == NoFigure) return {};
+  if (number < figure.numbers.size()) return {figure.numbers[number].digits, Kind::Number};
+  return {figure.text, Kind::Text};
 }
 
 CsvCell numberCell(double value) {
@@ -38,27 +37,27 @@ std::string meetingText(const SiteSummary& summary) {
          " with a task";
 }
 
-std::vector<std::string> summaryRow(const Placement& placement, const PlacementFigures& figures,
-                                    const MountingPlanner& planner) {
+std::vector<std::string> summaryRow(const Placement& placement, const PlacementFigures& figures) {
   const std::string task = taskText(placement, figures.task);
+  const PlannerPlan& plan = placement.plan;
   return {placement.name,
-          cameraModelText(placement.plan.camera),
-          placement.plan.camera.lensModel,
-          planner.TxtFocalLength.text() + " mm",
-          planner.TxtCameraHeight.text() + " m",
-          planner.TxtTargetHeight.text() + " m",
-          planner.TxtTargetDistance.text() + " m",
-          figures.density,
-          figures.level,
+          cameraModelText(plan.camera),
+          plan.camera.lensModel,
+          numberText(plan.focalLength) + " mm",
+          numberText(plan.cameraHeight) + " m",
+          numberText(plan.targetHeight) + " m",
+          numberText(plan.targetDistance) + " m",
+          figures.density().text,
+          figures.level().text,
           task.empty() ? "none" : task,
-          figures.blindZone,
-          figures.farEdge,
+          figures.blindZone().text,
+          figures.farEdge().text,
           storageText(figures.storageBytes)};
 }
 
 }  // namespace
 
-ReportDocument siteReport(const Site& site, PlacementPlanner& planner, std::string date) {
+ReportDocument siteReport(const Site& site, std::string date) {
   ReportDocument report;
   report.title = site.name;
   report.summary.header = {"Name",
@@ -76,11 +75,10 @@ ReportDocument siteReport(const Site& site, PlacementPlanner& planner, std::stri
                            "Storage"};
   std::vector<PlacementFigures> all;
   for (const Placement& placement : site.placements) {
-    const MountingPlanner& shown = planner.load(site, placement);
-    const PlacementFigures figures = figuresOf(shown, site, placement);
-    report.summary.rows.push_back(summaryRow(placement, figures, shown));
-    PlacementPage page =
-        placementPage(placement.name, planCameraText(placement.plan.camera), shown);
+    PlacementFigures figures = figuresOf(site, placement);
+    report.summary.rows.push_back(summaryRow(placement, figures));
+    PlacementPage page = placementPage(placement.name, planCameraText(placement.plan.camera),
+                                       placement.plan, figures.plan);
     std::vector<ReportLine>& inputs = page.blocks[0].lines;
     inputs.push_back({"Bitrate [Mbit/s]", numberText(placement.bitrate)});
     inputs.push_back({"Recording [h a day]", numberText(placement.hoursADay)});
@@ -91,7 +89,7 @@ ReportDocument siteReport(const Site& site, PlacementPlanner& planner, std::stri
     results.push_back({"Storage for " + std::to_string(site.retentionDays) + " days",
                        storageText(figures.storageBytes)});
     report.placements.push_back(std::move(page));
-    all.push_back(figures);
+    all.push_back(std::move(figures));
   }
   const SiteSummary summary = summaryOf(site, all);
   report.totals = {{"Cameras", std::to_string(summary.cameras)},
@@ -107,7 +105,7 @@ ReportDocument siteReport(const Site& site, PlacementPlanner& planner, std::stri
   return report;
 }
 
-CsvTable siteCsvTable(const Site& site, PlacementPlanner& planner) {
+CsvTable siteCsvTable(const Site& site) {
   CsvTable table;
   table.header = {"Name",
                   "Camera",
@@ -131,11 +129,9 @@ CsvTable siteCsvTable(const Site& site, PlacementPlanner& planner) {
                   "Storage [GB]",
                   "Storage [TiB]"};
   for (const Placement& placement : site.placements) {
-    const PlacementFigures figures = planner.figures(site, placement);
+    const PlacementFigures figures = figuresOf(site, placement);
     const PlannerPlan& plan = placement.plan;
-    // storageText reads "1296.0 GB, 1.18 TiB".
-    const std::string storage = storageText(figures.storageBytes);
-    const std::string_view tebibytes = std::string_view(storage).substr(storage.find(", ") + 2);
+    const Figure storage = storageFigure(figures.storageBytes);
     table.rows.push_back({
         textCell(placement.name),
         textCell(cameraModelText(plan.camera)),
@@ -148,18 +144,18 @@ CsvTable siteCsvTable(const Site& site, PlacementPlanner& planner) {
         numberCell(plan.targetHeight),
         numberCell(plan.targetDistance),
         plan.tilt ? numberCell(*plan.tilt) : CsvCell{},
-        figureCell(figures.density),
-        figureCell(figures.level),
+        figureCell(figures.density()),
+        figureCell(figures.level()),
         textCell(placement.plan.task.levelToMeet),
         textCell(figures.task == TaskOutcome::NoTask ? ""
                  : figures.task == TaskOutcome::Met  ? "met"
                                                      : "not met"),
-        figureCell(figures.blindZone),
-        figureCell(figures.farEdge),
+        figureCell(figures.blindZone()),
+        figureCell(figures.farEdge()),
         numberCell(placement.bitrate),
         numberCell(placement.hoursADay),
-        figureCell(storage),
-        figureCell(tebibytes),
+        figureCell(storage, 0),
+        figureCell(storage, 1),
     });
   }
   return table;

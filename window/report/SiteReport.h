@@ -10,11 +10,11 @@
 namespace tarvisk {
 
 // The site's report: a title page, the summary table with its totals, and one page a placement,
-// every figure read off `planner` holding the placement in turn. `date` as it is to be printed.
-ReportDocument siteReport(const Site& site, PlacementPlanner& planner, std::string date);
+// every figure the plan engine's. `date` as it is to be printed.
+ReportDocument siteReport(const Site& site, std::string date);
 
 // The site's table for a spreadsheet: a row a placement, each number in a cell of its own with
 // its unit in the heading, each figure with the planner's rounding.
-CsvTable siteCsvTable(const Site& site, PlacementPlanner& planner);
+CsvTable siteCsvTable(const Site& site);
 
 }  // namespace tarvisk

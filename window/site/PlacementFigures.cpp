@@ -22,37 +22,21 @@ std::string fixed(double value, int decimals) {
 
 }  // namespace
 
-// The planner starts once, so that what a placement does not hold takes the planner's starting
-// value; it follows nothing but the plans it is given.
-PlacementPlanner::PlacementPlanner() {
-  planner_.start();
-  planner_.stop();
+PlanContext placementContext(const Site& site, const Placement& placement) {
+  return {site.edition, lensRangeOf(placement.plan.camera), {}};
 }
 
-const MountingPlanner& PlacementPlanner::load(const Site& site, const Placement& placement) {
-  densityChoice_.choose(site.edition);
-  planner_.openPlan(placement.plan, placement.name);
-  return planner_;
+PlacementFigures figuresOf(const Site& site, const Placement& placement) {
+  return figuresOf(site, placement, figuresOf(placement.plan, placementContext(site, placement)));
 }
 
-PlacementFigures PlacementPlanner::figures(const Site& site, const Placement& placement) {
-  return figuresOf(load(site, placement), site, placement);
-}
-
-PlacementFigures figuresOf(const MountingPlanner& planner, const Site& site,
-                           const Placement& placement) {
+PlacementFigures figuresOf(const Site& site, const Placement& placement, PlanFigures plan) {
   PlacementFigures figures;
-  figures.density = planner.LblDensity.caption();
-  figures.level = planner.LblLevel.caption();
-  figures.blindZone = planner.LblNearEdge.caption();
-  figures.farEdge = planner.LblFarEdge.caption();
-  figures.status = planner.LblStatus.caption();
-  if (planner.sideView()) figures.densityValue = planner.sideView()->view.density;
-  if (const DensityLevel* task =
-          levelNamed(densityEdition(site.edition), placement.plan.task.levelToMeet)) {
-    const DensityLevel* reached =
-        figures.densityValue ? levelReached(densityEdition(site.edition), *figures.densityValue)
-                             : nullptr;
+  figures.plan = std::move(plan);
+  const DensityEdition& edition = densityEdition(site.edition);
+  if (const DensityLevel* task = levelNamed(edition, placement.plan.task.levelToMeet)) {
+    const std::optional<double> density = figures.densityValue();
+    const DensityLevel* reached = density ? levelReached(edition, *density) : nullptr;
     figures.task = reached && reached->pixelsPerMetre >= task->pixelsPerMetre ? TaskOutcome::Met
                                                                               : TaskOutcome::NotMet;
   }
@@ -165,8 +149,12 @@ std::string recorderSummary(const Recorder& recorder, const SiteSummary& summary
   return text;
 }
 
-std::string storageText(double bytes) {
-  return fixed(gigabytesToBuy(bytes), 1) + " GB, " + fixed(tebibytesToBuy(bytes), 2) + " TiB";
+Figure storageFigure(double bytes) {
+  Figure figure;
+  figure.numbers = {fixedNumber(gigabytesToBuy(bytes), 1, "GB"),
+                    fixedNumber(tebibytesToBuy(bytes), 2, "TiB")};
+  figure.text = figure.numbers[0].digits + " GB, " + figure.numbers[1].digits + " TiB";
+  return figure;
 }
 
 std::string bitrateText(double bitrate) {

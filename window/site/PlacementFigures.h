@@ -5,30 +5,33 @@
 #include <string>
 #include <vector>
 
-#include "controls/MessageBox.h"
-#include "main/FrmMain.h"
-#include "planner/MountingPlanner.h"
+#include "engine/Figure.h"
+#include "engine/PlanFigures.h"
 #include "site/Site.h"
-#include "tips/DensityChoice.h"
 
 namespace tarvisk {
 
-// What a placement's row and page show, each figure as the mounting planner shows it.
+// What a placement's row and page show: the engine's figures of its plan under the site's
+// edition, as the planner shows them, and what the site adds to them.
 
 enum class TaskOutcome { NoTask, Met, NotMet };
 
 struct PlacementFigures {
-  std::string density;    // "193.9 px/m, 59.1 px/ft"; the planner's "–" without results
-  std::string level;      // "Perceive", "below Overview"
-  std::string blindZone;  // the near edge at target height, "3.5 m"
-  std::string farEdge;    // at target height
-  std::string status;     // the planner's status line; empty when all is well
-  std::optional<double> densityValue;  // px/m in full precision
+  PlanFigures plan;
   TaskOutcome task = TaskOutcome::NoTask;
   double bitrate = 0;                    // Mbit/s the storage is worked out from
   std::optional<BitrateRange> estimate;  // for an estimated bitrate: low, typical, high
   bool rescaled = false;                 // the estimate follows a measured camera of the site
   double storageBytes = 0;
+
+  const Figure& density() const { return plan[MountingFigure::Density]; }
+  const Figure& level() const { return plan[MountingFigure::Level]; }
+  const Figure& blindZone() const { return plan[MountingFigure::NearEdge]; }
+  const Figure& farEdge() const { return plan[MountingFigure::FarEdge]; }
+  // The status list, one message a line; empty when all is well.
+  std::string status() const { return plan.status.text(); }
+  // Px/m at the target's depth in full precision, what the density and level columns sort by.
+  std::optional<double> densityValue() const { return plan.densityAtTarget(); }
 };
 
 struct SiteSummary {
@@ -39,34 +42,14 @@ struct SiteSummary {
   double storageBytes = 0;
 };
 
-// Loads placements into a mounting planner of its own, with no window and no main window's
-// selection, and reads the figures off it: one rule, one place.
-class PlacementPlanner {
- public:
-  PlacementPlanner();
-  PlacementPlanner(const PlacementPlanner&) = delete;
-  PlacementPlanner& operator=(const PlacementPlanner&) = delete;
+// What the placement's plan is figured under: the site's edition and its camera's lens.
+PlanContext placementContext(const Site& site, const Placement& placement);
 
-  // The planner holding the placement under the site's edition, recalculated: its figures, level
-  // rows, status line and side view are the placement's until the next call.
-  const MountingPlanner& load(const Site& site, const Placement& placement);
-
-  PlacementFigures figures(const Site& site, const Placement& placement);
-
- private:
-  class NoMessages : public MessageBox {
-    void show(std::string_view, std::string_view, MessageIcon) override {}
-  };
-  NoMessages messages_;
-  FrmMain form_{messages_};
-  DensityChoice densityChoice_;
-  MountingPlanner planner_{form_, densityChoice_};
-};
-
-// The figures a planner holding the placement shows, as `load` leaves it or as the planner
-// window's planner shows an open placement.
-PlacementFigures figuresOf(const MountingPlanner& planner, const Site& site,
-                           const Placement& placement);
+// The placement's figures, worked out by the engine.
+PlacementFigures figuresOf(const Site& site, const Placement& placement);
+// The same from its plan's figures already worked out, as the planner holds them for the
+// placement open in it.
+PlacementFigures figuresOf(const Site& site, const Placement& placement, PlanFigures plan);
 
 // The bitrate a placement records at: typed or measured, or the typical figure of its estimate,
 // rescaled by the first placement of the site with the same camera whose bitrate is measured.
@@ -93,8 +76,11 @@ std::string recorderSummary(const Recorder& recorder, const SiteSummary& summary
 
 // "Identify: met ✓", "Identify: not met ✗"; empty without a task.
 std::string taskText(const Placement& placement, TaskOutcome outcome);
-// "1296.0 GB, 1.18 TiB"
-std::string storageText(double bytes);
+// "1296.0 GB, 1.18 TiB": what to buy, rounded up.
+Figure storageFigure(double bytes);
+inline std::string storageText(double bytes) {
+  return storageFigure(bytes).text;
+}
 // "20.5 Mbit/s"
 std::string bitrateText(double bitrate);
 

@@ -31,10 +31,8 @@ SiteCell metres(double value) {
   return {numberText(value) + " m", value};
 }
 
-// The leading number of a figure as the planner shows it ("3.5 m", "193.9 px/m, …").
-std::optional<double> leadingNumber(const std::string& text) {
-  const std::optional<double> value = parseStrict(text.substr(0, text.find(' ')));
-  return value;
+SiteCell figureCell(const Figure& figure) {
+  return {figure.text, figure.value()};
 }
 
 }  // namespace
@@ -123,14 +121,14 @@ SiteCell SitePlan::cell(std::size_t row, SiteColumn column) const {
     case SiteColumn::CameraHeight: return metres(plan.cameraHeight);
     case SiteColumn::TargetHeight: return metres(plan.targetHeight);
     case SiteColumn::TargetDistance: return metres(plan.targetDistance);
-    case SiteColumn::Density: return {figures.density, figures.densityValue};
-    case SiteColumn::Level: return {figures.level, figures.densityValue};
+    case SiteColumn::Density: return {figures.density().text, figures.densityValue()};
+    case SiteColumn::Level: return {figures.level().text, figures.densityValue()};
     case SiteColumn::Task: {
       const std::string text = taskText(placement, figures.task);
       return {text.empty() ? std::string("none") : text, std::nullopt};
     }
-    case SiteColumn::BlindZone: return {figures.blindZone, leadingNumber(figures.blindZone)};
-    case SiteColumn::FarEdge: return {figures.farEdge, leadingNumber(figures.farEdge)};
+    case SiteColumn::BlindZone: return figureCell(figures.blindZone());
+    case SiteColumn::FarEdge: return figureCell(figures.farEdge());
     case SiteColumn::Bitrate: return {bitrateCellText(placement, figures), figures.bitrate};
     case SiteColumn::Hours: return {numberText(placement.hoursADay), placement.hoursADay};
     case SiteColumn::Storage: return {storageText(figures.storageBytes), figures.storageBytes};
@@ -480,12 +478,21 @@ void SitePlan::reopen() {
 void SitePlan::recalculate() {
   figures_.clear();
   for (const Placement& placement : site_.placements) {
-    figures_.push_back(placements_.figures(site_, placement));
+    figures_.push_back(figuresOf(site_, placement));
   }
 }
 
+// The planner has just worked out the open placement's figures; while every box holds a value
+// they are the plan's own, and need not be worked out twice.
 void SitePlan::recalculate(std::size_t row) {
-  figures_[row] = placements_.figures(site_, site_.placements[row]);
+  const Placement& placement = site_.placements[row];
+  const PlanFigures& shown = planner_.planFigures();
+  const bool whole = std::none_of(
+      shown.status.messages().begin(), shown.status.messages().end(),
+      [](const StatusMessage& message) { return message.severity == StatusSeverity::Input; });
+  figures_[row] = whole && shown.edition == &densityEdition(site_.edition)
+                      ? figuresOf(site_, placement, shown)
+                      : figuresOf(site_, placement);
 }
 
 void SitePlan::takePlanEdit() {

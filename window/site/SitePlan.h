@@ -3,8 +3,8 @@
 // The site window's model: one site, its table of placements with their figures, the commands on
 // the table with undo and redo, and the link to the mounting planner.
 //
-// How the pieces meet: every figure comes from a PlacementPlanner of the site's own, so the table
-// shows what the planner shows. A placement chosen in the table opens in the program's planner
+// How the pieces meet: every figure comes from the plan engine (figuresOf), so the table shows
+// what the planner shows. A placement chosen in the table opens in the program's planner
 // (MountingPlanner::openPlan); each edit there raises PlanEdited, and the placement takes the
 // planner's plan, its row is recalculated and Changed is raised. The site's edition is the
 // program's DensityChoice while the site is open: opening a site chooses it, and choosing another
@@ -167,7 +167,6 @@ class SitePlan {
   MountingPlanner& planner_;
   DensityChoice& densityChoice_;
   DensityChoice::ListenerId densityListener_;
-  PlacementPlanner placements_;
   Site site_;
   std::vector<PlacementFigures> figures_;
   std::vector<Site> undo_;
