@@ -334,6 +334,9 @@ TEST(LibraryCsvTest, AMappingWithoutModelPixelsOrSensorIsToldWhatItLacks) {
 TEST(LibraryCsvTest, AnExportImportsBackAsTheSameCamerasInEitherStyle) {
   CameraLibrary library = depotLibrary();
   library.cameras[0].model = "DX, \"4K\"";  // a separator and quotes in a cell
+  // Texts the export guards against running as formulas, and a typed guard of one's own.
+  library.cameras[1].model = "-DX 4K";
+  library.cameras[1].maker = "'=Bulletco";
   for (CsvStyle style : {CsvStyle::Rfc4180, CsvStyle::SemicolonDecimalComma}) {
     SCOPED_TRACE(static_cast<int>(style));
     const CsvParsing parsing = parseCsv(exportCameras(library, style));

@@ -50,6 +50,9 @@ const CsvCase Cells[] = {
     {"formula_after_tab", {"\t=1+2", Kind::Text}, "\"'\t=1+2\"", "\"'\t=1+2\""},
     {"formula_after_carriage_return", {"\r=1+2", Kind::Text}, "\"'\r=1+2\"", "\"'\r=1+2\""},
     {"equals_inside_is_plain", {"Gate =1", Kind::Text}, "Gate =1", "Gate =1"},
+    // A typed apostrophe at the start is guarded too, so that taking the guard off gives it back.
+    {"apostrophe_guarded", {"'=1 and more", Kind::Text}, "\"''=1 and more\"", "\"''=1 and more\""},
+    {"apostrophe_inside_is_plain", {"Gate's", Kind::Text}, "Gate's", "Gate's"},
     {"negative_number_unchanged", {"-12.5", Kind::Number}, "-12.5", "-12,5"},
 };
 
@@ -61,6 +64,26 @@ TEST(CsvText, EachCellInBothStyles) {
     EXPECT_EQ(csvText(table, CsvStyle::SemicolonDecimalComma), std::string("\xEF\xBB\xBF"
                                                                            "A;B\r\n") +
                                                                    c.european + ";x\r\n");
+  }
+}
+
+// What a reader of the program's own tables gets back once quotes are undone: every text as typed.
+TEST(CsvText, TakingTheGuardOffGivesTheTextAsItWas) {
+  for (const CsvCase& c : Cells) {
+    if (c.cell.kind != Kind::Text) continue;
+    SCOPED_TRACE(c.name);
+    const std::string guarded = csvText({{"A"}, {{c.cell}}}, CsvStyle::Rfc4180);
+    std::string cell;  // the one cell after the heading, its quotes undone
+    const std::string_view body(guarded.data() + 3, guarded.size() - 5);
+    if (body.starts_with('"')) {
+      for (std::size_t i = 1; i + 1 < body.size(); ++i) {
+        cell += body[i];
+        if (body[i] == '"') ++i;
+      }
+    } else {
+      cell = body;
+    }
+    EXPECT_EQ(unguardedText(cell), c.cell.text);
   }
 }
 

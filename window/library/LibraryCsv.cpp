@@ -109,7 +109,8 @@ std::optional<std::string> cell(const std::vector<std::string>& row,
                                 CsvField field) {
   const auto found = columns.find(field);
   if (found == columns.end() || found->second >= row.size()) return std::nullopt;
-  const std::string_view text = trimmed(row[found->second]);
+  // A table of the program's own export holds its texts guarded against running as formulas.
+  const std::string_view text = unguardedText(trimmed(row[found->second]));
   if (text.empty()) return std::nullopt;
   return std::string(text);
 }

@@ -9,13 +9,15 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// What a spreadsheet takes for the start of a formula (a tab or a carriage return it drops first).
-constexpr std::string_view FormulaStarts = "=+-@\t\r";
+// What is guarded by an apostrophe: what a spreadsheet takes for the start of a formula (a tab or
+// a carriage return it drops first), and the apostrophe itself, so that the guard can be taken off
+// again without taking a typed apostrophe with it.
+constexpr std::string_view GuardedStarts = "=+-@\t\r'";
 
 void appendCell(std::string& out, std::string_view text, char separator, bool asText) {
   // A text a spreadsheet would run as a formula ("=HYPERLINK(…)", "+1+2") is kept text by a
   // leading apostrophe, in quotes so that no reader takes the apostrophe for a quote of its own.
-  const bool formula = asText && !text.empty() && FormulaStarts.find(text[0]) != text.npos;
+  const bool formula = asText && !text.empty() && GuardedStarts.find(text[0]) != text.npos;
   const bool quoted =
       formula || text.find_first_of(std::string{separator, '"', '\r', '\n'}) != text.npos;
   if (!quoted) {
@@ -37,6 +39,13 @@ std::string decimalComma(std::string number) {
 }
 
 }  // namespace
+
+std::string_view unguardedText(std::string_view cell) {
+  if (cell.size() > 1 && cell[0] == '\'' && GuardedStarts.find(cell[1]) != cell.npos) {
+    cell.remove_prefix(1);
+  }
+  return cell;
+}
 
 std::string csvText(const CsvTable& table, CsvStyle style) {
   const bool european = style == CsvStyle::SemicolonDecimalComma;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvisk {
@@ -30,7 +31,13 @@ enum class CsvStyle {
 // The table as UTF-8 text, every line ended by CR LF. A cell holding the separator, a quote or a
 // line break stands in quotes, with its quotes doubled. A text cell that starts as a formula does
 // (= + - @, a tab, a carriage return) stands in quotes after an apostrophe, so that a spreadsheet
-// shows it as text and runs nothing; a number cell is written as it is, a minus and all.
+// shows it as text and runs nothing; a number cell is written as it is, a minus and all. A text
+// that starts with an apostrophe gets one more, so that reading a table back (unguardedText)
+// gives every text as it was.
 std::string csvText(const CsvTable& table, CsvStyle style);
+
+// A text cell as it was before csvText guarded it: without the one apostrophe it put before a
+// text that starts as a formula or with an apostrophe.
+std::string_view unguardedText(std::string_view cell);
 
 }  // namespace tarvisk
