@@ -229,9 +229,8 @@ void figureMounting(PlanFigures& out, const Mounting& mounting, const Inputs& in
   if (view.targetInView) at(out, MountingFigure::WidthCovered) = distanceFigure(view.widthCovered);
   at(out, MountingFigure::Density) = densityFigure(density);
   if (mounting.projection.kind != ProjectionKind::Rectilinear) {
-    at(out, MountingFigure::Density) =
-        withEdgeDensity(out.figures[static_cast<std::size_t>(MountingFigure::Density)],
-                        view.edgeDensity);
+    at(out, MountingFigure::Density) = withEdgeDensity(
+        out.figures[static_cast<std::size_t>(MountingFigure::Density)], view.edgeDensity);
   }
   at(out, MountingFigure::Level) = levelFigure(edition, density);
   at(out, MountingFigure::FacePixels) = pixelsOnFigure(density, FaceWidth);
@@ -331,6 +330,12 @@ std::string topViewDescription(const PlanFigures& figures) {
           (top.targetInView ? "in view" : "outside the view");
   const Figure& person = figures[TaskFigure::HeadToFeet];
   if (person.text != NoFigure) text += "; seen head to feet " + person.text;
+  for (std::size_t i = 0; i < top.rings.size(); ++i) {
+    const LevelRing& ring = top.rings[i];
+    text += (i == 0 ? "; the levels in rings around the point below: " : ", ") +
+            std::string(ring.level->name) + " within " + ringFigure(ring).numbers.front().digits +
+            " m";
+  }
   return text;
 }
 

@@ -1,0 +1,119 @@
+#include <memory>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "RecordedWindow.h"
+#include "common/Fonts.h"
+#include "optics/PlanProjection.h"
+#include "planner/MountingPlanner.h"
+#include "planner/PlannerLauncher.h"
+#include "planner/PlannerWindow.h"
+#include "planner/TopView.h"
+
+namespace tarvisk {
+
+// A ceiling fisheye planned on the real widgets: the lens chosen in the planner's own camera,
+// its levels read back as rings from the figures and the top view.
+class LensPlannerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { installFontSubstitutions(); }
+
+  void init() {
+    m_shown = std::make_unique<PlannedWindow>();
+    m_shown->window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
+    QTest::keyClick(&m_shown->window, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    m_planner = m_shown->window.plannerLauncher()->planner();
+    QVERIFY(m_planner);
+  }
+
+  void cleanup() { m_shown.reset(); }
+
+  // An own camera of 5.12 × 3.84 mm, 2560 px, behind an equidistant 1.6 mm lens on a 3 m ceiling
+  // looking straight down: 266.67 px/m under it, so Characterise (250 px/m) holds within
+  // 3·tan(acos(250/266.67)) = 1.1 m and Perceive (125) within 5.6 m.
+  void aCeilingFisheyesLevelsAreRingsInTheFiguresAndTheTopView() {
+    auto* lens = widget<QGroupBox>("FraLens");
+    auto* projection = widget<QComboBox>("CboProjection");
+    QVERIFY(lens && projection);
+    QVERIFY(lens->isVisible());
+    QCOMPARE(projection->count(), static_cast<int>(ProjectionNames.size()));
+    type("TxtSensorWidth", "5.12");
+    type("TxtSensorHeight", "3.84");
+    type("TxtPixels", "2560");
+    type("TxtFocalLength", "1.6");
+    type("TxtCameraHeight", "3");
+    type("TxtTargetHeight", "0");
+    type("TxtTargetDistance", "2");
+    auto* typedTilt = widget<QRadioButton>("OptAim(1)");
+    QVERIFY(typedTilt);
+    typedTilt->click();
+    QApplication::processEvents();
+    type("TxtTilt", "90");
+    const QImage rectilinearTop = m_planner->topView().grab().toImage();
+
+    projection->setFocus();
+    projection->setCurrentIndex(static_cast<int>(projectionIndex(ProjectionKind::Equidistant)));
+    emit projection->activated(projection->currentIndex());
+    QApplication::processEvents();
+    QCOMPARE(m_shown->planner.currentPlan().camera.projection, ProjectionKind::Equidistant);
+
+    QCOMPARE(widget<QLabel>("LblAngles")->text(), QStringLiteral("183.3° × 137.5°"));
+    QCOMPARE(widget<QLabel>("LblLevelStretch(2)")->text(),
+             QStringLiteral("within 1.1 m of the point below"));
+    QCOMPARE(widget<QLabel>("LblLevelStretch(3)")->text(),
+             QStringLiteral("within 5.6 m of the point below"));
+    const QString description = m_planner->topView().accessibleDescription();
+    QVERIFY2(description.contains(QStringLiteral(
+                 "the levels in rings around the point below: Characterise within 1.1 m, "
+                 "Perceive within 5.6 m")),
+             qPrintable(description));
+    QVERIFY(!widget<QLabel>("LblStatus")->text().contains(QStringLiteral("wider than 120°")));
+
+    const QImage top = m_planner->topView().grab().toImage();
+    QVERIFY(top != rectilinearTop);
+    if (const QByteArray path = qgetenv("TARVISK_LENS_PICTURE"); !path.isEmpty()) {
+      top.save(QString::fromLocal8Bit(path));
+    }
+  }
+
+  void aCatalogueCameraShowsNoLensChoice() {
+    m_shown->planner.OptCameraSource.click(MountingPlanner::ChosenCamera);
+    QApplication::processEvents();
+    // With no camera chosen in the window the planner stays on its own camera.
+    QCOMPARE(widget<QGroupBox>("FraLens")->isVisible(),
+             m_shown->planner.OptCameraSource[MountingPlanner::OwnCamera].value());
+  }
+
+ private:
+  template <typename W>
+  W* widget(const char* name) const {
+    return m_planner->findChild<W*>(QString::fromLatin1(name));
+  }
+
+  void type(const char* box, const char* text) {
+    auto* edit = widget<QLineEdit>(box);
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromLatin1(text));
+    QCOMPARE(edit->text(), QString::fromLatin1(text));
+  }
+
+  std::unique_ptr<PlannedWindow> m_shown;
+  PlannerWindow* m_planner = nullptr;
+};
+
+}  // namespace tarvisk
+
+QTEST_MAIN(tarvisk::LensPlannerTest)
+#include "LensPlannerTest.moc"
