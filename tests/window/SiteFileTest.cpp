@@ -500,20 +500,20 @@ TEST_F(SiteFileTest, KeysItDoesNotKnowAreKeptAtEveryLevelAndNamed) {
                                            "/placements/0/camera",
                                            "/placements/0/drawing"};
   for (const std::string& level : levels) {
-    document[nlohmann::ordered_json::json_pointer(level + "/walls")] = unknown;
+    document[nlohmann::ordered_json::json_pointer(level + "/fences")] = unknown;
   }
   const SiteReading reading = readSite(document.dump(2));
   ASSERT_TRUE(reading.site) << reading.problem;
   EXPECT_EQ(reading.notes,
             std::vector<std::string>{
                 "The file holds keys this Tarvisk does not know, kept and written back "
-                "unchanged: \"walls\" (site), \"walls\" (floor \"Floor 1\"), \"walls\" (scale of "
-                "floor \"Floor 1\"), \"walls\" (placement \"Door\"), \"walls\" (camera of "
-                "placement \"Door\"), \"walls\" (drawing of placement \"Door\")."});
+                "unchanged: \"fences\" (site), \"fences\" (floor \"Floor 1\"), \"fences\" (scale of "
+                "floor \"Floor 1\"), \"fences\" (placement \"Door\"), \"fences\" (camera of "
+                "placement \"Door\"), \"fences\" (drawing of placement \"Door\")."});
   const auto written = nlohmann::ordered_json::parse(writeSite(*reading.site));
   for (const std::string& level : levels) {
     SCOPED_TRACE(level);
-    EXPECT_EQ(written.at(nlohmann::ordered_json::json_pointer(level + "/walls")), unknown);
+    EXPECT_EQ(written.at(nlohmann::ordered_json::json_pointer(level + "/fences")), unknown);
   }
   EXPECT_EQ(written, document);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <boost/geometry/algorithms/area.hpp>
+#include <boost/geometry/algorithms/convex_hull.hpp>
 #include <boost/geometry/algorithms/correct.hpp>
 #include <boost/geometry/algorithms/difference.hpp>
 #include <boost/geometry/algorithms/envelope.hpp>
@@ -14,6 +15,7 @@
 #include <boost/geometry/algorithms/remove_spikes.hpp>
 #include <boost/geometry/algorithms/union.hpp>
 #include <boost/geometry/algorithms/unique.hpp>
+#include <boost/geometry/strategies/strategies.hpp>
 
 namespace bg = boost::geometry;
 
@@ -58,6 +60,26 @@ std::optional<Polygon> polygonOf(const Outline& outline) {
   if (boundsNothing(polygon.outer())) return std::nullopt;
   if (!bg::is_valid(polygon)) return std::nullopt;
   return polygon;
+}
+
+OutlineFault outlineFault(const Outline& outline) {
+  constexpr double LeastArea = 1e-6;  // m²
+  Polygon polygon;
+  for (const Xy& point : outline) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return OutlineFault::NoArea;
+    bg::append(polygon.outer(), Point(snapped(point.x), snapped(point.y)));
+  }
+  bg::correct(polygon);
+  bg::unique(polygon);
+  // Closed, a ring of three distinct points has four.
+  if (polygon.outer().size() < 4) return OutlineFault::TooFewPoints;
+  // Points on one line span no hull; a bow tie's hull is whole though its signed area is nought.
+  Polygon hull;
+  bg::convex_hull(polygon, hull);
+  if (std::abs(bg::area(hull)) <= LeastArea) return OutlineFault::NoArea;
+  if (!bg::is_valid(polygon)) return OutlineFault::EdgesCross;
+  if (std::abs(bg::area(polygon)) <= LeastArea) return OutlineFault::NoArea;
+  return OutlineFault::None;
 }
 
 Outline outlineOf(const Polygon& polygon) {

@@ -19,20 +19,13 @@
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
 
+#include "coverage/Shapes.h"
+
 namespace tarvisk::coverage {
 
 // A micrometre: far below anything drawn or measured on a site, far above double's rounding at
 // site sizes (1 µm in 100 km is 1e-11).
 inline constexpr double SnapGrid = 1e-6;  // m
-
-struct Xy {
-  double x = 0;
-  double y = 0;
-  bool operator==(const Xy&) const = default;
-};
-
-// A closed outline: its points in order, the last not repeating the first.
-using Outline = std::vector<Xy>;
 
 using Point = boost::geometry::model::d2::point_xy<double>;
 using Polygon = boost::geometry::model::polygon<Point>;  // clockwise in a y-up frame, closed
@@ -44,6 +37,12 @@ double snapped(double value);
 // The outline as a valid polygon on the snap grid; none for fewer than three distinct points,
 // a zero area or edges that cross each other.
 std::optional<Polygon> polygonOf(const Outline& outline);
+
+// What keeps an outline from bounding a zone: fewer than three distinct points, an area of a
+// square millimetre or less (its points on one line), or edges that cross or run back over each
+// other.
+enum class OutlineFault { None, TooFewPoints, NoArea, EdgesCross };
+OutlineFault outlineFault(const Outline& outline);
 
 // The polygon's outer ring as an outline (the closing point dropped).
 Outline outlineOf(const Polygon& polygon);

@@ -19,24 +19,6 @@
 
 namespace tarvisk::coverage {
 
-// A gap in a wall: `from` metres along the wall from its first point, `width` metres long.
-struct Door {
-  double from = 0;
-  double width = 0;
-  bool operator==(const Door&) const = default;
-};
-
-struct Wall {
-  std::vector<Xy> points;  // at least two
-  std::vector<Door> doors;
-  bool operator==(const Wall&) const = default;
-};
-
-struct Obstacle {
-  Outline outline;  // at least three points
-  bool operator==(const Obstacle&) const = default;
-};
-
 struct Segment {
   Xy from;
   Xy to;

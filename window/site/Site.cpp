@@ -35,6 +35,9 @@ void changeEdition(Site& site, DensityStandard edition) {
     std::string& task = placement.plan.task.levelToMeet;
     task = taskInEdition(task, site.edition, edition);
   }
+  for (Floor& floor : site.floors)
+    for (FloorZone& zone : floor.zones)
+      zone.level = taskInEdition(zone.level, site.edition, edition);
   site.edition = edition;
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "coverage/Shapes.h"
 #include "engine/PlannerPlan.h"
 #include "planning/DensityEditions.h"
 #include "storage/BitrateEstimate.h"
@@ -59,6 +60,29 @@ struct PlanScale {
 // Metres per plan unit; none for two points at one place or no distance.
 std::optional<double> metresPerUnit(const PlanScale& scale);
 
+// What stops a view on a floor, and the zones that must be seen, in metres as the placements'
+// positions are (coverage/Shapes.h; the coverage itself is coverage/Coverage.h's).
+struct FloorWall {
+  coverage::Wall shape;
+  KeptKeys kept;
+  bool operator==(const FloorWall&) const = default;
+};
+
+struct FloorObstacle {
+  coverage::Obstacle shape;
+  KeptKeys kept;
+  bool operator==(const FloorObstacle&) const = default;
+};
+
+struct FloorZone {
+  std::string name;  // unique within its floor: "Entrance"
+  coverage::Outline outline;
+  std::string level;                   // a level of the site's edition it must get
+  std::optional<double> targetHeight;  // m; none: each camera's own target height
+  KeptKeys kept;
+  bool operator==(const FloorZone&) const = default;
+};
+
 struct Floor {
   std::string name;
   // The plan's file, relative to the site file's folder with "/" between folders; empty for a
@@ -67,6 +91,9 @@ struct Floor {
   int planPage = 1;  // the page of a PDF plan, from 1
   std::optional<PlanScale> scale;
   std::optional<double> north;  // degrees clockwise from the plan's up to north
+  std::vector<FloorWall> walls;
+  std::vector<FloorObstacle> obstacles;
+  std::vector<FloorZone> zones;
   KeptKeys kept;
   bool operator==(const Floor&) const = default;
 };
@@ -152,7 +179,7 @@ std::optional<DensityStandard> editionNamed(std::string_view name);
 // level when none reaches that far; empty stays empty.
 std::string taskInEdition(std::string_view task, DensityStandard from, DensityStandard to);
 
-// The site's edition changes, and with it every task (taskInEdition).
+// The site's edition changes, and with it every task and every zone's level (taskInEdition).
 void changeEdition(Site& site, DensityStandard edition);
 
 // The number after the highest of the site's placements.

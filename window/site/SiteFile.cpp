@@ -14,6 +14,7 @@
 #include "Catalogue.h"
 #include "calculators/NumberText.h"
 #include "calculators/SensorFormats.h"
+#include "coverage/PlanGeometry.h"
 #include "engine/InputBounds.h"
 #include "optics/PlanProjection.h"
 #include "planner/PlannerEntry.h"
@@ -65,6 +66,14 @@ constexpr const char* FloorKey = "floor";
 constexpr const char* XKey = "x_m";
 constexpr const char* YKey = "y_m";
 constexpr const char* HeadingKey = "heading_deg";
+constexpr const char* WallsKey = "walls";
+constexpr const char* ObstaclesKey = "obstacles";
+constexpr const char* ZonesKey = "zones";
+constexpr const char* PointsKey = "points_m";
+constexpr const char* DoorsKey = "doors_m";
+constexpr const char* OutlineKey = "outline_m";
+constexpr const char* LevelNeededKey = "level_needed";
+constexpr const char* ZoneHeightKey = "target_height_m";
 
 // The site's details, its recorder and each placement's recording and notes: keys of version 2,
 // read as their defaults when a file has none.
@@ -639,8 +648,138 @@ bool readScale(ObjectReader& floor, Floor& read) {
   return true;
 }
 
+// A list of points [[x, y], …] in metres, as `what` ("wall 2") has them; at least `fewest`.
+std::optional<coverage::Outline> readPoints(ObjectReader& reader, const char* key,
+                                            const std::string& what, std::size_t fewest,
+                                            const char* noun) {
+  const Json* list = reader.need(key, &Json::is_array, "a list of points, [[x, y], …]");
+  if (!list) return std::nullopt;
+  if (list->size() < fewest) {
+    reader.fail(what + " has " + std::to_string(list->size()) +
+                (list->size() == 1 ? " point; " : " points; ") + noun + " has at least " +
+                std::to_string(fewest));
+    return std::nullopt;
+  }
+  coverage::Outline points;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const Json& point = (*list)[i];
+    const std::string which = "point " + std::to_string(i + 1) + " of " + what;
+    if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number()) {
+      reader.fail(which + " must be a list of two numbers, [x, y] in metres");
+      return std::nullopt;
+    }
+    const coverage::Xy read{point[0].get<double>(), point[1].get<double>()};
+    if (std::abs(read.x) > FarthestPosition || std::abs(read.y) > FarthestPosition) {
+      reader.fail(which + " lies beyond 100 km of the plan's corner");
+      return std::nullopt;
+    }
+    points.push_back(read);
+  }
+  return points;
+}
+
+// The doors of a wall, [[from, width], …] in metres along it; none without the key.
+bool readDoors(ObjectReader& reader, const std::string& what, std::vector<coverage::Door>& doors) {
+  const Json* list = reader.may(DoorsKey, &Json::is_array, "a list of doors, [[from, width], …]");
+  if (!list) return !reader.failed();
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const Json& door = (*list)[i];
+    const std::string which = "door " + std::to_string(i + 1) + " of " + what;
+    if (!door.is_array() || door.size() != 2 || !door[0].is_number() || !door[1].is_number()) {
+      return reader.fail(which +
+                         " must be a list of two numbers, [from, width] in metres along the wall");
+    }
+    const coverage::Door read{door[0].get<double>(), door[1].get<double>()};
+    if (read.from < 0 || read.from > FarthestPosition || read.width < 0 ||
+        read.width > FarthestPosition) {
+      return reader.fail(which + " must start 0 m or more along the wall and be 0 m or more wide");
+    }
+    doors.push_back(read);
+  }
+  return true;
+}
+
+// The objects of a list a floor may hold, each read by `read` as "noun N"; none without the key.
+bool readEach(ObjectReader& floor, const char* key, const char* noun,
+              const std::function<bool(ObjectReader&, const std::string&)>& read) {
+  const Json* list = floor.may(key, &Json::is_array, "a list");
+  if (!list) return !floor.failed();
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const std::string what = std::string(noun) + " " + std::to_string(i + 1);
+    ObjectReader entry = floor.nested((*list)[i]);
+    if (!(*list)[i].is_object()) return floor.fail(what + " must be an object");
+    if (!read(entry, what)) return false;
+  }
+  return true;
+}
+
+// The walls, obstacles and zones of a floor, in metres as its placements' positions are.
+bool readShapes(ObjectReader& floor, Floor& read, const DensityEdition& edition) {
+  const bool walls =
+      readEach(floor, WallsKey, "wall", [&](ObjectReader& entry, const std::string& what) {
+        FloorWall wall;
+        auto points = readPoints(entry, PointsKey, what, 2, "a wall");
+        if (!points || !readDoors(entry, what, wall.shape.doors)) return false;
+        wall.shape.points = std::move(*points);
+        wall.kept = entry.kept();
+        read.walls.push_back(std::move(wall));
+        return true;
+      });
+  if (!walls) return false;
+  const bool obstacles =
+      readEach(floor, ObstaclesKey, "obstacle", [&](ObjectReader& entry, const std::string& what) {
+        auto outline = readPoints(entry, OutlineKey, what, 3, "an obstacle");
+        if (!outline) return false;
+        read.obstacles.push_back({{std::move(*outline)}, entry.kept()});
+        return true;
+      });
+  if (!obstacles) return false;
+  std::set<std::string, std::less<>> names;
+  return readEach(floor, ZonesKey, "zone", [&](ObjectReader& entry, const std::string& number) {
+    FloorZone zone;
+    const auto name = entry.text(NameKey);
+    if (!name) return false;
+    if (name->empty()) return entry.fail(number + " has no name");
+    zone.name = *name;
+    const std::string what = "zone " + inQuotes(zone.name);
+    if (!names.insert(zone.name).second)
+      return entry.fail("two zones are named " + inQuotes(zone.name));
+    auto outline = readPoints(entry, OutlineKey, what, 3, "a zone");
+    if (!outline) return false;
+    switch (coverage::outlineFault(*outline)) {
+      case coverage::OutlineFault::None: break;
+      case coverage::OutlineFault::TooFewPoints:
+        return entry.fail(what + " has fewer than 3 points apart; a zone has at least 3");
+      case coverage::OutlineFault::NoArea:
+        return entry.fail(what + " has no area: its points lie on one line");
+      case coverage::OutlineFault::EdgesCross:
+        return entry.fail("the edges of " + what + " cross each other");
+    }
+    zone.outline = std::move(*outline);
+    const auto level = entry.text(LevelNeededKey);
+    if (!level) return false;
+    if (!levelNamed(edition, *level)) {
+      return entry.fail("the level " + inQuotes(*level) + " that " + what +
+                        " needs is not a level of " + std::string(edition.name));
+    }
+    zone.level = *level;
+    if (const Json* height = entry.may(ZoneHeightKey, &Json::is_number, "a number")) {
+      const double metres = height->get<double>();
+      if (!(metres >= TargetHeightBound.lowest && metres <= TargetHeightBound.highest)) {
+        return entry.fail("the target height of " + what + " is " + numberText(metres) + " m; " +
+                          lowerFirst(TargetHeightBound.tooLarge));
+      }
+      zone.targetHeight = metres;
+    }
+    if (entry.failed()) return false;
+    zone.kept = entry.kept();
+    read.zones.push_back(std::move(zone));
+    return true;
+  });
+}
+
 // The floors, before the placements that stand on them; a file without any has one.
-bool readFloors(ObjectReader& top, std::vector<Floor>& floors) {
+bool readFloors(ObjectReader& top, std::vector<Floor>& floors, const DensityEdition& edition) {
   const Json* list = top.may(FloorsKey, &Json::is_array, "a list");
   if (!list) return !top.failed();
   if (list->empty()) return top.fail("the list of floors is empty; a site has at least one");
@@ -665,7 +804,7 @@ bool readFloors(ObjectReader& top, std::vector<Floor>& floors) {
     if (!readScale(floor, read)) return false;
     read.north = numberWithin(floor, NorthKey, 0, 360, Upper::Excluded,
                               "north goes from 0 up to 360°", Presence::Optional);
-    if (floor.failed()) return false;
+    if (floor.failed() || !readShapes(floor, read, edition)) return false;
     if (!names.insert(read.name).second) {
       floor.rename("");
       return floor.fail("Two floors are named " + inQuotes(read.name));
@@ -790,6 +929,14 @@ std::optional<std::string> keptKeysNote(const Site& site) {
   for (const Floor& floor : site.floors) {
     name(floor.kept, "floor " + inQuotes(floor.name));
     if (floor.scale) name(floor.scale->kept, "scale of floor " + inQuotes(floor.name));
+    for (std::size_t i = 0; i < floor.walls.size(); ++i)
+      name(floor.walls[i].kept,
+           "wall " + std::to_string(i + 1) + " of floor " + inQuotes(floor.name));
+    for (std::size_t i = 0; i < floor.obstacles.size(); ++i)
+      name(floor.obstacles[i].kept,
+           "obstacle " + std::to_string(i + 1) + " of floor " + inQuotes(floor.name));
+    for (const FloorZone& zone : floor.zones)
+      name(zone.kept, "zone " + inQuotes(zone.name) + " of floor " + inQuotes(floor.name));
   }
   for (const Placement& placement : site.placements) {
     name(placement.kept, "placement " + inQuotes(placement.name));
@@ -864,7 +1011,8 @@ std::optional<Site> readDocument(Json document, std::string& problem,
     }
     site.retentionDays = static_cast<int>(days);
   }
-  if (top.failed() || !readFloors(top, site.floors)) return std::nullopt;
+  if (top.failed() || !readFloors(top, site.floors, densityEdition(site.edition)))
+    return std::nullopt;
   if (!readDetails(top, site)) return std::nullopt;
   const Json* placements = top.need(PlacementsKey, &Json::is_array, "a list");
   if (!placements) return std::nullopt;
@@ -931,6 +1079,48 @@ OrderedJson floorJson(const Floor& floor) {
     json[ScaleKey] = OrderedJson();
   }
   json[NorthKey] = floor.north ? OrderedJson(*floor.north) : OrderedJson();
+  // Written only where a floor has them, so that a floor without keeps its older text.
+  auto points = [](const std::vector<coverage::Xy>& list) {
+    OrderedJson written = OrderedJson::array();
+    for (const coverage::Xy& point : list)
+      written.push_back(OrderedJson::array({point.x, point.y}));
+    return written;
+  };
+  if (!floor.walls.empty()) {
+    OrderedJson& walls = json[WallsKey] = OrderedJson::array();
+    for (const FloorWall& wall : floor.walls) {
+      OrderedJson entry = OrderedJson::object();
+      entry[PointsKey] = points(wall.shape.points);
+      if (!wall.shape.doors.empty()) {
+        OrderedJson& doors = entry[DoorsKey] = OrderedJson::array();
+        for (const coverage::Door& door : wall.shape.doors)
+          doors.push_back(OrderedJson::array({door.from, door.width}));
+      }
+      writeKept(entry, wall.kept);
+      walls.push_back(std::move(entry));
+    }
+  }
+  if (!floor.obstacles.empty()) {
+    OrderedJson& obstacles = json[ObstaclesKey] = OrderedJson::array();
+    for (const FloorObstacle& obstacle : floor.obstacles) {
+      OrderedJson entry = OrderedJson::object();
+      entry[OutlineKey] = points(obstacle.shape.outline);
+      writeKept(entry, obstacle.kept);
+      obstacles.push_back(std::move(entry));
+    }
+  }
+  if (!floor.zones.empty()) {
+    OrderedJson& zones = json[ZonesKey] = OrderedJson::array();
+    for (const FloorZone& zone : floor.zones) {
+      OrderedJson entry = OrderedJson::object();
+      entry[NameKey] = zone.name;
+      entry[OutlineKey] = points(zone.outline);
+      entry[LevelNeededKey] = zone.level;
+      entry[ZoneHeightKey] = zone.targetHeight ? OrderedJson(*zone.targetHeight) : OrderedJson();
+      writeKept(entry, zone.kept);
+      zones.push_back(std::move(entry));
+    }
+  }
   writeKept(json, floor.kept);
   return json;
 }

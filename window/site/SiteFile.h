@@ -14,7 +14,9 @@
 // next. Version 1 knew no drawing and dropped unknown keys; version 2 brought the floors, their
 // plans and the placements' numbers and positions, and the camera's lens projection
 // ("projection": "equisolid"; none for a rectilinear lens) with, for a fitted one, the
-// datasheet's angles across, down and over the diagonal ("datasheet_angles_deg": [80, 58, 106]).
+// datasheet's angles across, down and over the diagonal ("datasheet_angles_deg": [80, 58, 106]),
+// and each floor's walls, obstacles and zones (keys added: a reader without them keeps them
+// unknown and writes them back).
 
 #include <cstddef>
 #include <optional>
