@@ -1,0 +1,200 @@
+#include "coverage/SiteCoverage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+
+#include "calculators/NumberText.h"
+#include "planning/ViewFootprint.h"
+
+namespace tarvisk {
+
+namespace {
+
+using coverage::CameraFootprint;
+using coverage::LevelBand;
+using coverage::Outline;
+using coverage::Rank;
+using coverage::Xy;
+
+std::optional<Rank> rankOf(const DensityEdition& edition, const DensityLevel* level) {
+  if (!level) return std::nullopt;
+  for (std::size_t i = 0; i < edition.levels.size(); ++i)
+    if (edition.levels[i].name == level->name) return i;
+  return std::nullopt;
+}
+
+// A lens whose footprint's width does not grow in a straight line with the distance is followed
+// in this many steps a band; a rectilinear lens's band is a trapezoid, its two ends enough.
+constexpr int CurvedSteps = 16;
+
+std::vector<LevelBand> bandsOf(const PlanFigures& figures, const DrawingPosition& position) {
+  std::vector<LevelBand> bands;
+  if (!figures.topView || !figures.mounting || !figures.view) return bands;
+  const Mounting& mounting = *figures.mounting;
+  const MountingView& view = *figures.view;
+  const DensityEdition& edition = *figures.edition;
+  const double heading = position.heading * std::numbers::pi / 180;
+  // Along the heading, clockwise from the plan's up with y downwards; aside to its right.
+  const Xy ahead{std::sin(heading), -std::cos(heading)};
+  const Xy right{std::cos(heading), std::sin(heading)};
+  auto onPlan = [&](double along, double aside) {
+    return Xy{position.x + along * ahead.x + aside * right.x,
+              position.y + along * ahead.y + aside * right.y};
+  };
+  const bool straight = mounting.projection.kind == ProjectionKind::Rectilinear;
+  const int steps = straight ? 1 : CurvedSteps;
+  for (const DensityBand& band : figures.topView->bands) {
+    const std::optional<Rank> rank = rankOf(edition, band.level);
+    if (!rank || !(band.to > band.from)) continue;
+    Outline left;
+    Outline rightSide;
+    for (int i = 0; i <= steps; ++i) {
+      const double along = band.from + (band.to - band.from) * i / steps;
+      const double half = footprintHalfWidth(mounting, view, along);
+      left.push_back(onPlan(along, -half));
+      rightSide.push_back(onPlan(along, half));
+    }
+    Outline outline = left;
+    outline.insert(outline.end(), rightSide.rbegin(), rightSide.rend());
+    bands.push_back({*rank, std::move(outline)});
+  }
+  return bands;
+}
+
+std::optional<coverage::FootprintAtHeight> footprintAt(const Placement& placement,
+                                                       DensityStandard edition,
+                                                       std::optional<double> height) {
+  PlannerPlan plan = placement.plan;
+  if (height) plan.targetHeight = *height;
+  PlanContext context;
+  context.edition = edition;
+  const PlanFigures figures = figuresOf(plan, context);
+  if (!figures.topView) return std::nullopt;
+  return coverage::FootprintAtHeight{height, bandsOf(figures, *placement.position)};
+}
+
+}  // namespace
+
+std::optional<CameraFootprint> placedFootprint(const Placement& placement,
+                                               DensityStandard edition) {
+  if (!placement.position) return std::nullopt;
+  auto own = footprintAt(placement, edition, std::nullopt);
+  if (!own) return std::nullopt;
+  return CameraFootprint{{placement.position->x, placement.position->y}, {std::move(*own)}};
+}
+
+std::vector<ZoneRow> siteCoverage(const Site& site) {
+  const DensityEdition& edition = densityEdition(site.edition);
+  std::vector<ZoneRow> rows;
+  for (std::size_t f = 0; f < site.floors.size(); ++f) {
+    const Floor& floor = site.floors[f];
+    if (floor.zones.empty()) continue;
+    std::set<double> heights;
+    std::vector<coverage::Zone> zones;
+    for (const FloorZone& zone : floor.zones) {
+      if (zone.targetHeight) heights.insert(*zone.targetHeight);
+      const DensityLevel* level = levelNamed(edition, zone.level);
+      zones.push_back(
+          {zone.name, zone.outline, rankOf(edition, level).value_or(0), zone.targetHeight});
+    }
+    std::vector<CameraFootprint> cameras;
+    for (const Placement& placement : site.placements) {
+      if (!placement.position || placement.position->floor != f) continue;
+      CameraFootprint camera{{placement.position->x, placement.position->y}, {}};
+      if (auto own = footprintAt(placement, site.edition, std::nullopt))
+        camera.heights.push_back(std::move(*own));
+      for (double height : heights)
+        if (auto at = footprintAt(placement, site.edition, height))
+          camera.heights.push_back(std::move(*at));
+      cameras.push_back(std::move(camera));
+    }
+    std::vector<coverage::Wall> walls;
+    for (const FloorWall& wall : floor.walls) walls.push_back(wall.shape);
+    std::vector<coverage::Obstacle> obstacles;
+    for (const FloorObstacle& obstacle : floor.obstacles) obstacles.push_back(obstacle.shape);
+
+    coverage::CoverageSite covered(edition.levels.size());
+    covered.setSightlines(walls, obstacles);
+    covered.setZones(zones);
+    covered.setCameras(std::move(cameras));
+    const auto& figures = covered.coverage();
+    for (std::size_t z = 0; z < floor.zones.size(); ++z)
+      rows.push_back({f, floor.zones[z].name, floor.zones[z].level, figures[z]});
+  }
+  return rows;
+}
+
+namespace {
+
+// A share cut down to the whole per cent: 99.97 % reads 99, never 100.
+std::string percentText(double share) {
+  const double percent = std::floor(share * 100 + 1e-9);
+  if (share >= coverage::WholeShare) return "100";
+  return integerText(static_cast<int>(std::min(percent, 99.0)));
+}
+
+// An area cut down to 0.1 m², past the rounding of the arithmetic: 1 m² worked out as
+// 0.999999999999 reads 1.0.
+std::string areaText(double area) {
+  return cutDownTenths(area + 1e-9);
+}
+
+}  // namespace
+
+std::string coverageText(const ZoneRow& row, const DensityEdition& edition, Rank rank) {
+  const coverage::LevelCoverage& level = row.coverage.levels.at(rank);
+  return std::string(edition.levels[rank].name) + " on " + percentText(level.share) + " % (" +
+         areaText(level.area) + " of " + areaText(row.coverage.area) + " m²)";
+}
+
+std::string metText(const ZoneRow& row, const DensityEdition& edition) {
+  const DensityLevel* needed = levelNamed(edition, row.level);
+  const std::optional<Rank> rank = rankOf(edition, needed);
+  if (!rank || row.coverage.levels.empty()) return "not met";
+  switch (row.coverage.met) {
+    case coverage::Met::Whole: return "met";
+    case coverage::Met::Share:
+      return "met on " + percentText(row.coverage.levels[*rank].share) + " %";
+    case coverage::Met::Nowhere: break;
+  }
+  return "not met";
+}
+
+std::string zonesSummary(const std::vector<ZoneRow>& rows) {
+  if (rows.empty()) return {};
+  const auto met = std::count_if(rows.begin(), rows.end(), [](const ZoneRow& row) {
+    return row.coverage.met == coverage::Met::Whole;
+  });
+  return integerText(static_cast<int>(met)) + " of " + integerText(static_cast<int>(rows.size())) +
+         (rows.size() == 1 ? " zone met" : " zones met");
+}
+
+CsvTable zonesTable(const Site& site, const std::vector<ZoneRow>& rows) {
+  const DensityEdition& edition = densityEdition(site.edition);
+  CsvTable table;
+  table.header = {"Floor", "Zone", "Level needed", "Area [m²]", "Met"};
+  for (const DensityLevel& level : edition.levels) {
+    table.header.push_back(std::string(level.name) + " [m²]");
+    table.header.push_back(std::string(level.name) + " [%]");
+  }
+  using Kind = CsvCell::Kind;
+  for (const ZoneRow& row : rows) {
+    std::vector<CsvCell> cells{{site.floors.at(row.floor).name, Kind::Text},
+                               {row.name, Kind::Text},
+                               {row.level, Kind::Text},
+                               {areaText(row.coverage.area), Kind::Number},
+                               {metText(row, edition), Kind::Text}};
+    for (std::size_t rank = 0; rank < edition.levels.size(); ++rank) {
+      const double area = rank < row.coverage.levels.size() ? row.coverage.levels[rank].area : 0;
+      const double share = rank < row.coverage.levels.size() ? row.coverage.levels[rank].share : 0;
+      cells.push_back({areaText(area), Kind::Number});
+      cells.push_back({percentText(share), Kind::Number});
+    }
+    table.rows.push_back(std::move(cells));
+  }
+  return table;
+}
+
+}  // namespace tarvisk
