@@ -574,6 +574,10 @@ HelpSection starting() {
                "Writes the report of the site plan SITE to the PDF file REPORT, without a "
                "display and without opening a window; ends with status 0 when the report is "
                "written, otherwise with one line on standard error."},
+              {"tarvisk --export-zones SITE ZONES",
+               "Writes the zones of the site plan SITE to the CSV file ZONES: for each zone its "
+               "floor, the level it needs, its area, whether the level is met, and the area and "
+               "share seen at each level, walls considered. Ends as --export-report does."},
               {"tarvisk --help", "Prints the usage and the options, and ends."},
               {"tarvisk --version",
                "Prints the name and version, as the About window shows "

@@ -63,6 +63,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
   CommandLine line;
   std::vector<std::string> files;
   bool exportsReport = false;
+  bool exportsZones = false;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
@@ -84,10 +85,22 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     }
     if (argument == "--export-report") {
       if (exportsReport) return refusal("--export-report is given twice");
+      if (exportsZones) return refusal("--export-zones and --export-report are given together");
       if (i + 2 >= arguments.size()) {
         return refusal("--export-report needs a site file and the report file to write");
       }
       exportsReport = true;
+      line.reportSite = arguments[++i];
+      line.reportFile = arguments[++i];
+      continue;
+    }
+    if (argument == "--export-zones") {
+      if (exportsZones) return refusal("--export-zones is given twice");
+      if (exportsReport) return refusal("--export-zones and --export-report are given together");
+      if (i + 2 >= arguments.size()) {
+        return refusal("--export-zones needs a site file and the CSV file to write");
+      }
+      exportsZones = true;
       line.reportSite = arguments[++i];
       line.reportFile = arguments[++i];
       continue;
@@ -109,6 +122,11 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     line.action = CommandLine::Action::ExportReport;
     return line;
   }
+  if (exportsZones) {
+    if (!files.empty()) return refusal("--export-zones opens no site file beside it");
+    line.action = CommandLine::Action::ExportZones;
+    return line;
+  }
   if (!files.empty()) line.siteFile = files.front();
   return line;
 }
@@ -116,7 +134,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
 std::string usageText() {
   const std::string command(program::Command);
   return "Usage: " + command + " [FILE]\n" + "       " + command +
-         " --export-report SITE REPORT\n" + "       " + command + " --help | --version\n";
+         " --export-report SITE REPORT\n" + "       " + command + " --export-zones SITE ZONES\n" +
+         "       " + command + " --help | --version\n";
 }
 
 std::string helpText() {
@@ -127,6 +146,8 @@ std::string helpText() {
          "                                window\n"
          "  --export-report SITE REPORT   write the report of the site plan SITE to the PDF\n"
          "                                file REPORT without opening a window\n"
+         "  --export-zones SITE ZONES     write the zones of the site plan SITE and how much\n"
+         "                                of each is seen at each level to the CSV file ZONES\n"
          "  -h, --help                    print this help and exit\n"
          "  --version                     print the version and exit\n"
          "\n"

@@ -16,13 +16,14 @@ struct CommandLine {
     ShowHelp,      // the usage on standard output, status 0
     ShowVersion,   // the version on standard output, status 0
     ExportReport,  // the site's report written without a window
+    ExportZones,   // the site's zones and their coverage as CSV, without a window
     Refuse,        // `error` and the usage on standard error, status 2
   };
 
   Action action = Action::OpenWindow;
   std::optional<std::string> siteFile;  // OpenWindow: the FILE named, if any
-  std::string reportSite;               // ExportReport: the site file read
-  std::string reportFile;               // ExportReport: the PDF written
+  std::string reportSite;               // ExportReport, ExportZones: the site file read
+  std::string reportFile;               // ExportReport: the PDF written; ExportZones: the CSV
   std::string error;                    // Refuse: one line, without the program's name
 };
 

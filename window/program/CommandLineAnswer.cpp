@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "Catalogue.h"
+#include "coverage/ZonesExport.h"
 #include "help/ProgramInfo.h"
 
 namespace tarvisk {
@@ -26,6 +28,16 @@ std::optional<int> answerInTerminal(const CommandLine& line) {
     case CommandLine::Action::Refuse:
       print(std::string(program::Command) + ": " + line.error + "\n" + usageText(), stderr);
       return RefusedStatus;
+    case CommandLine::Action::ExportZones: {
+      // All of it is the model's: no display is looked for. The site's cameras and lenses are
+      // looked up in the catalogue.
+      LoadCameraTable();
+      LoadLensTable();
+      const ZonesExport done = exportZones(line.reportSite, line.reportFile);
+      for (const std::string& told : done.lines)
+        print(std::string(program::Command) + ": " + told + "\n", stderr);
+      return done.written ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     case CommandLine::Action::OpenWindow:
     case CommandLine::Action::ExportReport: break;
   }
