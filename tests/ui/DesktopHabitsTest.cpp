@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include "RecordedWindow.h"
+#include "common/Announcer.h"
 #include "common/FileDialogs.h"
 #include "common/Fonts.h"
 #include "help/HelpAndAbout.h"
@@ -63,6 +64,12 @@ void recordTextChange(QAccessibleEvent* event) {
     case QAccessible::TextUpdated:
       g_changes->push_back({event->object(), event->type(), 0,
                             static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted()});
+      break;
+    case QAccessible::ObjectShow:
+      if (event->object()->objectName() == QStringLiteral("Announcement")) {
+        g_changes->push_back({event->object(), event->type(), 0,
+                              static_cast<QWidget*>(event->object())->accessibleName()});
+      }
       break;
     default: break;
   }
@@ -258,6 +265,41 @@ class DesktopHabitsTest : public QObject {
     QCOMPARE(told[1].type, QAccessible::TextRemoved);
     QCOMPARE(told[1].position, end);
     QCOMPARE(told[1].text, QStringLiteral("0"));
+  }
+
+  // Once typing pauses the figure the task turns on is told, once; the key reads every figure.
+  void aPauseInTypingTellsTheFigureOnceAndTheKeyReadsThemAll() {
+    PlannerWindow& planner = openPlanner();
+    auto* height = planner.findChild<QLineEdit*>("TxtCameraHeight");
+    height->setFocus(Qt::OtherFocusReason);
+    std::vector<TextChange> changes;
+    g_changes = &changes;
+    const auto told = [&changes] {
+      QStringList texts;
+      for (const TextChange& change : changes) {
+        if (change.type == QAccessible::ObjectShow) texts << change.text;
+      }
+      return texts;
+    };
+    QTest::keyClick(height, Qt::Key_End);
+    QTest::keyClick(height, Qt::Key_5);
+    QTest::qWait(200);
+    QTest::keyClick(height, Qt::Key_Backspace);
+    QTest::keyClick(height, Qt::Key_5);
+    QVERIFY(told().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(told().size(), 1, 2000);
+    QVERIFY2(told()[0].startsWith(QStringLiteral("Density on the target: ")),
+             qPrintable(told()[0]));
+    // The same figure again is not told again.
+    QTest::keyClick(height, Qt::Key_Backspace);
+    QTest::keyClick(height, Qt::Key_5);
+    QTest::qWait(Announcer::PauseMilliseconds + 300);
+    QCOMPARE(told().size(), 1);
+
+    QTest::keyClick(height, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(told().size(), 2);
+    QVERIFY2(told()[1].contains(QStringLiteral("Tilt: ")), qPrintable(told()[1]));
+    g_changes = nullptr;
   }
 
   // The dialog opens in the site file's folder on the site's name, and a name typed without the

@@ -396,6 +396,7 @@ class MountingPlannerTest : public QObject {
     }
     QCOMPARE(shown,
              (QStringList{QStringLiteral("Copy results Ctrl+Shift+C"),
+                          QStringLiteral("Read figures Ctrl+Shift+R"),
                           QStringLiteral("Site plan… Ctrl+Shift+P"), QStringLiteral("Help F1"),
                           QStringLiteral("Quit Tarvisk Ctrl+Q"), QStringLiteral("Close Ctrl+W"),
                           QStringLiteral("Undo Ctrl+Z"), QStringLiteral("Redo Ctrl+Shift+Z")}));

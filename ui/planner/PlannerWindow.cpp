@@ -27,14 +27,16 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/Announcer.h"
 #include "common/DensityLevelsMenu.h"
 #include "common/QtText.h"
 #include "common/TextBoxEdit.h"
 #include "common/WindowPlace.h"
 #include "common/WindowRole.h"
-#include "main/ResultSheets.h"
 #include "engine/MountingFigures.h"
+#include "main/ResultSheets.h"
 #include "planner/PlannerAccessible.h"
+#include "planner/PlannerReading.h"
 #include "planner/SideView.h"
 #include "planner/TopView.h"
 
@@ -71,6 +73,7 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
   installPlannerAccessibleInterfaces();
   installWindowRoles();
   setObjectName(QStringLiteral("PlannerWindow"));
+  m_announcer = new Announcer(*this, [this] { return toQString(plannerAnnouncement(m_planner)); });
   m_sideView->setAccessibleName(QStringLiteral("Side view"));
   setWindowTitle(toQString(PlannerTitle));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -287,6 +290,7 @@ QLineEdit* PlannerWindow::edit(PlannerEntry& entry) {
   widget->setAcceptDrops(false);
   // A line edit keeps Escape from the window's shortcut; here it closes the planner.
   widget->installEventFilter(this);
+  m_announcer->watch(*widget);
   for (Aspect aspect : EveryAspect) widget->showModel(aspect);
   entry.box().setObserver([widget](Aspect aspect) { widget->showModel(aspect); });
   m_edits.push_back({&entry, widget});
@@ -350,6 +354,10 @@ void PlannerWindow::buildCommands() {
   m_copyResultsComma = command(toQString(CopyResultsDecimalCommaCommand));
   connect(m_copyResultsComma, &QAction::triggered, this,
           [this] { copyResults(DecimalMark::Comma); });
+  m_readFigures = command(QStringLiteral("Read figures"), readKey());
+  connect(m_readFigures, &QAction::triggered, this,
+          [this] { m_announcer->announce(toQString(plannerFiguresReading(m_planner))); });
+  addAction(m_readFigures);
   m_copyPicture = command(QString::fromUtf8(CopyPictureCommand));
   connect(m_copyPicture, &QAction::triggered, this, &PlannerWindow::copyPicture);
   m_takeFocalLength = command(toQString(TakeFocalLengthCommand));
@@ -390,7 +398,7 @@ void PlannerWindow::offerEditCommands() {
 
 QMenu* PlannerWindow::buildMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
-  menu->addActions({m_copyResults, m_copyResultsComma, m_copyPicture});
+  menu->addActions({m_copyResults, m_copyResultsComma, m_copyPicture, m_readFigures});
   menu->addSeparator();
   menu->addAction(m_takeFocalLength);
   menu->addSeparator();

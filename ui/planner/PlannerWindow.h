@@ -23,6 +23,7 @@ class QTimer;
 
 namespace tarvisk {
 
+class Announcer;
 class SideView;
 class TopView;
 
@@ -41,6 +42,8 @@ class PlannerWindow : public QWidget {
 
   // What copies everything the planner shows, as the main window's copy key does there.
   static QKeySequence copyKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C); }
+  // What reads every figure to a screen reader, as "Read results" does in the main window.
+  static QKeySequence readKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R); }
 
   SideView& sideView() { return *m_sideView; }
   TopView& topView() { return *m_topView; }
@@ -120,6 +123,10 @@ class PlannerWindow : public QWidget {
   QAction* m_copyResults = nullptr;
   QAction* m_copyResultsComma = nullptr;
   QAction* m_copyPicture = nullptr;
+  // Tells a screen reader the figure the task turns on once typing pauses, and every figure on
+  // demand ("Read figures").
+  Announcer* m_announcer = nullptr;
+  QAction* m_readFigures = nullptr;
   QAction* m_takeFocalLength = nullptr;
   QAction* m_close = nullptr;
   QAction* m_closeSeparator = nullptr;
