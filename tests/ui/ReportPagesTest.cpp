@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "engine/PlanFigures.h"
+#include "report/ExportJob.h"
 #include "report/ReportPages.h"
 #include "report/ReportPrinting.h"
 #include "report/SiteExports.h"
@@ -77,8 +78,7 @@ class ReportPagesTest : public QObject {
       QCOMPARE(file.readAll().toStdString(), csvText(siteCsvTable(site), style));
     }
     QVERIFY(!writeSiteTable(site, CsvStyle::Rfc4180, m_dir.path()).isEmpty());
-    QVERIFY(
-        !writeSiteReport(site, m_dir.filePath(QStringLiteral("none/r.pdf"))).isEmpty());
+    QVERIFY(!writeSiteReport(site, m_dir.filePath(QStringLiteral("none/r.pdf"))).isEmpty());
   }
 
   // The menu offers the four commands; a table asked for is written where the person said.
@@ -102,6 +102,8 @@ class ReportPagesTest : public QObject {
                           QStringLiteral("Export &table (CSV)…"),
                           QStringLiteral("Export table (CSV, &semicolons and decimal comma)…")}));
     menu->actions()[3]->trigger();
+    // Each export runs off the window's thread and ends on it.
+    QTRY_VERIFY(menu->findChildren<ExportJob*>().isEmpty());
     QCOMPARE(questions.size(), 1);
     QCOMPARE(questions[0].caption,
              QStringLiteral("Export table (CSV, semicolons and decimal comma)"));
@@ -112,6 +114,7 @@ class ReportPagesTest : public QObject {
     QVERIFY(told.isEmpty());
     asked = m_dir.path();
     menu->actions()[0]->trigger();
+    QTRY_VERIFY(menu->findChildren<ExportJob*>().isEmpty());
     QCOMPARE(told.size(), 1);
     QCOMPARE(questions.back().suffix, QStringLiteral(".pdf"));
   }

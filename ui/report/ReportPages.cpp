@@ -251,12 +251,16 @@ class ReportPainter {
     }
   }
 
-  void paint() {
+  // False when the work was cancelled before the last page.
+  bool paint(const WorkProgress& progress) {
     paintTitlePage();
     paintSummary();
     for (std::size_t i = 0; i < report_.placements.size(); ++i) {
+      if (progress.stopped()) return false;
       paintPlacement(report_.placements[i], layouts_[i]);
+      progress.step(i + 1, report_.placements.size());
     }
+    return true;
   }
 
  private:
@@ -472,14 +476,15 @@ class ReportPainter {
 
 }  // namespace
 
-bool paintReport(QPagedPaintDevice& device, const ReportDocument& report) {
+bool paintReport(QPagedPaintDevice& device, const ReportDocument& report,
+                 const WorkProgress& progress) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  ReportPainter(device, painter, report).paint();
-  return painter.end();
+  const bool painted = ReportPainter(device, painter, report).paint(progress);
+  return painter.end() && painted;
 }
 
-QByteArray reportPdf(const ReportDocument& report) {
+QByteArray reportPdf(const ReportDocument& report, const WorkProgress& progress) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -488,7 +493,7 @@ QByteArray reportPdf(const ReportDocument& report) {
                                    QPageLayout::Millimeter));
   writer.setTitle(toQString(report.title));
   writer.setCreator(QStringLiteral("Tarvisk"));
-  if (!paintReport(writer, report)) return {};
+  if (!paintReport(writer, report, progress)) return {};
   return bytes;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "report/ReportDocument.h"
+#include "report/WorkProgress.h"
 
 class QPagedPaintDevice;
 
@@ -16,10 +17,13 @@ inline constexpr QMarginsF ReportMargins(15, 15, 15, 15);
 // Draws the report onto the pages of a PDF writer or a printer, laid out for whatever page the
 // device has: a title page, the summary table over as many pages as it needs, then one page a
 // placement with its side view drawn by the planner's own drawing. Text stays text and the
-// drawings stay vectors. False when the device cannot be painted on.
-bool paintReport(QPagedPaintDevice& device, const ReportDocument& report);
+// drawings stay vectors. False when the device cannot be painted on, or when `progress` is
+// cancelled before the last placement's page (a step a placement).
+bool paintReport(QPagedPaintDevice& device, const ReportDocument& report,
+                 const WorkProgress& progress = {});
 
-// The report as the bytes of a PDF document on A4 pages across, named after the site.
-QByteArray reportPdf(const ReportDocument& report);
+// The report as the bytes of a PDF document on A4 pages across, named after the site; empty when
+// it cannot be drawn or the work is cancelled.
+QByteArray reportPdf(const ReportDocument& report, const WorkProgress& progress = {});
 
 }  // namespace tarvisk

@@ -31,9 +31,31 @@ QString writeSiteReport(const Site& site, const QString& path) {
   return written(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
-QString writeSiteTable(const Site& site, CsvStyle style,
-                       const QString& path) {
+QString writeSiteTable(const Site& site, CsvStyle style, const QString& path) {
   return written(path, csvText(siteCsvTable(site), style));
+}
+
+ExportBytes siteReportBytes(const Site& site, const WorkProgress& progress) {
+  const std::size_t steps = site.placements.size();
+  // Two steps a placement: its figures, then its page.
+  const WorkProgress figures{progress.cancelled, [&progress, steps](std::size_t done, std::size_t) {
+                               progress.step(done, 2 * steps);
+                             }};
+  const WorkProgress pages{progress.cancelled, [&progress, steps](std::size_t done, std::size_t) {
+                             progress.step(steps + done, 2 * steps);
+                           }};
+  const std::optional<ReportDocument> report = siteReport(site, today(), figures);
+  if (!report) return {};
+  const QByteArray pdf = reportPdf(*report, pages);
+  if (progress.stopped()) return {};
+  if (pdf.isEmpty()) return {std::nullopt, QStringLiteral("the report could not be drawn")};
+  return {pdf.toStdString(), {}};
+}
+
+ExportBytes siteTableBytes(const Site& site, CsvStyle style, const WorkProgress& progress) {
+  const std::optional<CsvTable> table = siteCsvTable(site, progress);
+  if (!table) return {};
+  return {csvText(*table, style), {}};
 }
 
 bool printSiteReport(const Site& site, QWidget* parent) {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include <QString>
 
 #include "report/CsvText.h"
+#include "report/WorkProgress.h"
 #include "site/PlacementFigures.h"
 #include "site/Site.h"
 
@@ -20,6 +25,20 @@ QString writeSiteReport(const Site& site, const QString& path);
 // The site's table as CSV in `style`.
 QString writeSiteTable(const Site& site, CsvStyle style,
                        const QString& path);
+
+// A site's file made whole, off the window's thread: its bytes, none when the work was
+// cancelled or the file cannot be made, and then why not (a clause, empty when cancelled). The
+// figures come from the plan engine, a pure function, so exports at once share nothing.
+struct ExportBytes {
+  std::optional<std::string> bytes;
+  QString problem;
+};
+using SiteExport = std::function<ExportBytes(const Site&, const WorkProgress&)>;
+
+// The report as a PDF, dated today: a step a placement for its figures, then one for its page.
+ExportBytes siteReportBytes(const Site& site, const WorkProgress& progress);
+// The table as CSV in `style`: a step a placement.
+ExportBytes siteTableBytes(const Site& site, CsvStyle style, const WorkProgress& progress);
 
 // The site's report, dated today, on a printer the system's print dialog offers; false when the
 // printer chosen could not be painted on.

@@ -16,6 +16,7 @@ namespace tarvisk {
 // and the table with semicolons and the decimal comma, each entry with a mnemonic. `askPath`
 // asks where to write a file (the question comes with its caption, filter and suffix, and the
 // caller suggests the file; empty: cancelled) and `tell` says why one could not be written.
+// Each export runs as an ExportJob, a child of the menu, off the window's thread.
 QMenu* siteReportMenu(QWidget* parent, std::function<const Site&()> site,
                       std::function<QString(SaveQuestion)> askPath,
                       std::function<void(const QString&)> tell);

@@ -1,6 +1,7 @@
 #include "report/SiteReport.h"
 
 #include <string_view>
+#include <utility>
 
 #include "calculators/NumberText.h"
 #include "engine/MountingFigures.h"
@@ -58,6 +59,11 @@ std::vector<std::string> summaryRow(const Placement& placement, const PlacementF
 }  // namespace
 
 ReportDocument siteReport(const Site& site, std::string date) {
+  return *siteReport(site, std::move(date), WorkProgress{});
+}
+
+std::optional<ReportDocument> siteReport(const Site& site, std::string date,
+                                         const WorkProgress& progress) {
   ReportDocument report;
   report.title = site.name;
   report.summary.header = {"Name",
@@ -75,6 +81,7 @@ ReportDocument siteReport(const Site& site, std::string date) {
                            "Storage"};
   std::vector<PlacementFigures> all;
   for (const Placement& placement : site.placements) {
+    if (progress.stopped()) return std::nullopt;
     PlacementFigures figures = figuresOf(site, placement);
     report.summary.rows.push_back(summaryRow(placement, figures));
     PlacementPage page = placementPage(placement.name, planCameraText(placement.plan.camera),
@@ -90,6 +97,7 @@ ReportDocument siteReport(const Site& site, std::string date) {
                        storageText(figures.storageBytes)});
     report.placements.push_back(std::move(page));
     all.push_back(std::move(figures));
+    progress.step(all.size(), site.placements.size());
   }
   const SiteSummary summary = summaryOf(site, all);
   report.totals = {{"Cameras", std::to_string(summary.cameras)},
@@ -106,6 +114,10 @@ ReportDocument siteReport(const Site& site, std::string date) {
 }
 
 CsvTable siteCsvTable(const Site& site) {
+  return *siteCsvTable(site, WorkProgress{});
+}
+
+std::optional<CsvTable> siteCsvTable(const Site& site, const WorkProgress& progress) {
   CsvTable table;
   table.header = {"Name",
                   "Camera",
@@ -129,6 +141,7 @@ CsvTable siteCsvTable(const Site& site) {
                   "Storage [GB]",
                   "Storage [TiB]"};
   for (const Placement& placement : site.placements) {
+    if (progress.stopped()) return std::nullopt;
     const PlacementFigures figures = figuresOf(site, placement);
     const PlannerPlan& plan = placement.plan;
     const Figure storage = storageFigure(figures.storageBytes);
@@ -157,6 +170,7 @@ CsvTable siteCsvTable(const Site& site) {
         figureCell(storage, 0),
         figureCell(storage, 1),
     });
+    progress.step(table.rows.size(), site.placements.size());
   }
   return table;
 }
