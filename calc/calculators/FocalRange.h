@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace tarvisk {
 
 // The focal lengths a lens reaches, in mm; a lens of one focal length has the same at both ends.
@@ -12,5 +14,9 @@ struct FocalRange {
 constexpr bool hasOneFocalLength(const FocalRange& range) {
   return range.shortest == range.longest;
 }
+
+// The range of a catalogue record's FMin and FMax; "-" as the longest is a lens of one focal
+// length.
+FocalRange focalRangeOf(std::string_view FMin, std::string_view FMax);
 
 }  // namespace tarvisk

@@ -2,7 +2,6 @@
 
 #include "Catalogue.h"
 #include "calculators/NumberText.h"
-#include "main/Selection.h"
 
 namespace tarvisk {
 

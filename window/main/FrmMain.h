@@ -38,6 +38,7 @@
 #include "controls/Buttons.h"
 #include "controls/Label.h"
 #include "controls/ListBox.h"
+#include "planner/WindowChoice.h"
 #include "controls/Listeners.h"
 #include "controls/MessageBox.h"
 #include "controls/TextBox.h"
@@ -63,7 +64,8 @@ struct EntryField {
   void (FrmMain::*calculate)();
 };
 
-class FrmMain {
+// The window feeds the mounting planner what it follows (WindowChoice).
+class FrmMain : public WindowChoice {
  public:
   explicit FrmMain(MessageBox& messages);
   FrmMain(const FrmMain&) = delete;
@@ -141,6 +143,9 @@ class FrmMain {
   // follows the window takes the selection from here; the calculators and the focal-range check
   // keep reading the state texts.
   const Selection& selection() const { return selection_; }
+  std::optional<WindowCamera> chosenCamera() const override;
+  std::optional<double> windowFocalLength() const override;
+  Listeners& settled() override { return Settled; }
 
   // Raised when a person's action has run to its end: the outermost handler it started, with
   // every write and nested event inside it, has returned. Whatever follows the window as a whole

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "main/FrmMain.h"
-#include "main/SheetText.h"
+#include "sheet/SheetText.h"
 
 namespace tarvisk {
 

@@ -5,12 +5,6 @@
 
 namespace tarvisk {
 
-FocalRange focalRangeOf(std::string_view FMin, std::string_view FMax) {
-  const double shortest = parseLenient(trimBlanks(FMin));
-  const std::string_view longest = trimBlanks(FMax);
-  return {shortest, longest == "-" ? shortest : parseLenient(longest)};
-}
-
 std::string selectionText(const Selection& selection) {
   if (!selection.camera) return {};
   std::string text(selection.camera->Model);

@@ -23,9 +23,6 @@ struct Selection {
   bool operator==(const Selection&) const = default;
 };
 
-// The range of a record's FMin and FMax; "-" as the longest is a lens of one focal length.
-FocalRange focalRangeOf(std::string_view FMin, std::string_view FMax);
-
 // "KT-B610 with KT-VZ31/8S, 1/3type", "KT-D200, built-in lens, 1/3type"; empty with no camera.
 std::string selectionText(const Selection& selection);
 

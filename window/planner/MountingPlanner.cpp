@@ -5,7 +5,6 @@
 #include "calculators/NumberText.h"
 #include "engine/InputBounds.h"
 #include "engine/MountingFigures.h"
-#include "main/CatalogueText.h"
 #include "planner/PlannerSheet.h"
 #include "planning/MotionBlur.h"
 
@@ -40,8 +39,8 @@ class MountingPlanner::Update {
   MountingPlanner& planner_;
 };
 
-MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
-    : form_(form),
+MountingPlanner::MountingPlanner(WindowChoice& window, DensityChoice& densityChoice)
+    : window_(window),
       densityChoice_(densityChoice),
       figureLines_{{
           {MountingFigureHeadings[0], &LblAngles},
@@ -70,7 +69,7 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
     Update update(*this);
     // The chosen camera's option is greyed out while the window has none or a plan is open, the
     // placement's while none is.
-    if ((Index == ChosenCamera && !selection_.camera) ||
+    if ((Index == ChosenCamera && !chosen_) ||
         !OptCameraSource[static_cast<std::size_t>(Index)].enabled()) {
       OptCameraSource.click(OwnCamera);
       return;
@@ -88,7 +87,7 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
     OptAim.click(TypedTilt);
     TxtTilt.setText(tilt);
   };
-  settledListener_ = form_.Settled.add([this] {
+  settledListener_ = window_.settled().add([this] {
     if (follows_ == Follows::Selection) followSelection();
   });
   densityListener_ = densityChoice_.addListener([this] {
@@ -99,7 +98,7 @@ MountingPlanner::MountingPlanner(FrmMain& form, DensityChoice& densityChoice)
 
 MountingPlanner::~MountingPlanner() {
   densityChoice_.removeListener(densityListener_);
-  form_.Settled.remove(settledListener_);
+  window_.settled().remove(settledListener_);
 }
 
 void MountingPlanner::start() {
@@ -114,7 +113,7 @@ void MountingPlanner::start() {
   Task.offerLevels(densityChoice_.edition());
   if (opened_) {
     // Reopened, it keeps the plan as it was left and catches up with the window's selection.
-    applySelection(form_.selection());
+    applySelection(window_.chosenCamera());
     return;
   }
   opened_ = true;
@@ -128,7 +127,7 @@ void MountingPlanner::start() {
   OptAim.click(AxisOnTarget);
   Task.Inputs.reset();
   Lens.reset();
-  applySelection(form_.selection());
+  applySelection(window_.chosenCamera());
   TxtFocalLength.setText(windowFocalLength());
 }
 
@@ -189,7 +188,7 @@ void MountingPlanner::closePlan() {
   follows_ = Follows::Selection;
   planName_.clear();
   showPlanCamera(false);
-  OptCameraSource[ChosenCamera].setEnabled(selection_.camera != nullptr);
+  OptCameraSource[ChosenCamera].setEnabled(chosen_.has_value());
   if (ownPlan_) {
     for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i]->setText(ownPlan_->texts[i]);
     OptAim.click(ownPlan_->aim);
@@ -203,11 +202,7 @@ void MountingPlanner::closePlan() {
 PlannerPlan MountingPlanner::currentPlan() const {
   if (follows_ == Follows::Plan) return plan_;
   PlannerPlan plan = readPlan(PlannerPlan{}).plan;
-  if (OptCameraSource[ChosenCamera].value() && selection_.camera) {
-    plan.camera = {std::string(selection_.camera->Model),
-                   selection_.lens ? std::string(selection_.lens->Model) : std::string(),
-                   selection_.format->Width, selection_.format->Height, selection_.camera->PixelsA};
-  }
+  if (OptCameraSource[ChosenCamera].value() && chosen_) plan.camera = chosen_->camera;
   return plan;
 }
 
@@ -231,22 +226,23 @@ void MountingPlanner::takeFocalLengthFromWindow() {
 
 // A selection changes the camera and the lens's range, never the focal length typed here.
 void MountingPlanner::followSelection() {
-  const Selection& selection = form_.selection();
-  if (selection == selection_) return;
+  std::optional<WindowCamera> chosen = window_.chosenCamera();
+  if (chosen == chosen_) return;
   Update update(*this);
-  applySelection(selection);
+  applySelection(chosen);
 }
 
-void MountingPlanner::applySelection(const Selection& selection) {
-  const bool newCamera = selection.camera && selection.camera != selection_.camera;
-  selection_ = selection;
-  OptCameraSource[ChosenCamera].setEnabled(selection_.camera != nullptr);
-  chosenCameraToolTip_ = selection_.camera ? std::string() : std::string(NoCameraChosen);
-  LblChosenCamera.setCaption(selectionText(selection_));
+void MountingPlanner::applySelection(const std::optional<WindowCamera>& chosen) {
+  const bool newCamera =
+      chosen && (!chosen_ || chosen->camera.cameraModel != chosen_->camera.cameraModel);
+  chosen_ = chosen;
+  OptCameraSource[ChosenCamera].setEnabled(chosen_.has_value());
+  chosenCameraToolTip_ = chosen_ ? std::string() : std::string(NoCameraChosen);
+  LblChosenCamera.setCaption(chosen_ ? chosen_->text : std::string());
   // A camera chosen in the window is the one to plan for; with none, only an own camera is left.
   if (newCamera) {
     OptCameraSource.click(ChosenCamera);
-  } else if (!selection_.camera) {
+  } else if (!chosen_) {
     OptCameraSource.click(OwnCamera);
   }
   showCamera();
@@ -254,7 +250,7 @@ void MountingPlanner::applySelection(const Selection& selection) {
 
 // With the chosen camera, the sensor boxes show its figures and cannot be typed into.
 void MountingPlanner::showCamera() {
-  const bool chosen = OptCameraSource[ChosenCamera].value() && selection_.camera;
+  const bool chosen = OptCameraSource[ChosenCamera].value() && chosen_;
   const bool placement = OptCameraSource[PlacementCamera].value();
   for (PlannerEntry* box : {&TxtSensorWidth, &TxtSensorHeight, &TxtPixels}) {
     box->setEnabled(!chosen && !placement);
@@ -264,20 +260,20 @@ void MountingPlanner::showCamera() {
     TxtSensorHeight.setText(numberText(openedCamera_.sensorHeight));
     TxtPixels.setText(std::to_string(openedCamera_.pixels));
   } else if (chosen) {
-    TxtSensorWidth.setText(numberText(selection_.format->Width));
-    TxtSensorHeight.setText(numberText(selection_.format->Height));
-    TxtPixels.setText(std::to_string(selection_.camera->PixelsA));
+    TxtSensorWidth.setText(numberText(chosen_->camera.sensorWidth));
+    TxtSensorHeight.setText(numberText(chosen_->camera.sensorHeight));
+    TxtPixels.setText(std::to_string(chosen_->camera.pixels));
   }
 }
 
 // The angle calculator's f when it reads above 0, else the lens's shortest, else a common 4 mm.
 std::string MountingPlanner::windowFocalLength() const {
-  const std::optional<double> angleF = parseStrict(form_.Txt_ang_f.text());
+  const std::optional<double> angleF = window_.windowFocalLength();
   if (angleF && *angleF > 0 && TxtFocalLength.admits(numberText(*angleF))) {
     return numberText(*angleF);
   }
-  if (selection_.range && selection_.range->shortest > 0) {
-    const std::string shortest = lengthText(selection_.range->shortest);
+  if (chosen_ && chosen_->range && chosen_->range->shortest > 0) {
+    const std::string shortest = lengthText(chosen_->range->shortest);
     if (TxtFocalLength.admits(shortest)) return shortest;
   }
   return std::string(StartingFocalLength);
@@ -396,7 +392,7 @@ void MountingPlanner::showFigures() {
 std::optional<FocalRange> MountingPlanner::lensRange() const {
   if (OptCameraSource[PlacementCamera].value()) return lensRangeOf(openedCamera_);
   if (!OptCameraSource[ChosenCamera].value()) return std::nullopt;
-  return selection_.range;
+  return chosen_ ? chosen_->range : std::nullopt;
 }
 
 Sheet MountingPlanner::sheet() const {
@@ -443,7 +439,7 @@ std::string MountingPlanner::resultsHtml(DecimalMark mark) const {
 }
 
 std::string MountingPlanner::pictureCaption() const {
-  const bool chosen = OptCameraSource[ChosenCamera].value() && selection_.camera;
+  const bool chosen = OptCameraSource[ChosenCamera].value() && chosen_;
   const std::string& source =
       OptCameraSource[OptCameraSource[PlacementCamera].value() ? PlacementCamera : OwnCamera]
           .caption();

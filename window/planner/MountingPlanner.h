@@ -4,7 +4,8 @@
 // tilted down onto a target.
 //
 // How the pieces meet: the planner lives as long as the main window. While it is open it follows
-// FrmMain's selection once each of its actions has settled (never half-way through one) and the
+// the main window's choice once each of its actions has settled (never half-way through one),
+// through the WindowChoice the main window feeds, and the
 // program's one DensityChoice; closed, it costs the main window nothing and keeps its inputs for
 // the next opening, for as long as the program runs. A person's edit reaches a
 // PlannerEntry or an option group; every change of an input reads the boxes into a plan, has the
@@ -31,12 +32,12 @@
 #include "engine/PlanFigures.h"
 #include "engine/PlannerPlan.h"
 #include "engine/PlannerStatus.h"
-#include "main/FrmMain.h"
-#include "main/SheetText.h"
+#include "sheet/SheetText.h"
 #include "optics/LensInputs.h"
 #include "engine/PlanInputs.h"
 #include "planner/PlannerEntry.h"
 #include "planner/PlannerTask.h"
+#include "planner/WindowChoice.h"
 #include "planning/MountingGeometry.h"
 #include "tips/DensityChoice.h"
 
@@ -59,7 +60,7 @@ class MountingPlanner {
   enum CameraSource : std::size_t { ChosenCamera, OwnCamera, PlacementCamera };
   enum Aim : std::size_t { AxisOnTarget, TypedTilt };
 
-  MountingPlanner(FrmMain& form, DensityChoice& densityChoice);
+  MountingPlanner(WindowChoice& window, DensityChoice& densityChoice);
   MountingPlanner(const MountingPlanner&) = delete;
   MountingPlanner& operator=(const MountingPlanner&) = delete;
   ~MountingPlanner();
@@ -188,7 +189,7 @@ class MountingPlanner {
   };
 
   void followSelection();
-  void applySelection(const Selection& selection);
+  void applySelection(const std::optional<WindowCamera>& chosen);
   void showCamera();
   std::string windowFocalLength() const;
   void chooseAim(Aim aim);
@@ -206,9 +207,9 @@ class MountingPlanner {
   // The range of the lens the focal length must come from; none for an own camera.
   std::optional<FocalRange> lensRange() const;
 
-  FrmMain& form_;
+  WindowChoice& window_;
   DensityChoice& densityChoice_;
-  Selection selection_;
+  std::optional<WindowCamera> chosen_;
   std::string chosenCameraToolTip_;
   PlanFigures figures_;
   std::array<FigureLine, MountingFigureCount> figureLines_;

@@ -4,7 +4,7 @@
 
 #include "engine/Figure.h"
 #include "engine/PlanFigures.h"
-#include "main/SheetText.h"
+#include "sheet/SheetText.h"
 
 namespace tarvisk {
 

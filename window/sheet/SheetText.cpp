@@ -1,4 +1,4 @@
-#include "main/SheetText.h"
+#include "sheet/SheetText.h"
 
 #include <string_view>
 
