@@ -156,7 +156,7 @@ EdgeAndCentre edgeAndCentreDensity(const LensProjection& p, double sensorWidth, 
           offAxisDensity(p, sensorWidth, pixels, f, edgeAngle, distance), edgeAngle};
 }
 
-ProjectionFitResult fitProjection(const DatasheetAngles& d) {
+ProjectionFitResult fitProjection(const LensFitAngles& d) {
   const std::array<double, 3> angles{d.across, d.down, d.diagonal};
   for (const double angle : angles) {
     if (!isPositive(angle) || angle >= 360) return {std::nullopt, FitError::NotAnAngle};

@@ -95,7 +95,7 @@ EdgeAndCentre edgeAndCentreDensity(const LensProjection& projection, double sens
 
 // The general model r = k₁θ + k₂θ³ fitted by least squares to a datasheet's angles of view across
 // the active area's width, height and diagonal, with the fit's error in degrees on each angle.
-struct DatasheetAngles {
+struct LensFitAngles {
   double across;  // degrees
   double down;
   double diagonal;
@@ -122,7 +122,7 @@ struct ProjectionFitResult {
   std::optional<FitError> error;
 };
 
-ProjectionFitResult fitProjection(const DatasheetAngles& datasheet);
+ProjectionFitResult fitProjection(const LensFitAngles& datasheet);
 
 // A camera looking straight down from `height` metres above a plane: the radius on the plane
 // within which the lower density still reaches `pixelsPerMetre`, for each level in turn. None

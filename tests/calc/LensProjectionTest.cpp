@@ -225,7 +225,7 @@ TEST(ProjectionFitTest, RecoversAnExactLensAndReportsItsMiss) {
 TEST(ProjectionFitTest, RefusesWhatNoLensGives) {
   const struct {
     std::string name;
-    DatasheetAngles datasheet;
+    LensFitAngles datasheet;
     FitError error;
   } cases[] = {
       {"NoAngle", {0, 58, 106, 3.6, 2.7}, FitError::NotAnAngle},
