@@ -45,13 +45,14 @@ TEST_F(SiteCoverageTest, FootprintLiesAheadOfThePlacementAndWidensWithTheDistanc
   ASSERT_FALSE(bands.empty());
   for (const coverage::LevelBand& band : bands) {
     ASSERT_EQ(band.outline.size(), 4u);
-    // Near left, far left, far right, near right: ahead is +x, the right +y.
-    EXPECT_GT(band.outline[1].x, band.outline[0].x);
+    // Near left, near right, far right, far left, as the drawing draws it: ahead is +x, the
+    // right +y.
+    EXPECT_GT(band.outline[2].x, band.outline[1].x);
     EXPECT_LT(band.outline[0].y, 10);
-    EXPECT_GT(band.outline[3].y, 10);
-    EXPECT_NEAR(band.outline[0].y + band.outline[3].y, 20, 1e-9);
+    EXPECT_GT(band.outline[1].y, 10);
+    EXPECT_NEAR(band.outline[0].y + band.outline[1].y, 20, 1e-9);
     // Wider far than near.
-    EXPECT_GT(band.outline[2].y - band.outline[1].y, band.outline[3].y - band.outline[0].y);
+    EXPECT_GT(band.outline[2].y - band.outline[3].y, band.outline[1].y - band.outline[0].y);
   }
 }
 

@@ -102,6 +102,18 @@ TEST_F(SitePlanTest, AnEmptySiteReadsNothingAndNoTask) {
   EXPECT_EQ(site->recorderText(), "No recorder planned.");
 }
 
+// On a site with zones the summary says how many of them get their level on the whole.
+TEST_F(SitePlanTest, TheSummaryCountsTheZonesMet) {
+  Site zoned;
+  zoned.name = "Yard";
+  zoned.floors.front().zones.push_back(
+      {"Gate", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, "Overview", std::nullopt, {}});
+  ASSERT_EQ(site->open(writeSite(zoned), "/tmp/yard.tarvisk"), std::nullopt);
+  EXPECT_EQ(site->summaryText(),
+            "0 cameras, no placement has a task, 0.0 Mbit/s in all, 0.0 GB, 0.00 TiB for 30 days; "
+            "0 of 1 zone met");
+}
+
 TEST_F(SitePlanTest, DuplicateGivesTheNextNumberAfterTheSeries) {
   site->add();
   ASSERT_EQ(site->rename(0, "Loading bay"), std::nullopt);

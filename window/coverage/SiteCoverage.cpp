@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <set>
 
 #include "calculators/NumberText.h"
-#include "planning/ViewFootprint.h"
+#include "drawing/Footprint.h"
 
 namespace tarvisk {
 
@@ -25,54 +24,25 @@ std::optional<Rank> rankOf(const DensityEdition& edition, const DensityLevel* le
   return std::nullopt;
 }
 
-// A lens whose footprint's width does not grow in a straight line with the distance is followed
-// in this many steps a band; a rectilinear lens's band is a trapezoid, its two ends enough.
-constexpr int CurvedSteps = 16;
-
-std::vector<LevelBand> bandsOf(const PlanFigures& figures, const DrawingPosition& position) {
-  std::vector<LevelBand> bands;
-  if (!figures.topView || !figures.mounting || !figures.view) return bands;
-  const Mounting& mounting = *figures.mounting;
-  const MountingView& view = *figures.view;
-  const DensityEdition& edition = *figures.edition;
-  const double heading = position.heading * std::numbers::pi / 180;
-  // Along the heading, clockwise from the plan's up with y downwards; aside to its right.
-  const Xy ahead{std::sin(heading), -std::cos(heading)};
-  const Xy right{std::cos(heading), std::sin(heading)};
-  auto onPlan = [&](double along, double aside) {
-    return Xy{position.x + along * ahead.x + aside * right.x,
-              position.y + along * ahead.y + aside * right.y};
-  };
-  const bool straight = mounting.projection.kind == ProjectionKind::Rectilinear;
-  const int steps = straight ? 1 : CurvedSteps;
-  for (const DensityBand& band : figures.topView->bands) {
-    const std::optional<Rank> rank = rankOf(edition, band.level);
-    if (!rank || !(band.to > band.from)) continue;
-    Outline left;
-    Outline rightSide;
-    for (int i = 0; i <= steps; ++i) {
-      const double along = band.from + (band.to - band.from) * i / steps;
-      const double half = footprintHalfWidth(mounting, view, along);
-      left.push_back(onPlan(along, -half));
-      rightSide.push_back(onPlan(along, half));
-    }
-    Outline outline = left;
-    outline.insert(outline.end(), rightSide.rbegin(), rightSide.rend());
-    bands.push_back({*rank, std::move(outline)});
-  }
-  return bands;
-}
-
+// The footprint the drawing draws (drawing/Footprint.h), its level bands as outlines.
 std::optional<coverage::FootprintAtHeight> footprintAt(const Placement& placement,
                                                        DensityStandard edition,
                                                        std::optional<double> height) {
   PlannerPlan plan = placement.plan;
   if (height) plan.targetHeight = *height;
-  PlanContext context;
-  context.edition = edition;
-  const PlanFigures figures = figuresOf(plan, context);
-  if (!figures.topView) return std::nullopt;
-  return coverage::FootprintAtHeight{height, bandsOf(figures, *placement.position)};
+  const std::optional<LocalFootprint> local = localFootprint(plan, edition);
+  if (!local) return std::nullopt;
+  const Footprint placed = tarvisk::placedFootprint(*local, *placement.position);
+  const DensityEdition& levels = densityEdition(edition);
+  coverage::FootprintAtHeight at{height, {}};
+  for (const FootprintBand& band : placed.bands) {
+    const std::optional<Rank> rank = rankOf(levels, band.level);
+    if (!rank) continue;
+    Outline outline;
+    for (const DrawingPoint& corner : band.corners) outline.push_back({corner.x, corner.y});
+    at.bands.push_back({*rank, std::move(outline)});
+  }
+  return at;
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 //
 // How the pieces meet: each placement on the drawing has its footprint figured by the plan engine
 // (figuresOf) at its own target height and at each zone height of its floor, its level bands laid
-// on the plan where it stands (placedFootprint); one CoverageSite a floor, with the floor's
-// walls, obstacles and zones, gives every zone's coverage. The zone list, the site window's
+// on the plan as the drawing draws it (drawing/Footprint.h); one CoverageSite a floor, with the
+// floor's walls, obstacles and zones, gives every zone's coverage. The zone list, the site window's
 // summary, the report and the CSV export all write their texts from these rows.
 
 #include <cstddef>

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calculators/NumberText.h"
+#include "coverage/SiteCoverage.h"
 #include "drawing/PlanFiles.h"
 #include "site/SiteFields.h"
 #include "site/SiteFile.h"
@@ -78,7 +79,9 @@ std::string SitePlan::summaryText() const {
   std::string text = std::to_string(summary.cameras) +
                      (summary.cameras == 1 ? " camera, " : " cameras, ") + tasks + ", " +
                      bitrateText(summary.bitrate) + " in all, " + storageText(summary.storageBytes);
-  return text + " for " + std::to_string(site_.retentionDays) + " days";
+  text += " for " + std::to_string(site_.retentionDays) + " days";
+  const std::string zones = zonesSummary(siteCoverage(site_));
+  return zones.empty() ? text : text + "; " + zones;
 }
 
 std::string SitePlan::recorderText() const {

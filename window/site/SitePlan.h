@@ -98,7 +98,7 @@ class SitePlan {
   // "Harbour office (harbour-office.tarvisk) – Site plan", with "*" before it while unsaved.
   std::string title() const;
   // "4 cameras, 2 of 3 meet their task, 16.1 Mbit/s in all, 5184.0 GB, 4.72 TiB for 30 days";
-  // "no placement has a task" when none has one.
+  // "no placement has a task" when none has one; and "; 1 of 2 zones met" on a site with zones.
   std::string summaryText() const;
   // "Recorder: 4 × 4 TB in RAID 5, 9.6 TB usable at 80 %: keeps 34 days of the 30 asked; 4 of 16
   // channels, 16.1 of 160 Mbit/s"; "No recorder planned." without one.
