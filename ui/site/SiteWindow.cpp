@@ -123,7 +123,15 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
       [this](SaveQuestion question) {
         question.suggested =
             suggestedSitePath(m_plan.site(), m_plan.path(), question.suffix.toStdString());
-        return tarvisk::askSavePath(this, question);
+        const QString path = tarvisk::askSavePath(this, question);
+        // An export never replaces the site's own file, by whatever name it is chosen.
+        if (!path.isEmpty() && !m_plan.path().empty() &&
+            sameFile(QFile::encodeName(path).toStdString(), m_plan.path())) {
+          tell(QStringLiteral("%1 is the site's own file, so the export is not written over it.")
+                   .arg(path));
+          return QString();
+        }
+        return path;
       },
       [this](const QString& text) { tell(text); }));
   files->addWidget(report);
