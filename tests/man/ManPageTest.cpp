@@ -111,8 +111,14 @@ TEST(ManPageTest, ThePageHoldsTheWholeHelp) {
     EXPECT_EQ(headings[i + 2], ".SH \"" + title + "\"");
   }
   // Every table's rows, header included, are fed to tbl complete.
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), ".TS"), 3);
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), ".TE"), 3);
+  std::size_t tables = 0;
+  for (const HelpSection& section : help.sections) {
+    tables += static_cast<std::size_t>(std::count_if(
+        section.blocks.begin(), section.blocks.end(),
+        [](const HelpBlock& block) { return std::holds_alternative<HelpTable>(block); }));
+  }
+  EXPECT_EQ(static_cast<std::size_t>(std::count(lines.begin(), lines.end(), ".TS")), tables);
+  EXPECT_EQ(static_cast<std::size_t>(std::count(lines.begin(), lines.end(), ".TE")), tables);
 }
 
 }  // namespace tarvisk

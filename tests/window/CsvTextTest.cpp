@@ -60,7 +60,9 @@ TEST(CsvText, EachCellInBothStyles) {
   for (const CsvCase& c : Cells) {
     SCOPED_TRACE(c.name);
     const CsvTable table{{"A", "B"}, {{c.cell, {"x", Kind::Text}}}};
-    EXPECT_EQ(csvText(table, CsvStyle::Rfc4180), std::string("A,B\r\n") + c.rfc + ",x\r\n");
+    EXPECT_EQ(csvText(table, CsvStyle::Rfc4180), std::string("\xEF\xBB\xBF"
+                                                             "A,B\r\n") +
+                                                     c.rfc + ",x\r\n");
     EXPECT_EQ(csvText(table, CsvStyle::SemicolonDecimalComma), std::string("\xEF\xBB\xBF"
                                                                            "A;B\r\n") +
                                                                    c.european + ";x\r\n");
@@ -73,8 +75,8 @@ TEST(CsvText, TakingTheGuardOffGivesTheTextAsItWas) {
     if (c.cell.kind != Kind::Text) continue;
     SCOPED_TRACE(c.name);
     const std::string guarded = csvText({{"A"}, {{c.cell}}}, CsvStyle::Rfc4180);
-    std::string cell;  // the one cell after the heading, its quotes undone
-    const std::string_view body(guarded.data() + 3, guarded.size() - 5);
+    std::string cell;  // the one cell after the mark and the heading, its quotes undone
+    const std::string_view body(guarded.data() + 6, guarded.size() - 8);
     if (body.starts_with('"')) {
       for (std::size_t i = 1; i + 1 < body.size(); ++i) {
         cell += body[i];
@@ -92,6 +94,7 @@ TEST(CsvText, HeadingsAreQuotedAsCellsAndEveryLineEndsInCrLf) {
                        {{{"Front door", Kind::Text}, {"1296.0", Kind::Number}, {"", Kind::Text}},
                         {{"Gate", Kind::Text}, {"6635.6", Kind::Number}, {"26.8", Kind::Number}}}};
   EXPECT_EQ(csvText(table, CsvStyle::Rfc4180),
+            "\xEF\xBB\xBF"
             "Name,Storage [GB],\"Far edge, at target height [m]\"\r\n"
             "Front door,1296.0,\r\n"
             "Gate,6635.6,26.8\r\n");
@@ -102,8 +105,12 @@ TEST(CsvText, HeadingsAreQuotedAsCellsAndEveryLineEndsInCrLf) {
             "Gate;6635,6;26,8\r\n");
 }
 
+// Both styles start with the byte-order mark and no "sep=" line, so a spreadsheet's default
+// import reads UTF-8 and takes the first line for the header.
 TEST(CsvText, ATableWithoutRowsIsItsHeader) {
-  EXPECT_EQ(csvText(CsvTable{{"Name"}, {}}, CsvStyle::Rfc4180), "Name\r\n");
+  EXPECT_EQ(csvText(CsvTable{{"Name"}, {}}, CsvStyle::Rfc4180), "\xEF\xBB\xBFName\r\n");
+  EXPECT_EQ(csvText(CsvTable{{"Name"}, {}}, CsvStyle::SemicolonDecimalComma),
+            "\xEF\xBB\xBFName\r\n");
 }
 
 }  // namespace

@@ -33,10 +33,18 @@ class SiteReportTest : public testing::Test {
 TEST_F(SiteReportTest, TitlePageAndTotals) {
   const ReportDocument report = siteReport(site, "2026-12-31");
   EXPECT_EQ(report.title, "Harbour depot");
+  // A site without details: only what it holds, then the equipment by model and lens.
   const std::vector<std::pair<std::string, std::string>> expectedTitle{
-      {"Date", "2026-12-31"},   {"Density levels", "IEC 62676-4:2025"},
-      {"Cameras", "2"},         {"Meeting their task", "1 of 2 with a task"},
-      {"Retention", "30 days"}, {"Total storage", "1959.6 GB, 1.79 TiB"}};
+      {"Date", "2026-12-31"},
+      {"Density levels", "IEC 62676-4:2025"},
+      {"Cameras", "2"},
+      {"Meeting their task", "1 of 2 with a task"},
+      {"Retention", "30 days"},
+      {"Total bitrate", "6.1 Mbit/s"},
+      {"Total storage", "1959.6 GB, 1.79 TiB"},
+      {"Recorder", "none planned"},
+      {"Equipment", "Own camera 4.8 × 3.6 mm, 1920 px × 1"},
+      {"", "KT-B610, lens KT-VZ31/8S × 1"}};
   ASSERT_EQ(report.titleLines.size(), expectedTitle.size());
   for (std::size_t i = 0; i < expectedTitle.size(); ++i) {
     EXPECT_EQ(report.titleLines[i].heading, expectedTitle[i].first);
@@ -47,16 +55,42 @@ TEST_F(SiteReportTest, TitlePageAndTotals) {
   EXPECT_EQ(report.totals[3].value, "1959.6 GB, 1.79 TiB");
 }
 
+// Every detail the site holds stands on the title page; the recorder is worked out there.
+TEST_F(SiteReportTest, TheTitlePageGivesTheSitesDetailsAndRecorder) {
+  site.details = {"Harbour Logistics", "12 Quay Road\nPortsmouth", "Ann Berg", "Berg Design", "B",
+                  "2027-01-04",        "Power from the office"};
+  // 4 × 2 TB in RAID 5 at 80 %: 4.8 × 10¹² bytes; 65.3184 GB a day: 73 days.
+  site.recorder = Recorder{4, 2, RaidLevel::Raid5, 80, 8, 100};
+  const ReportDocument report = siteReport(site, "2026-12-31");
+  auto line = [&report](std::string_view heading) {
+    for (const ReportLine& l : report.titleLines) {
+      if (l.heading == heading) return l.value;
+    }
+    return std::string("(no line)");
+  };
+  EXPECT_EQ(line("Client"), "Harbour Logistics");
+  EXPECT_EQ(line("Address"), "12 Quay Road, Portsmouth");
+  EXPECT_EQ(line("Designed by"), "Ann Berg, Berg Design");
+  EXPECT_EQ(line("Revision"), "B");
+  EXPECT_EQ(line("Date issued"), "2027-01-04");
+  EXPECT_EQ(line("Notes"), "Power from the office");
+  EXPECT_EQ(line("Recorder"),
+            "4 × 2 TB in RAID 5, 4.80 TB usable at 80 %: keeps 73 days of the 30 asked; 2 of 8 "
+            "channels; 6.1 of 100 Mbit/s incoming");
+}
+
 TEST_F(SiteReportTest, SummaryRowsAreTheFiguresAsShown) {
   const ReportDocument report = siteReport(site, "2026-12-31");
   ASSERT_EQ(report.summary.rows.size(), 2U);
   EXPECT_EQ(report.summary.rows[1],
             (std::vector<std::string>{"Gate, north", "KT-B610", "KT-VZ31/8S", "8 mm", "4 m",
-                                      "1.6 m", "6 m", "193.9 px/m, 59.1 px/ft", "Perceive",
+                                      "21.8°", "1.6 m", "6 m", "193.9 px/m, 59.1 px/ft", "Perceive",
                                       "Characterise: not met ✗", "3.5 m", "14.9 m",
                                       "663.6 GB, 0.61 TiB"}));
-  EXPECT_EQ(report.summary.rows[0][1], "Own camera");
-  EXPECT_EQ(report.summary.rows[0][9], "Perceive: met ✓");
+  // One wording for an own camera in the table, the report and the CSV.
+  EXPECT_EQ(report.summary.rows[0][1], "Own camera 4.8 × 3.6 mm, 1920 px");
+  EXPECT_EQ(report.summary.rows[0][2], "Own lens");
+  EXPECT_EQ(report.summary.rows[0][10], "Perceive: met ✓");
   for (const auto& row : report.summary.rows) EXPECT_EQ(row.size(), report.summary.header.size());
 }
 
@@ -80,7 +114,7 @@ TEST_F(SiteReportTest, APageAPlacementWithItsCameraTaskStretchesAndDrawing) {
   EXPECT_EQ(lineOf(gate, "Inputs", "Aim"), "Lens axis on the target");
   // The tilt is the planner's figure while the axis is aimed, not an input.
   EXPECT_EQ(lineOf(gate, "Inputs", "Tilt below the horizontal [deg]"), "(no line)");
-  EXPECT_EQ(lineOf(gate, "Inputs", "Bitrate [Mbit/s]"), "2.048");
+  EXPECT_EQ(lineOf(gate, "Inputs", "Bitrate"), "2.048 Mbit/s typed");
   EXPECT_EQ(lineOf(gate, "Task", "Level to meet"), "Characterise (250 px/m)");
   EXPECT_EQ(lineOf(gate, "Figures", "Density on the target"), "193.9 px/m, 59.1 px/ft");
   EXPECT_EQ(lineOf(gate, "Figures", "Task"), "Characterise: not met ✗");
@@ -103,25 +137,28 @@ TEST_F(SiteReportTest, APageAPlacementWithItsCameraTaskStretchesAndDrawing) {
   EXPECT_EQ(lineOf(report.placements[0], "Inputs", "Camera"), "4.8 × 3.6 mm, 1920 px");
 }
 
+// Numeric columns hold numbers or nothing; the words stand in a column of their own. The tilt
+// is the tilt to set: the planner's 21.8° (atan(2.4 ÷ 6)) with the axis on the target.
 TEST_F(SiteReportTest, TheTableForASpreadsheet) {
   const std::string header =
+      "\xEF\xBB\xBF"
       "Name,Camera,Lens,Sensor width [mm],Sensor height [mm],Horizontal pixels [px],"
       "Focal length f [mm],Camera height [m],Target height [m],Target distance [m],"
-      "Tilt below the horizontal [deg],Density on the target [px/m],Level reached,Task,Task met,"
-      "Blind zone [m],Far edge at target height [m],Bitrate [Mbit/s],Recording [h a day],"
-      "Storage [GB],Storage [TiB]\r\n";
+      "Tilt to set below the horizontal [deg],Density on the target [px/m],Level reached,Task,"
+      "Task met,Blind zone [m],Far edge at target height [m],Bitrate [Mbit/s],"
+      "Recording [h a day],Bitrate source,Storage [GB],Storage [TiB],Notes on the figures,"
+      "Notes\r\n";
   EXPECT_EQ(csvText(siteCsvTable(site), CsvStyle::Rfc4180),
             header +
-                "Front door,Own camera,,4.8,3.6,1920,4,4,1.6,6,,247.5,Perceive,Perceive,met,2.4,"
-                "none: the top of the view is above the horizon,4,24,1296.0,1.18\r\n"
-                "\"Gate, north\",KT-B610,KT-VZ31/8S,4.8,3.6,752,8,4,1.6,6,,193.9,Perceive,"
-                "Characterise,not met,3.5,14.9,2.048,24,663.6,0.61\r\n");
-  const std::string european =
-      csvText(siteCsvTable(site), CsvStyle::SemicolonDecimalComma);
-  EXPECT_NE(
-      european.find("\r\nGate, north;KT-B610;KT-VZ31/8S;4,8;3,6;752;8;4;1,6;6;;193,9;Perceive;"
-                    "Characterise;not met;3,5;14,9;2,048;24;663,6;0,61\r\n"),
-      std::string::npos)
+                "Front door,\"Own camera 4.8 × 3.6 mm, 1920 px\",Own lens,4.8,3.6,1920,4,4,1.6,6,"
+                "21.8,247.5,Perceive,Perceive,met,2.4,,4,24,typed,1296.0,1.18,"
+                "Far edge: none: the top of the view is above the horizon,\r\n"
+                "\"Gate, north\",KT-B610,KT-VZ31/8S,4.8,3.6,752,8,4,1.6,6,21.8,193.9,Perceive,"
+                "Characterise,not met,3.5,14.9,2.048,24,typed,663.6,0.61,,\r\n");
+  const std::string european = csvText(siteCsvTable(site), CsvStyle::SemicolonDecimalComma);
+  EXPECT_NE(european.find("\r\nGate, north;KT-B610;KT-VZ31/8S;4,8;3,6;752;8;4;1,6;6;21,8;193,9;"
+                          "Perceive;Characterise;not met;3,5;14,9;2,048;24;typed;663,6;0,61;;\r\n"),
+            std::string::npos)
       << european;
 }
 

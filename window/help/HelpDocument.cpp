@@ -10,6 +10,7 @@
 #include "help/ProgramInfo.h"
 #include "planning/DensityEditions.h"
 #include "planning/PixelDensity.h"
+#include "storage/BitrateEstimate.h"
 
 namespace tarvisk {
 
@@ -490,6 +491,81 @@ HelpSection sitePlan() {
       }};
 }
 
+HelpSection siteStorage() {
+  HelpTable sources{
+      "What each factor of the estimate rests on", {"Factor", "Figure, and what it rests on"}, {}};
+  for (const BitrateFactor& factor : bitrateFactors()) {
+    std::string basis(factor.basis);
+    if (!factor.cited) {
+      basis +=
+          " (an assumption: the original's title, publisher, address and date are not at "
+          "hand)";
+    }
+    sources.rows.push_back({std::string(factor.factor), std::string(factor.value) + ". " + basis});
+  }
+  return {
+      "Storage worked out",
+      {
+          HelpParagraph{
+              "Each placement records at a bitrate typed, measured or estimated. A typed bitrate "
+              "is used as it stands. A measured one is too, and it also rescales the estimate of "
+              "every placement with the same camera (the same catalogue model, or an own camera "
+              "of the same sensor and pixels) by the ratio of the measured bitrate to the "
+              "estimate at the measured camera's own settings."},
+          HelpParagraph{
+              "An estimate starts from what the planner knows: the camera's pixels across, the "
+              "rows its sensor's shape gives, and the task's frame rate (the same figure the "
+              "motion blur uses). The placement adds the codec (H.264, H.265 or MJPEG), the "
+              "scene (simple, typical or complex) and whether a smart codec is on. It gives a "
+              "low, a typical and a high figure; the storage uses the typical one, and the range "
+              "stands beside it in the table and the report. Makers' tables give 1080p H.264 "
+              "from 1.5 to 9 Mbit/s: the scene matters more than the codec, so choose it with "
+              "care, and measure a camera where you can."},
+          sources,
+          HelpParagraph{
+              "The storage is bitrate \u00f7 8 \u00d7 3600 \u00d7 hours a day \u00d7 retention "
+              "days, in GB (10\u2079 bytes) and TiB (2\u2074\u2070 bytes), rounded up."},
+      }};
+}
+
+HelpSection siteRecorder() {
+  return {"The site's details and its recorder",
+          {
+              HelpParagraph{
+                  "\"Site details\u2026\" in the site window's File menu sets the site's name, its "
+                  "client and address, its designer and the designer's company, the revision, the "
+                  "date issued (as 2027-01-04), notes, the retention in days and the recorder. The "
+                  "report's title page gives them all. Each change is one step of Undo."},
+              HelpParagraph{
+                  "The recorder holds disks as they are sold (TB, 10\u00b9\u00b2 bytes) joined by "
+                  "a RAID level, and may fill a share of them (the fill limit, 80 % unless you set "
+                  "another). Its usable capacity is data disks \u00d7 size \u00d7 fill limit; the "
+                  "site says how many days it keeps at the site's bitrate against the retention "
+                  "asked (\"keeps 34 days of the 30 asked\"), and its channels and incoming "
+                  "bandwidth against the site's cameras and total bitrate."},
+              HelpTable{"RAID levels",
+                        {"Level", "Disks", "Data disks"},
+                        {{"none", "1 or more", "all"},
+                         {"RAID 1", "exactly 2", "1"},
+                         {"RAID 5", "at least 3", "n \u2212 1"},
+                         {"RAID 6", "at least 4", "n \u2212 2"},
+                         {"RAID 10", "at least 4, even", "n \u00f7 2"}}},
+              HelpTable{"The bounds of the site's fields",
+                        {"Field", "Bounds"},
+                        {{"Retention", "1 to 3650 whole days"},
+                         {"Bitrate", "above 0, up to 1000 Mbit/s"},
+                         {"Recording", "above 0, up to 24 h a day"},
+                         {"Disks", "1 to 64"},
+                         {"Disk size", "above 0, up to 100 TB"},
+                         {"Fill limit", "above 0, up to 100 %"},
+                         {"Channels", "1 to 1024"},
+                         {"Incoming bandwidth", "above 0, up to 100000 Mbit/s"}}},
+              HelpParagraph{
+                  "A value outside its bounds, or one that is no number, is refused with a message "
+                  "and changes nothing; a comma or a point may stand before the decimals."},
+          }};
+}
+
 HelpSection screenReaders() {
   return {"Screen readers",
           {
@@ -657,8 +733,8 @@ HelpSection files() {
 HelpDocument helpDocument() {
   return {program::nameAndVersion(),
           {overview(), calculators(), catalogue(), typing(), keys(), density(), mountingPlanner(),
-           plannerTask(), sitePlan(), siteReports(), copying(), screenReaders(), messages(),
-           starting(), exitStatus(), environment(), files()}};
+           plannerTask(), sitePlan(), siteStorage(), siteRecorder(), siteReports(), copying(),
+           screenReaders(), messages(), starting(), exitStatus(), environment(), files()}};
 }
 
 }  // namespace tarvisk

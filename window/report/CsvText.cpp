@@ -50,7 +50,9 @@ std::string_view unguardedText(std::string_view cell) {
 std::string csvText(const CsvTable& table, CsvStyle style) {
   const bool european = style == CsvStyle::SemicolonDecimalComma;
   const char separator = european ? ';' : ',';
-  std::string out(european ? ByteOrderMark : std::string_view());
+  // Both variants start with the byte-order mark: without it a spreadsheet's default import
+  // takes the bytes for the system's 8-bit code page and garbles every letter beyond ASCII.
+  std::string out(ByteOrderMark);
   auto endLine = [&out] { out += "\r\n"; };
   for (std::size_t column = 0; column < table.header.size(); ++column) {
     if (column > 0) out += separator;

@@ -20,16 +20,17 @@ struct CsvTable {
 };
 
 enum class CsvStyle {
-  // RFC 4180: commas, the decimal point, no byte-order mark.
+  // RFC 4180: commas, the decimal point.
   Rfc4180,
   // As spreadsheets set to a European language read a file opened from disk: semicolons between
-  // cells, the decimal comma, and a UTF-8 byte-order mark, without which they take the bytes for
-  // the system's 8-bit code page.
+  // cells and the decimal comma.
   SemicolonDecimalComma,
 };
 
-// The table as UTF-8 text, every line ended by CR LF. A cell holding the separator, a quote or a
-// line break stands in quotes, with its quotes doubled. A text cell that starts as a formula does
+// The table as UTF-8 text after a byte-order mark (without which spreadsheets take the bytes for
+// the system's 8-bit code page), with no "sep=" line, every line ended by CR LF. A cell holding the
+// separator, a quote or a line break stands in quotes, with its quotes doubled. A text cell that
+// starts as a formula does
 // (= + - @, a tab, a carriage return) stands in quotes after an apostrophe, so that a spreadsheet
 // shows it as text and runs nothing; a number cell is written as it is, a minus and all. A text
 // that starts with an apostrophe gets one more, so that reading a table back (unguardedText)

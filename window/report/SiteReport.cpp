@@ -1,10 +1,12 @@
 #include "report/SiteReport.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
 #include "calculators/NumberText.h"
 #include "engine/MountingFigures.h"
+#include "site/SiteFields.h"
 
 namespace tarvisk {
 
@@ -21,6 +23,61 @@ CsvCell figureCell(const Figure& figure, std::size_t number = 0) {
   return {figure.text, Kind::Text};
 }
 
+// A numeric column holds a number or nothing: the figure's leading number ("19.3" of "19.3°",
+// "12.0" of "12.0 m"), or an empty cell whose words go to the row's notes, told with the heading.
+CsvCell numericCell(const Figure& figure, std::string_view heading, std::string& notes) {
+  if (figure.text == NoFigure || figure.text.empty()) return {};
+  if (!figure.numbers.empty()) return {figure.numbers[0].digits, Kind::Number};
+  if (!notes.empty()) notes += "; ";
+  notes += std::string(heading) + ": " + figure.text;
+  return {};
+}
+
+std::string recordingText(const Placement& placement) {
+  const Recording& recording = placement.recording;
+  std::string text = std::string(codecName(recording.codec)) + ", " +
+                     std::string(sceneName(recording.scene)) + " scene";
+  if (recording.codec != Codec::Mjpeg) {
+    text += recording.smartCodec ? ", smart codec" : ", no smart codec";
+  }
+  return text;
+}
+
+// "KT-B610 with KT-VZ31/8S × 2", one line a camera and lens, in the order they first appear.
+std::vector<std::string> equipmentLines(const Site& site) {
+  std::vector<std::pair<std::string, int>> counted;
+  for (const Placement& placement : site.placements) {
+    const PlanCamera& camera = placement.plan.camera;
+    std::string item = cameraWording(camera);
+    if (!camera.cameraModel.empty()) item += ", lens " + lensWording(camera);
+    const auto found = std::find_if(counted.begin(), counted.end(),
+                                    [&item](const auto& entry) { return entry.first == item; });
+    if (found == counted.end()) {
+      counted.emplace_back(item, 1);
+    } else {
+      ++found->second;
+    }
+  }
+  std::vector<std::string> lines;
+  for (const auto& [item, count] : counted) lines.push_back(item + " × " + std::to_string(count));
+  return lines;
+}
+
+// A text of several lines on one line of the title page.
+std::string oneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\n') c = ',';
+  }
+  std::string spaced;
+  for (char c : text) {
+    spaced += c;
+    if (c == ',') spaced += ' ';
+  }
+  // "Road,, " from a line ending in a comma reads once.
+  for (std::size_t at; (at = spaced.find(",, ")) != std::string::npos;) spaced.erase(at, 1);
+  return spaced;
+}
+
 CsvCell numberCell(double value) {
   return {numberText(value), Kind::Number};
 }
@@ -29,11 +86,8 @@ CsvCell textCell(std::string text) {
   return {std::move(text), Kind::Text};
 }
 
-std::string cameraModelText(const PlanCamera& camera) {
-  return camera.cameraModel.empty() ? "Own camera" : camera.cameraModel;
-}
-
 std::string meetingText(const SiteSummary& summary) {
+  if (summary.withTask == 0) return "no placement has a task";
   return std::to_string(summary.meetingTask) + " of " + std::to_string(summary.withTask) +
          " with a task";
 }
@@ -42,10 +96,11 @@ std::vector<std::string> summaryRow(const Placement& placement, const PlacementF
   const std::string task = taskText(placement, figures.task);
   const PlannerPlan& plan = placement.plan;
   return {placement.name,
-          cameraModelText(plan.camera),
-          plan.camera.lensModel,
+          cameraWording(plan.camera),
+          lensWording(plan.camera),
           numberText(plan.focalLength) + " mm",
           numberText(plan.cameraHeight) + " m",
+          figures.tilt().text,
           numberText(plan.targetHeight) + " m",
           numberText(plan.targetDistance) + " m",
           figures.density().text,
@@ -70,7 +125,8 @@ std::optional<ReportDocument> siteReport(const Site& site, std::string date,
                            "Camera",
                            "Lens",
                            "f",
-                           "Camera height",
+                           "Mounting height",
+                           "Tilt to set",
                            "Target height",
                            "Target distance",
                            "Density on the target",
@@ -87,8 +143,14 @@ std::optional<ReportDocument> siteReport(const Site& site, std::string date,
     PlacementPage page = placementPage(placement.name, planCameraText(placement.plan.camera),
                                        placement.plan, figures.plan);
     std::vector<ReportLine>& inputs = page.blocks[0].lines;
-    inputs.push_back({"Bitrate [Mbit/s]", numberText(placement.bitrate)});
+    inputs.push_back({"Bitrate", bitrateCellText(placement, figures)});
+    if (figures.estimate) {
+      inputs.push_back({"Estimated for", recordingText(placement) + " at " +
+                                             numberText(placement.plan.task.frameRate) +
+                                             " fps; its factors are assumptions (see the help)"});
+    }
     inputs.push_back({"Recording [h a day]", numberText(placement.hoursADay)});
+    if (!placement.notes.empty()) inputs.push_back({"Notes", oneLine(placement.notes)});
     std::vector<ReportLine>& results = page.blocks[1].lines;
     if (figures.task != TaskOutcome::NoTask) {
       results.push_back({"Task", taskText(placement, figures.task)});
@@ -104,12 +166,33 @@ std::optional<ReportDocument> siteReport(const Site& site, std::string date,
                    {"Meeting their task", meetingText(summary)},
                    {"Total bitrate", bitrateText(summary.bitrate)},
                    {"Total storage", storageText(summary.storageBytes)}};
-  report.titleLines = {{"Date", std::move(date)},
-                       {"Density levels", std::string(densityEdition(site.edition).name)},
-                       {"Cameras", std::to_string(summary.cameras)},
-                       {"Meeting their task", meetingText(summary)},
-                       {"Retention", std::to_string(site.retentionDays) + " days"},
-                       {"Total storage", storageText(summary.storageBytes)}};
+  const SiteDetails& details = site.details;
+  std::vector<ReportLine>& title = report.titleLines;
+  const auto given = [&title](std::string label, std::string text) {
+    if (!text.empty()) title.push_back({std::move(label), std::move(text)});
+  };
+  given("Client", details.client);
+  given("Address", oneLine(details.address));
+  std::string designer = details.designer;
+  if (!details.company.empty()) designer += (designer.empty() ? "" : ", ") + details.company;
+  given("Designed by", designer);
+  given("Revision", details.revision);
+  given("Date issued", details.dateIssued);
+  title.push_back({"Date", std::move(date)});
+  title.push_back({"Density levels", std::string(densityEdition(site.edition).name)});
+  title.push_back({"Cameras", std::to_string(summary.cameras)});
+  title.push_back({"Meeting their task", meetingText(summary)});
+  title.push_back({"Retention", std::to_string(site.retentionDays) + " days"});
+  title.push_back({"Total bitrate", bitrateText(summary.bitrate)});
+  title.push_back({"Total storage", storageText(summary.storageBytes)});
+  title.push_back({"Recorder", site.recorder
+                                   ? recorderSummary(*site.recorder, summary, site.retentionDays)
+                                   : std::string("none planned")});
+  const std::vector<std::string> equipment = equipmentLines(site);
+  for (std::size_t i = 0; i < equipment.size(); ++i) {
+    title.push_back({i == 0 ? "Equipment" : "", equipment[i]});
+  }
+  given("Notes", oneLine(details.notes));
   return report;
 }
 
@@ -129,7 +212,7 @@ std::optional<CsvTable> siteCsvTable(const Site& site, const WorkProgress& progr
                   "Camera height [m]",
                   "Target height [m]",
                   "Target distance [m]",
-                  "Tilt below the horizontal [deg]",
+                  "Tilt to set below the horizontal [deg]",
                   "Density on the target [px/m]",
                   "Level reached",
                   "Task",
@@ -138,17 +221,21 @@ std::optional<CsvTable> siteCsvTable(const Site& site, const WorkProgress& progr
                   "Far edge at target height [m]",
                   "Bitrate [Mbit/s]",
                   "Recording [h a day]",
+                  "Bitrate source",
                   "Storage [GB]",
-                  "Storage [TiB]"};
+                  "Storage [TiB]",
+                  "Notes on the figures",
+                  "Notes"};
   for (const Placement& placement : site.placements) {
     if (progress.stopped()) return std::nullopt;
     const PlacementFigures figures = figuresOf(site, placement);
     const PlannerPlan& plan = placement.plan;
     const Figure storage = storageFigure(figures.storageBytes);
+    std::string figureNotes;
     table.rows.push_back({
         textCell(placement.name),
-        textCell(cameraModelText(plan.camera)),
-        textCell(plan.camera.lensModel),
+        textCell(cameraWording(plan.camera)),
+        textCell(lensWording(plan.camera)),
         numberCell(plan.camera.sensorWidth),
         numberCell(plan.camera.sensorHeight),
         numberCell(plan.camera.pixels),
@@ -156,20 +243,24 @@ std::optional<CsvTable> siteCsvTable(const Site& site, const WorkProgress& progr
         numberCell(plan.cameraHeight),
         numberCell(plan.targetHeight),
         numberCell(plan.targetDistance),
-        plan.tilt ? numberCell(*plan.tilt) : CsvCell{},
-        figureCell(figures.density()),
+        numericCell(figures.tilt(), "Tilt", figureNotes),
+        numericCell(figures.density(), "Density", figureNotes),
         figureCell(figures.level()),
         textCell(placement.plan.task.levelToMeet),
         textCell(figures.task == TaskOutcome::NoTask ? ""
                  : figures.task == TaskOutcome::Met  ? "met"
                                                      : "not met"),
-        figureCell(figures.blindZone()),
-        figureCell(figures.farEdge()),
-        numberCell(placement.bitrate),
+        numericCell(figures.blindZone(), "Blind zone", figureNotes),
+        numericCell(figures.farEdge(), "Far edge", figureNotes),
+        numberCell(figures.bitrate),
         numberCell(placement.hoursADay),
+        textCell(std::string(bitrateSourceName(placement.recording.source))),
         figureCell(storage, 0),
         figureCell(storage, 1),
+        CsvCell{},
+        textCell(placement.notes),
     });
+    table.rows.back()[table.rows.back().size() - 2] = textCell(std::move(figureNotes));
     progress.step(table.rows.size(), site.placements.size());
   }
   return table;

@@ -90,8 +90,11 @@ PlacementBitrate placementBitrate(const Site& site, const Placement& placement) 
 }
 
 std::string bitrateCellText(const Placement& placement, const PlacementFigures& figures) {
-  std::string text = fixed(figures.bitrate, 1) + " Mbit/s " +
-                     std::string(bitrateSourceName(placement.recording.source));
+  // A typed bitrate reads as typed; an estimate to 0.1 Mbit/s, as near as it can say.
+  const std::string value =
+      figures.estimate ? fixed(figures.bitrate, 1) : numberText(placement.bitrate);
+  std::string text =
+      value + " Mbit/s " + std::string(bitrateSourceName(placement.recording.source));
   if (figures.estimate) {
     text += " (" + fixed(figures.estimate->low, 1) + " to " + fixed(figures.estimate->high, 1) +
             (figures.rescaled ? ", after the measured camera)" : ")");
@@ -119,6 +122,17 @@ std::string taskText(const Placement& placement, TaskOutcome outcome) {
     case TaskOutcome::NotMet: return placement.plan.task.levelToMeet + ": not met ✗";
   }
   return {};
+}
+
+std::string cameraWording(const PlanCamera& camera) {
+  if (camera.cameraModel.empty()) return "Own camera " + planCameraText(camera);
+  return camera.cameraModel;
+}
+
+std::string lensWording(const PlanCamera& camera) {
+  if (camera.cameraModel.empty()) return "Own lens";
+  if (!camera.lensModel.empty()) return camera.lensModel;
+  return lensRangeOf(camera) ? "Built-in" : "No lens chosen";
 }
 
 std::string recorderSummary(const Recorder& recorder, const SiteSummary& summary,

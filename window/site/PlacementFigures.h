@@ -25,6 +25,7 @@ struct PlacementFigures {
   double storageBytes = 0;
 
   const Figure& density() const { return plan[MountingFigure::Density]; }
+  const Figure& tilt() const { return plan[MountingFigure::Tilt]; }  // the tilt to set
   const Figure& level() const { return plan[MountingFigure::Level]; }
   const Figure& blindZone() const { return plan[MountingFigure::NearEdge]; }
   const Figure& farEdge() const { return plan[MountingFigure::FarEdge]; }
@@ -73,6 +74,12 @@ SiteSummary summaryOf(const Site& site, const std::vector<PlacementFigures>& fig
 // 16.1 of 160 Mbit/s incoming", each part saying "too few" where the site asks for more.
 std::string recorderSummary(const Recorder& recorder, const SiteSummary& summary,
                             int retentionDays);
+
+// One wording of a placement's camera and lens for the table, the report and the CSV: a catalogue
+// camera by its model, an own camera as "Own camera 5.6 × 3.15 mm, 1920 px"; the lens by its
+// model, "Built-in", "No lens chosen", or "Own lens" for an own camera.
+std::string cameraWording(const PlanCamera& camera);
+std::string lensWording(const PlanCamera& camera);
 
 // "Identify: met ✓", "Identify: not met ✗"; empty without a task.
 std::string taskText(const Placement& placement, TaskOutcome outcome);

@@ -17,17 +17,6 @@ namespace {
 
 constexpr std::string_view NewPlacementName = "Placement";
 
-std::string lensText(const PlanCamera& camera) {
-  if (camera.cameraModel.empty()) return "own camera";
-  if (!camera.lensModel.empty()) return camera.lensModel;
-  return lensRangeOf(camera) ? "built-in" : "none";
-}
-
-std::string cameraText(const PlanCamera& camera) {
-  if (camera.cameraModel.empty()) return planCameraText(camera);
-  return camera.cameraModel;
-}
-
 SiteCell metres(double value) {
   return {numberText(value) + " m", value};
 }
@@ -118,8 +107,8 @@ SiteCell SitePlan::cell(std::size_t row, SiteColumn column) const {
   const PlannerPlan& plan = placement.plan;
   switch (column) {
     case SiteColumn::Name: return {placement.name, std::nullopt};
-    case SiteColumn::Camera: return {cameraText(plan.camera), std::nullopt};
-    case SiteColumn::Lens: return {lensText(plan.camera), std::nullopt};
+    case SiteColumn::Camera: return {cameraWording(plan.camera), std::nullopt};
+    case SiteColumn::Lens: return {lensWording(plan.camera), std::nullopt};
     case SiteColumn::FocalLength: return {numberText(plan.focalLength), plan.focalLength};
     case SiteColumn::CameraHeight: return metres(plan.cameraHeight);
     case SiteColumn::TargetHeight: return metres(plan.targetHeight);
