@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Catalogue.h"
 #include "OpenedPlanner.h"
+#include "drawing/Footprint.h"
 #include "engine/PlanFigures.h"
+#include "optics/LensOnDrawing.h"
 #include "optics/PlanProjection.h"
 #include "site/SiteFile.h"
 
@@ -278,6 +283,37 @@ TEST_F(LensPlannerTest, APlacementsFisheyeOpensWithItsRings) {
   EXPECT_EQ(planner->LblLevelStretch[3].caption(), "within 5.6 m of the point below");
   planner->closePlan();
   EXPECT_EQ(planner->Lens.CboProjection.index(), 0u);
+}
+
+}  // namespace
+}  // namespace tarvisk
+
+namespace tarvisk {
+namespace {
+
+TEST(LensDrawingTest, ACeilingFisheyesRingsStandAroundItOnTheDrawing) {
+  // The ceiling fisheye of the figures' test, placed 10 m right and 20 m down the plan, looking
+  // to the plan's right: its rings lie around the point below it with the radii worked there.
+  const std::optional<LocalFootprint> local =
+      localFootprint(ceilingFisheyePlan(), DensityStandard::En2015);
+  ASSERT_TRUE(local);
+  const DrawingPosition position{0, 10, 20, 90, {}};
+  const std::vector<RingOnDrawing> rings = ringsOnDrawing(*local, position);
+  const std::vector<double> radii{1.1136, 5.6533, 12.443, 31.859, 63.930};
+  ASSERT_EQ(rings.size(), radii.size());
+  for (std::size_t i = 0; i < rings.size(); ++i) {
+    SCOPED_TRACE(rings[i].level->name);
+    EXPECT_NEAR(rings[i].radius, radii[i], 1e-3);
+    const std::size_t n = rings[i].points.size();
+    ASSERT_GE(n, 8u);
+    for (const DrawingPoint& point : rings[i].points) {
+      EXPECT_NEAR(std::hypot(point.x - 10, point.y - 20), rings[i].radius, 1e-9);
+    }
+    // Each straight piece strays from the circle by its sagitta, at most 1 mm.
+    EXPECT_LE(rings[i].radius * (1 - std::cos(std::numbers::pi / static_cast<double>(n))), 0.001);
+  }
+  // The view's outline runs through the bowed sides' points, not four corners.
+  EXPECT_GT(outlineOnDrawing(*local, position).size(), 4u);
 }
 
 }  // namespace

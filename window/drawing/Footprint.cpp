@@ -37,6 +37,10 @@ std::optional<LocalFootprint> localFootprint(const PlannerPlan& plan, DensitySta
   for (DensityBand& band : local.bands) band.to = std::min(band.to, local.endAlong);
   std::erase_if(local.bands, [](const DensityBand& band) { return !(band.to > band.from); });
   local.poleAside = footprintHalfWidth(*figures.mounting, *figures.view, 0);
+  for (const FootprintPoint& point : footprint.side) {
+    if (point.along <= local.endAlong) local.side.push_back(point);
+  }
+  local.rings = footprint.rings;
   return local;
 }
 

@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "engine/PlannerPlan.h"
+#include "optics/LensFigures.h"
 #include "planning/DensityEditions.h"
 #include "planning/MountingGeometry.h"
+#include "planning/ViewFootprint.h"
 #include "site/Site.h"
 
 namespace tarvisk {
@@ -37,6 +39,10 @@ struct LocalFootprint {
   bool toFarEdge = false;
   std::vector<DensityBand> bands;  // the highest level first, none beyond endAlong
   const DensityEdition* edition = nullptr;
+  // Through a lens of a known projection: the bowed side's points up to endAlong, and a ceiling
+  // fisheye's level rings (optics/LensOnDrawing.h places both on the plan).
+  std::vector<FootprintPoint> side;
+  std::vector<LevelRing> rings;
 };
 
 // None for a plan the geometry cannot answer (the target not below the camera).
