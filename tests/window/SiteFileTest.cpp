@@ -359,14 +359,10 @@ INSTANTIATE_TEST_SUITE_P(
             "ZeroWhereThePlannerRefusesIt",
             replaced(Good, "\"camera_height_m\": 4", "\"camera_height_m\": 0"),
             "Placement \"Gate\": camera_height_m is 0; the camera height must be above 0 m."},
-        BadFileCase{"MoreThanThePlannersBoxHolds",
-                    replaced(Good, "\"focal_length_mm\": 4", "\"focal_length_mm\": 4.123456"),
-                    "Placement \"Gate\": focal_length_mm is 4.123456, which the planner's box "
-                    "cannot hold."},
         BadFileCase{"Negative",
                     replaced(Good, "\"target_height_m\": 1.6", "\"target_height_m\": -1"),
-                    "Placement \"Gate\": target_height_m is -1, which the planner's box cannot "
-                    "hold."},
+                    "Placement \"Gate\": target_height_m is -1; the target height must be 0 to "
+                    "100 m."},
         BadFileCase{"TiltAboveNinety", fileWith(", \"tilt_deg\": 91"),
                     "Placement \"Gate\": tilt_deg is 91; the tilt must be 0 to 90°."},
         BadFileCase{"LevelOfAnotherEdition", fileWith(", \"level_to_meet\": \"Identify\""),

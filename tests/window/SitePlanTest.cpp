@@ -246,3 +246,45 @@ TEST_F(SitePlanTest, TheRecorderSaysTheDaysItKeepsAgainstThoseAsked) {
 
 }  // namespace
 }  // namespace tarvisk
+
+namespace tarvisk {
+namespace {
+
+// A value with more digits than a box holds, as a script writes it, stays whole: the file opens,
+// the planner's box shows it to its length, and until that box is edited the plan, its figures
+// and the saved file keep the value itself.
+TEST_F(SitePlanTest, ValuesLongerThanABoxOpenSaveAndReopenWhole) {
+  Site scripted;
+  scripted.name = "Scripted";
+  Placement door;
+  door.name = "Door";
+  door.plan.cameraHeight = 12.34567;
+  door.plan.targetDistance = 3.3333333333333335;
+  scripted.placements.push_back(door);
+  ASSERT_EQ(site->open(writeSite(scripted), "/tmp/scripted.tarvisk"), std::nullopt);
+  const PlannerPlan& opened = site->site().placements[0].plan;
+  EXPECT_EQ(opened.cameraHeight, 12.34567);
+  EXPECT_EQ(opened.targetDistance, 3.3333333333333335);
+
+  site->openPlacement(0);
+  EXPECT_EQ(planner->TxtCameraHeight.text(), "12.3456");
+  EXPECT_EQ(planner->TxtTargetDistance.text(), "3.33333");
+  EXPECT_EQ(planner->plan(), opened);
+  EXPECT_EQ(planner->LblStatus.caption(), "");
+  EXPECT_EQ(site->cell(0, SiteColumn::Density).text,
+            figuresOf(site->site(), site->site().placements[0]).density().text);
+  site->closePlacement();
+  EXPECT_FALSE(site->modified());
+  const SiteReading reread = readSite(site->fileBytes());
+  ASSERT_TRUE(reread.site);
+  EXPECT_EQ(reread.site->placements[0].plan, scripted.placements[0].plan);
+
+  // An edit of one box takes what it holds; the others keep their values.
+  site->openPlacement(0);
+  planner->TxtCameraHeight.setText("7.5");
+  EXPECT_EQ(site->site().placements[0].plan.cameraHeight, 7.5);
+  EXPECT_EQ(site->site().placements[0].plan.targetDistance, 3.3333333333333335);
+}
+
+}  // namespace
+}  // namespace tarvisk

@@ -145,17 +145,34 @@ void MountingPlanner::openPlan(const PlannerPlan& plan, std::string name) {
   follows_ = Follows::Plan;
   planName_ = std::move(name);
   plan_ = plan;
+  shownValues_.clear();
   openedCamera_ = plan.camera;
   OptCameraSource[ChosenCamera].setEnabled(false);
   showPlanCamera(true);
   OptCameraSource.click(PlacementCamera);
-  TxtFocalLength.setText(numberText(plan.focalLength));
-  TxtCameraHeight.setText(numberText(plan.cameraHeight));
-  TxtTargetHeight.setText(numberText(plan.targetHeight));
-  TxtTargetDistance.setText(numberText(plan.targetDistance));
-  TxtTilt.setText(plan.tilt ? numberText(*plan.tilt) : std::string());
+  showValue(TxtFocalLength, plan.focalLength);
+  showValue(TxtCameraHeight, plan.cameraHeight);
+  showValue(TxtTargetHeight, plan.targetHeight);
+  showValue(TxtTargetDistance, plan.targetDistance);
+  showValue(TxtTilt, plan.tilt);
   OptAim.click(plan.tilt ? TypedTilt : AxisOnTarget);
   showTaskPlan(plan.task);
+}
+
+// A plan's value goes into its box as far as the box holds it ("3.33333" of 3.3333333333333335);
+// the plan keeps the value itself until that box is edited.
+void MountingPlanner::showValue(PlannerEntry& box, std::optional<double> value) {
+  std::string text = value ? numberText(*value).substr(0, PlannerEntry::MaxLength) : std::string();
+  box.setText(text);
+  std::erase_if(shownValues_, [&box](const auto& shown) { return shown.first == &box; });
+  shownValues_.emplace_back(&box, std::move(text));
+}
+
+bool MountingPlanner::showsPlanValue(const PlannerEntry& box) const {
+  if (follows_ != Follows::Plan) return false;
+  return std::any_of(shownValues_.begin(), shownValues_.end(), [&box](const auto& shown) {
+    return shown.first == &box && shown.second == box.text();
+  });
 }
 
 void MountingPlanner::showTaskPlan(const TaskPlan& task) {
@@ -169,17 +186,17 @@ void MountingPlanner::showTaskPlan(const TaskPlan& task) {
   inputs.CboLevelToMeet.setItems(
       inputs.CboLevelToMeet.items(),
       level == levels.end() ? 0 : static_cast<std::size_t>(level - levels.begin()) + 1);
-  inputs.TxtViewStart.setText(task.viewStart ? numberText(*task.viewStart) : std::string());
-  inputs.TxtPersonHeight.setText(numberText(task.personHeight));
+  showValue(inputs.TxtViewStart, task.viewStart);
+  showValue(inputs.TxtPersonHeight, task.personHeight);
   inputs.CboSpeedChoice.setItems(inputs.CboSpeedChoice.items(), 0);
   inputs.CboSpeedUnit.setItems(inputs.CboSpeedUnit.items(), task.speedInKilometresPerHour
                                                                 ? KilometresPerHourUnit
                                                                 : MetresPerSecond);
-  inputs.TxtSpeed.setText(numberText(task.speed));
-  inputs.TxtShutter.setText(numberText(task.shutter));
-  inputs.TxtFrameRate.setText(numberText(task.frameRate));
-  inputs.TxtBlurLimit.setText(numberText(task.blurLimit));
-  inputs.TxtOffset.setText(numberText(task.offset));
+  showValue(inputs.TxtSpeed, task.speed);
+  showValue(inputs.TxtShutter, task.shutter);
+  showValue(inputs.TxtFrameRate, task.frameRate);
+  showValue(inputs.TxtBlurLimit, task.blurLimit);
+  showValue(inputs.TxtOffset, task.offset);
 }
 
 void MountingPlanner::closePlan() {
@@ -256,8 +273,8 @@ void MountingPlanner::showCamera() {
     box->setEnabled(!chosen && !placement);
   }
   if (placement) {
-    TxtSensorWidth.setText(numberText(openedCamera_.sensorWidth));
-    TxtSensorHeight.setText(numberText(openedCamera_.sensorHeight));
+    showValue(TxtSensorWidth, openedCamera_.sensorWidth);
+    showValue(TxtSensorHeight, openedCamera_.sensorHeight);
     TxtPixels.setText(std::to_string(openedCamera_.pixels));
   } else if (chosen) {
     TxtSensorWidth.setText(numberText(chosen_->camera.sensorWidth));
@@ -308,8 +325,9 @@ void MountingPlanner::recalculate() {
 
 MountingPlanner::PlanReading MountingPlanner::readPlan(PlannerPlan plan) const {
   std::vector<InputFault> unread;
-  auto take = [&unread](const PlannerEntry& box, const InputBound& bound, PlanInput input,
-                        double& value) {
+  auto take = [this, &unread](const PlannerEntry& box, const InputBound& bound, PlanInput input,
+                              double& value) {
+    if (showsPlanValue(box)) return;
     const BoxReading reading = readBox(box.text(), bound);
     if (reading.value) {
       value = *reading.value;
@@ -357,7 +375,9 @@ MountingPlanner::PlanReading MountingPlanner::readPlan(PlannerPlan plan) const {
   }
   take(inputs.TxtPersonHeight, PersonHeightBound, PlanInput::PersonHeight, task.personHeight);
   const bool kilometresPerHour = inputs.CboSpeedUnit.index() == KilometresPerHourUnit;
-  if (const BoxReading speed = readBox(inputs.TxtSpeed.text(), SpeedBound); !speed.value) {
+  if (showsPlanValue(inputs.TxtSpeed) && kilometresPerHour == task.speedInKilometresPerHour) {
+    // The speed as the plan holds it.
+  } else if (const BoxReading speed = readBox(inputs.TxtSpeed.text(), SpeedBound); !speed.value) {
     unread.push_back({PlanInput::Speed, speed.fault});
   } else if (*speed.value * (kilometresPerHour ? KilometresPerHour : 1) > MostMetresPerSecond) {
     unread.push_back({PlanInput::Speed, SpeedBound.tooLarge});

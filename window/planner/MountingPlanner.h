@@ -30,15 +30,15 @@
 #include "controls/Buttons.h"
 #include "controls/Label.h"
 #include "engine/PlanFigures.h"
+#include "engine/PlanInputs.h"
 #include "engine/PlannerPlan.h"
 #include "engine/PlannerStatus.h"
-#include "sheet/SheetText.h"
 #include "optics/LensInputs.h"
-#include "engine/PlanInputs.h"
 #include "planner/PlannerEntry.h"
 #include "planner/PlannerTask.h"
 #include "planner/WindowChoice.h"
 #include "planning/MountingGeometry.h"
+#include "sheet/SheetText.h"
 #include "tips/DensityChoice.h"
 
 namespace tarvisk {
@@ -103,13 +103,20 @@ class MountingPlanner {
       OptionButton("OptCameraSource(2)", "Placement's camera"),
   }};
   Label LblChosenCamera{"LblChosenCamera", ""};
-  PlannerEntry TxtSensorWidth{"TxtSensorWidth", std::string(inputCaption(PlanInput::SensorWidth)), EntryKind::Decimal};
-  PlannerEntry TxtSensorHeight{"TxtSensorHeight", std::string(inputCaption(PlanInput::SensorHeight)), EntryKind::Decimal};
-  PlannerEntry TxtPixels{"TxtPixels", std::string(inputCaption(PlanInput::Pixels)), EntryKind::WholeNumber};
-  PlannerEntry TxtFocalLength{"TxtFocalLength", std::string(inputCaption(PlanInput::FocalLength)), EntryKind::Decimal};
-  PlannerEntry TxtCameraHeight{"TxtCameraHeight", std::string(inputCaption(PlanInput::CameraHeight)), EntryKind::Decimal};
-  PlannerEntry TxtTargetHeight{"TxtTargetHeight", std::string(inputCaption(PlanInput::TargetHeight)), EntryKind::Decimal};
-  PlannerEntry TxtTargetDistance{"TxtTargetDistance", std::string(inputCaption(PlanInput::TargetDistance)),
+  PlannerEntry TxtSensorWidth{"TxtSensorWidth", std::string(inputCaption(PlanInput::SensorWidth)),
+                              EntryKind::Decimal};
+  PlannerEntry TxtSensorHeight{
+      "TxtSensorHeight", std::string(inputCaption(PlanInput::SensorHeight)), EntryKind::Decimal};
+  PlannerEntry TxtPixels{"TxtPixels", std::string(inputCaption(PlanInput::Pixels)),
+                         EntryKind::WholeNumber};
+  PlannerEntry TxtFocalLength{"TxtFocalLength", std::string(inputCaption(PlanInput::FocalLength)),
+                              EntryKind::Decimal};
+  PlannerEntry TxtCameraHeight{
+      "TxtCameraHeight", std::string(inputCaption(PlanInput::CameraHeight)), EntryKind::Decimal};
+  PlannerEntry TxtTargetHeight{
+      "TxtTargetHeight", std::string(inputCaption(PlanInput::TargetHeight)), EntryKind::Decimal};
+  PlannerEntry TxtTargetDistance{"TxtTargetDistance",
+                                 std::string(inputCaption(PlanInput::TargetDistance)),
                                  EntryKind::Decimal};
   OptionGroup<2> OptAim{{
       OptionButton("OptAim(0)", std::string(AxisOnTargetCaption)),
@@ -203,6 +210,9 @@ class MountingPlanner {
   PlanReading readPlan(PlannerPlan base) const;
   void showFigures();
   void showTaskPlan(const TaskPlan& task);
+  void showValue(PlannerEntry& box, std::optional<double> value);
+  // Whether the box still shows the open plan's value as it was put in.
+  bool showsPlanValue(const PlannerEntry& box) const;
   void showPlanCamera(bool offered);
   // The range of the lens the focal length must come from; none for an own camera.
   std::optional<FocalRange> lensRange() const;
@@ -223,6 +233,7 @@ class MountingPlanner {
   std::string planName_;
   PlanCamera openedCamera_;
   PlannerPlan plan_;
+  std::vector<std::pair<const PlannerEntry*, std::string>> shownValues_;
 };
 
 }  // namespace tarvisk

@@ -232,18 +232,22 @@ class ObjectReader {
     return value.get<std::int64_t>();
   }
 
-  // A planner input: it must be a text the planner's box holds and the planner takes.
+  // A planner input: a value the planner takes, within its bounds, kept as the file holds it
+  // however many digits it has.
   std::optional<double> plannerValue(const Json& value, const char* key, const InputBound& bound,
                                      EntryKind kind) {
+    const double number = kind == EntryKind::WholeNumber
+                              ? static_cast<double>(wholeNumber(value))
+                              : value.get<double>();
     const std::string shown = kind == EntryKind::WholeNumber ? std::to_string(wholeNumber(value))
-                                                             : numberText(value.get<double>());
-    if (!PlannerEntry("", "", kind).admits(shown)) {
-      fail(std::string(key) + " is " + shown + ", which the planner's box cannot hold");
+                                                             : numberText(number);
+    const bool aboveLowest = bound.lowestAllowed ? number >= bound.lowest : number > bound.lowest;
+    if (!aboveLowest || number > bound.highest) {
+      fail(std::string(key) + " is " + shown + "; " +
+           lowerFirst(aboveLowest ? bound.tooLarge : bound.tooSmall));
       return std::nullopt;
     }
-    const BoxReading reading = readBox(shown, bound);
-    if (!reading.value) fail(std::string(key) + " is " + shown + "; " + lowerFirst(reading.fault));
-    return reading.value;
+    return number;
   }
 
   // A reader of an object inside this one, told as this one is.
