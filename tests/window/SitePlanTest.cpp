@@ -288,3 +288,50 @@ TEST_F(SitePlanTest, ValuesLongerThanABoxOpenSaveAndReopenWhole) {
 
 }  // namespace
 }  // namespace tarvisk
+
+namespace tarvisk {
+namespace {
+
+// Every change is one step of one history: a rename, then typing a height in the planner on the
+// open placement, are two steps, the typing merged into one; Undo takes back the edit alone and
+// shows the placement in the planner as it was.
+TEST_F(SitePlanTest, UndoAfterARenameAndAPlannerEditUndoesTheEditAlone) {
+  site->add();
+  ASSERT_EQ(site->rename(0, "Gate"), std::nullopt);
+  EXPECT_EQ(site->undoName(), "Rename Gate");
+  site->openPlacement(0);
+  for (const char* typed : {"7", "7.", "7.5"}) planner->TxtCameraHeight.setText(typed);
+  EXPECT_EQ(site->site().placements[0].plan.cameraHeight, 7.5);
+  EXPECT_EQ(site->undoName(), "Edit Gate: camera height");
+
+  site->undo();
+  EXPECT_EQ(names(), std::vector<std::string>{"Gate"});
+  EXPECT_EQ(site->site().placements[0].plan.cameraHeight, 4.0);
+  EXPECT_EQ(site->openRow(), std::optional<std::size_t>(0));
+  EXPECT_EQ(planner->planName(), "Gate");
+  EXPECT_EQ(planner->plan().cameraHeight, 4.0);
+  EXPECT_EQ(site->undoName(), "Rename Gate");
+  EXPECT_EQ(site->redoName(), "Edit Gate: camera height");
+
+  // Undoing the rename takes the open name away: the placement closes in the planner.
+  site->undo();
+  EXPECT_EQ(names(), std::vector<std::string>{"Placement"});
+  EXPECT_EQ(site->openRow(), std::nullopt);
+  site->redo();
+  site->redo();
+  EXPECT_EQ(names(), std::vector<std::string>{"Gate"});
+  EXPECT_EQ(site->site().placements[0].plan.cameraHeight, 7.5);
+
+  // Another box is another step; a step taken after an undo is never merged into an old one.
+  site->openPlacement(0);
+  planner->TxtTargetHeight.setText("1");
+  EXPECT_EQ(site->undoName(), "Edit Gate: target height");
+  site->undo();
+  planner->TxtTargetHeight.setText("1.2");
+  site->undo();
+  EXPECT_EQ(site->site().placements[0].plan.targetHeight, 1.6);
+  EXPECT_EQ(site->site().placements[0].plan.cameraHeight, 7.5);
+}
+
+}  // namespace
+}  // namespace tarvisk

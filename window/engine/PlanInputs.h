@@ -45,4 +45,8 @@ inline constexpr std::string_view KilometresPerHourCaption = "km/h";
 // An input's value as a plan holds it, in full: "12.34567"; empty for a view start not asked for.
 std::string inputText(const PlannerPlan& plan, PlanInput input);
 
+// What one edit of a plan changed, as a step's name says it: "camera height"; "plan" when more
+// than one input changed, or none.
+std::string_view changedInput(const PlannerPlan& before, const PlannerPlan& after);
+
 }  // namespace tarvisk

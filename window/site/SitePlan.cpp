@@ -1,5 +1,7 @@
 #include "site/SitePlan.h"
 
+#include "engine/PlanInputs.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -135,7 +137,7 @@ std::size_t SitePlan::add() {
   placement.number = nextNumber(site_);
   placement.plan = planner_.planName().empty() ? planner_.currentPlan() : planner_.plan();
   site_.placements.push_back(std::move(placement));
-  change(std::move(before));
+  change(std::move(before), std::nullopt, "Add " + site_.placements.back().name);
   return site_.placements.size() - 1;
 }
 
@@ -147,7 +149,7 @@ std::size_t SitePlan::duplicate(std::size_t row) {
   copy.name = next.name;
   copy.number = nextNumber(site_);
   site_.placements.insert(site_.placements.begin() + static_cast<std::ptrdiff_t>(next.row), copy);
-  change(std::move(before));
+  change(std::move(before), std::nullopt, "Duplicate " + copy.name);
   return next.row;
 }
 
@@ -167,7 +169,7 @@ std::optional<std::string> SitePlan::rename(std::size_t row, std::string_view na
   const bool open = placement.name == openName_;
   placement.name = std::string(name);
   if (open) openName_ = placement.name;
-  change(std::move(before));
+  change(std::move(before), std::nullopt, "Rename " + placement.name);
   if (open) planner_.openPlan(placement.plan, placement.name);
   return std::nullopt;
 }
@@ -175,8 +177,9 @@ std::optional<std::string> SitePlan::rename(std::size_t row, std::string_view na
 void SitePlan::remove(std::size_t row) {
   if (row >= site_.placements.size()) return;
   Site before = site_;
+  const std::string removed = site_.placements[row].name;
   site_.placements.erase(site_.placements.begin() + static_cast<std::ptrdiff_t>(row));
-  change(std::move(before));
+  change(std::move(before), std::nullopt, "Remove " + removed);
 }
 
 void SitePlan::move(std::size_t row, std::size_t to) {
@@ -187,7 +190,7 @@ void SitePlan::move(std::size_t row, std::size_t to) {
   site_.placements.erase(site_.placements.begin() + static_cast<std::ptrdiff_t>(row));
   site_.placements.insert(site_.placements.begin() + static_cast<std::ptrdiff_t>(to),
                           std::move(moving));
-  change(std::move(before));
+  change(std::move(before), std::nullopt, "Move " + site_.placements[to].name);
 }
 
 void SitePlan::place(std::size_t row, std::optional<DrawingPosition> position) {
@@ -207,23 +210,32 @@ void SitePlan::changeFloors(std::vector<Floor> floors) {
       placement.position.reset();
     }
   }
-  change(std::move(before));
+  change(std::move(before), std::nullopt, std::string("Edit the floors"));
 }
 
 void SitePlan::undo() {
   if (undo_.empty()) return;
-  redo_.push_back(site_);
-  Site site = std::move(undo_.back());
+  redo_.push_back({undo_.back().name, site_});
+  Site site = std::move(undo_.back().site);
   undo_.pop_back();
+  mergingEdit_.clear();
   restore(std::move(site));
 }
 
 void SitePlan::redo() {
   if (redo_.empty()) return;
-  undo_.push_back(site_);
-  Site site = std::move(redo_.back());
+  undo_.push_back({redo_.back().name, site_});
+  Site site = std::move(redo_.back().site);
   redo_.pop_back();
+  mergingEdit_.clear();
   restore(std::move(site));
+}
+
+void SitePlan::apply(std::string name, const std::function<void(Site&)>& edit) {
+  Site before = site_;
+  edit(site_);
+  if (site_ == before) return;
+  change(std::move(before), std::nullopt, std::move(name));
 }
 
 SiteEntry SitePlan::siteEntry() const {
@@ -290,7 +302,7 @@ std::optional<std::string> SitePlan::setSite(const SiteEntry& entry) {
   if (changed == site_) return std::nullopt;
   Site before = std::move(site_);
   site_ = std::move(changed);
-  change(std::move(before));
+  change(std::move(before), std::nullopt, std::string("Edit the site"));
   return std::nullopt;
 }
 
@@ -325,7 +337,7 @@ std::optional<std::string> SitePlan::setRecording(std::size_t row, const Recordi
   if (changed == site_.placements[row]) return std::nullopt;
   Site before = site_;
   site_.placements[row] = std::move(changed);
-  change(std::move(before));
+  change(std::move(before), std::nullopt, "Edit " + site_.placements[row].name + ": recording");
   return std::nullopt;
 }
 
@@ -391,6 +403,7 @@ void SitePlan::startNew() {
   path_.clear();
   undo_.clear();
   redo_.clear();
+  mergingEdit_.clear();
   modified_ = false;
   recalculate();
   notify();
@@ -405,6 +418,7 @@ std::optional<std::string> SitePlan::open(std::string_view bytes, std::string pa
   path_ = std::move(path);
   undo_.clear();
   redo_.clear();
+  mergingEdit_.clear();
   modified_ = false;
   choosingEdition_ = true;
   densityChoice_.choose(site_.edition);
@@ -429,9 +443,10 @@ void SitePlan::saved(std::string path) {
   notify();
 }
 
-void SitePlan::change(Site before, std::optional<std::size_t> row) {
-  undo_.push_back(std::move(before));
+void SitePlan::change(Site before, std::optional<std::size_t> row, std::string name) {
+  undo_.push_back({std::move(name), std::move(before)});
   redo_.clear();
+  mergingEdit_.clear();
   modified_ = true;
   if (row) {
     notifyRow(*row);
@@ -492,6 +507,13 @@ void SitePlan::takePlanEdit() {
   if (!row || planner_.planName() != openName_) return;
   Placement& placement = site_.placements[*row];
   if (placement.plan == planner_.plan()) return;
+  const std::string input(changedInput(placement.plan, planner_.plan()));
+  const std::string edit = placement.name + '\n' + input;
+  if (edit != mergingEdit_ || undo_.empty()) {
+    undo_.push_back({"Edit " + placement.name + ": " + input, site_});
+    mergingEdit_ = edit;
+  }
+  redo_.clear();
   placement.plan = planner_.plan();
   modified_ = true;
   // A measured camera's settings rescale the estimates of every placement with its camera.

@@ -9,6 +9,14 @@
 // planner's plan, its row is recalculated and Changed is raised. The site's edition is the
 // program's DensityChoice while the site is open: opening a site chooses it, and choosing another
 // changes the site. Files are bytes here; the window reads and writes them.
+//
+// The site's history: every change of the site is one step of one history, undone and redone
+// whole. A command of the model takes a copy of the site, changes site_, and hands the copy to
+// change() with the step's name ("Rename Gate"); from outside, apply() does the same for any edit
+// of the site. An edit made in the planner on the open placement is a step of its own ("Edit
+// Front door: camera height"); while the same box of the same placement is typed in, its edits
+// merge into that one step, as a document program merges consecutive typing. Undoing a step
+// recalculates the rows and shows the open placement in the planner as it now is.
 
 #include <cstddef>
 #include <functional>
@@ -132,6 +140,11 @@ class SitePlan {
   std::optional<std::string> editCell(std::size_t row, SiteColumn column, std::string_view text);
   bool canUndo() const { return !undo_.empty(); }
   bool canRedo() const { return !redo_.empty(); }
+  // The step Undo and Redo would take back or make again: "Edit Gate: camera height".
+  std::string undoName() const { return undo_.empty() ? std::string() : undo_.back().name; }
+  std::string redoName() const { return redo_.empty() ? std::string() : redo_.back().name; }
+  // Any edit of the site as one step named `name`, for commands outside this model.
+  void apply(std::string name, const std::function<void(Site&)>& edit);
   void undo();
   void redo();
 
@@ -155,7 +168,7 @@ class SitePlan {
 
  private:
   // A change of one row's place on the drawing touches no figure: only that row is told.
-  void change(Site before, std::optional<std::size_t> row = std::nullopt);
+  void change(Site before, std::optional<std::size_t> row = std::nullopt, std::string name = {});
   void restore(Site site);
   void recalculate();
   void recalculate(std::size_t row);
@@ -169,8 +182,16 @@ class SitePlan {
   DensityChoice::ListenerId densityListener_;
   Site site_;
   std::vector<PlacementFigures> figures_;
-  std::vector<Site> undo_;
-  std::vector<Site> redo_;
+  // A step: the site as it was on the other side of it, and the step's name.
+  struct SiteStep {
+    std::string name;
+    Site site;
+  };
+  std::vector<SiteStep> undo_;
+  std::vector<SiteStep> redo_;
+  // The placement and input of the planner edit that the last step holds; empty once any other
+  // step is taken, undone or redone.
+  std::string mergingEdit_;
   std::string openName_;
   std::string path_;
   bool modified_ = false;
