@@ -29,6 +29,8 @@
 #include "main/AccessibleInterfaces.h"
 #include "planner/PlannerLauncher.h"
 #include "planner/PlannerWindow.h"
+#include "report/ReportPrinting.h"
+#include "report/SiteReportMenu.h"
 #include "site/SiteLauncher.h"
 #include "site/SiteWindow.h"
 
@@ -300,6 +302,32 @@ class DesktopHabitsTest : public QObject {
     QCOMPARE(told().size(), 2);
     QVERIFY2(told()[1].contains(QStringLiteral("Tilt: ")), qPrintable(told()[1]));
     g_changes = nullptr;
+  }
+
+  // Without a printer "Print…" says so and goes on to the PDF export.
+  void printingWithoutAPrinterOffersThePdf() {
+    if (printerFound()) QSKIP("this machine has a printer");
+    Site site;
+    site.name = "Harbour depot";
+    QStringList told;
+    QList<SaveQuestion> asked;
+    std::unique_ptr<QMenu> menu(siteReportMenu(
+        nullptr, [&site]() -> const Site& { return site; },
+        [&asked](const SaveQuestion& question) {
+          asked << question;
+          return QString();
+        },
+        [&told](const QString& text) { told << text; }));
+    QAction* print = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text() == QStringLiteral("&Print…")) print = action;
+    }
+    QVERIFY(print);
+    print->trigger();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].startsWith(QStringLiteral("No printer was found.")), qPrintable(told[0]));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].suffix, QStringLiteral(".pdf"));
   }
 
   // The dialog opens in the site file's folder on the site's name, and a name typed without the

@@ -50,9 +50,8 @@ void Announcer::announce(const QString& text) {
   m_told = text;
   m_notification->hide();
   m_notification->setAccessibleName(text);
+  // Shown, it reaches AT-SPI as "showing" on a notification, which Orca speaks with its name.
   m_notification->show();
-  QAccessibleEvent alert(m_notification, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "common/QtText.h"
 #include "report/ReportPages.h"
@@ -14,6 +15,10 @@ void prepareReportPrinter(QPrinter& printer, const ReportDocument& report) {
   printer.setPageMargins(ReportMargins, QPageLayout::Millimeter);
   printer.setDocName(toQString(report.title));
   printer.setCreator(QStringLiteral("Tarvisk"));
+}
+
+bool printerFound() {
+  return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 bool printReport(const ReportDocument& report, QWidget* parent) {

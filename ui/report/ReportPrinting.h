@@ -11,6 +11,9 @@ namespace tarvisk {
 // report's PDF and the job named after the site.
 void prepareReportPrinter(QPrinter& printer, const ReportDocument& report);
 
+// Whether the system offers any printer, through its print server.
+bool printerFound();
+
 // Offers the system's print dialog for the report and prints it on the printer chosen; nothing
 // when the dialog is cancelled. False when the printer could not be painted on.
 bool printReport(const ReportDocument& report, QWidget* parent);

@@ -23,8 +23,7 @@ namespace tarvisk {
 QString writeSiteReport(const Site& site, const QString& path);
 
 // The site's table as CSV in `style`.
-QString writeSiteTable(const Site& site, CsvStyle style,
-                       const QString& path);
+QString writeSiteTable(const Site& site, CsvStyle style, const QString& path);
 
 // A site's file made whole, off the window's thread: its bytes, none when the work was
 // cancelled or the file cannot be made, and then why not (a clause, empty when cancelled). The

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "report/ExportJob.h"
+#include "report/ReportPrinting.h"
 #include "report/SiteExports.h"
 
 namespace tarvisk {
@@ -24,12 +25,23 @@ QMenu* siteReportMenu(QWidget* parent, std::function<const Site&()> site,
       if (path.isEmpty()) return;
       new ExportJob(menu, parent, site(), path, make, tell);
     });
+    return action;
   };
   const QString csv = QStringLiteral("CSV (*.csv)");
   const QString csvSuffix = QStringLiteral(".csv");
-  exportEntry(QStringLiteral("&Export report (PDF)…"), QStringLiteral("PDF (*.pdf)"),
-              QStringLiteral(".pdf"), siteReportBytes);
+  QAction* exportReport =
+      exportEntry(QStringLiteral("&Export report (PDF)…"), QStringLiteral("PDF (*.pdf)"),
+                  QStringLiteral(".pdf"), siteReportBytes);
   QObject::connect(menu->addAction(QStringLiteral("&Print…")), &QAction::triggered, menu, [=] {
+    // With no printer the system's dialog would offer a PDF file alone and say nothing of why:
+    // the report's own export is that, with the site's name suggested.
+    if (!printerFound()) {
+      tell(
+          QStringLiteral("No printer was found. Export the report as a PDF instead, and print "
+                         "it where a printer is."));
+      exportReport->trigger();
+      return;
+    }
     if (!printSiteReport(site(), parent)) tell(QStringLiteral("The report could not be printed."));
   });
   exportEntry(QStringLiteral("Export &table (CSV)…"), csv, csvSuffix,

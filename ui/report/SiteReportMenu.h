@@ -13,7 +13,8 @@ class QWidget;
 namespace tarvisk {
 
 // The site window's report commands: "Export report (PDF)…", "Print…", "Export table (CSV)…"
-// and the table with semicolons and the decimal comma, each entry with a mnemonic. `askPath`
+// and the table with semicolons and the decimal comma, each entry with a mnemonic. With no
+// printer, "Print…" says so and offers the PDF export instead. `askPath`
 // asks where to write a file (the question comes with its caption, filter and suffix, and the
 // caller suggests the file; empty: cancelled) and `tell` says why one could not be written.
 // Each export runs as an ExportJob, a child of the menu, off the window's thread.

@@ -580,6 +580,13 @@ HelpSection screenReaders() {
                   "of the calculator the cursor is in, with their tips, as text with a caret; "
                   "Escape brings you back to the box. In the help, the arrow keys read the text "
                   "line by line, and the \"Sections\" list beside it moves to each heading."},
+              HelpParagraph{
+                  "In the planner, once you stop typing for a moment, the screen reader is told "
+                  "the figure the task turns on: how the target stands against the level to "
+                  "meet, or without one the density on the target, each new figure once. "
+                  "Ctrl+Shift+R (\"Read figures\" in the Plan menu) tells every figure at once. "
+                  "Tab stops at the selected option of each group; the arrow keys choose "
+                  "another."},
           }};
 }
 
