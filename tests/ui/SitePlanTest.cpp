@@ -4,6 +4,8 @@
 #include <csignal>
 
 #include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -14,6 +16,7 @@
 #include "common/Fonts.h"
 #include "planner/PlannerLauncher.h"
 #include "planner/PlannerWindow.h"
+#include "site/SiteDialogs.h"
 #include "site/SiteLauncher.h"
 #include "site/SiteWindow.h"
 
@@ -144,6 +147,48 @@ class SitePlanTest : public QObject {
                          .arg(pipe),
                      QStringLiteral("The file /dev/zero cannot be read: it is a device, not a "
                                     "file.")}));
+  }
+
+  // The site's details and a placement's recording are set in the window: a refused value is
+  // told, keeps the dialog open and changes nothing; OK sets them all as one step.
+  void theSitesDetailsAndAPlacementsRecordingAreSetInTheWindow() {
+    SiteWindow& site = m_shown->window.siteLauncher()->open();
+    SitePlan& plan = m_shown->window.siteLauncher()->plan();
+    QStringList told;
+    site.tell = [&told](const QString& text) { told << text; };
+    site.findChild<QPushButton*>(QStringLiteral("CmdAdd"))->click();
+    site.findChild<QPushButton*>(QStringLiteral("CmdSiteDetails"))->click();
+    auto* details = site.findChild<SiteDetailsDialog*>(QStringLiteral("SiteDetailsDialog"));
+    QVERIFY(details);
+    details->findChild<QLineEdit*>(QStringLiteral("TxtSiteName"))->setText(QStringLiteral("Depot"));
+    auto* retention = details->findChild<QLineEdit*>(QStringLiteral("TxtRetention"));
+    retention->setText(QStringLiteral("-1"));
+    details->accept();
+    QCOMPARE(told, QStringList{QStringLiteral("The retention goes from 1 up to 3650 days.")});
+    QVERIFY(details->isVisible());
+    QCOMPARE(plan.site().name, std::string());
+    retention->setText(QStringLiteral("14"));
+    details->findChild<QGroupBox*>(QStringLiteral("GrpRecorder"))->setChecked(true);
+    details->accept();
+    QCOMPARE(plan.site().name, std::string("Depot"));
+    QCOMPARE(plan.site().retentionDays, 14);
+    QVERIFY(plan.site().recorder.has_value());
+    QVERIFY(site.windowTitle().contains(QStringLiteral("Depot")));
+
+    site.selectRow(0);
+    site.findChild<QPushButton*>(QStringLiteral("CmdRecording"))->click();
+    auto* recording = site.findChild<RecordingDialog*>(QStringLiteral("RecordingDialog"));
+    QVERIFY(recording);
+    auto* source = recording->findChild<QComboBox*>(QStringLiteral("CboBitrateSource"));
+    source->setCurrentIndex(static_cast<int>(BitrateSource::Estimated));
+    QVERIFY(!recording->findChild<QLineEdit*>(QStringLiteral("TxtBitrate"))->isEnabled());
+    recording->findChild<QComboBox*>(QStringLiteral("CboCodec"))
+        ->setCurrentIndex(static_cast<int>(Codec::H265));
+    recording->accept();
+    QCOMPARE(plan.site().placements[0].recording.source, BitrateSource::Estimated);
+    QCOMPARE(plan.site().placements[0].recording.codec, Codec::H265);
+    plan.undo();
+    QCOMPARE(plan.site().placements[0].recording.source, BitrateSource::Typed);
   }
 
  private:

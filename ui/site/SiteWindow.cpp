@@ -15,10 +15,11 @@
 
 #include "common/FileDialogs.h"
 #include "common/QtText.h"
-#include "files/WholeFile.h"
 #include "common/WindowPlace.h"
 #include "common/WindowRole.h"
+#include "files/WholeFile.h"
 #include "report/SiteReportMenu.h"
+#include "site/SiteDialogs.h"
 #include "site/SiteFile.h"
 #include "site/SiteTableModel.h"
 #include "site/SuggestedFile.h"
@@ -135,6 +136,18 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
       },
       [this](const QString& text) { tell(text); }));
   files->addWidget(report);
+  addButton(*files, "CmdRecording", QStringLiteral("Re&cording…"), [this] {
+    if (const auto row = selectedRow()) {
+      auto* dialog = new RecordingDialog(m_plan, *row, tell, this);
+      dialog->setAttribute(Qt::WA_DeleteOnClose);
+      dialog->open();
+    }
+  });
+  addButton(*files, "CmdSiteDetails", QStringLiteral("Site de&tails…"), [this] {
+    auto* dialog = new SiteDetailsDialog(m_plan, tell, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+  });
   files->addStretch(1);
 
   auto* undo = new QAction(QStringLiteral("Undo"), this);
@@ -199,7 +212,8 @@ void SiteWindow::showPlan() {
     m_view->resizeColumnsToContents();
   }
   setWindowTitle(toQString(m_plan.title()));
-  m_summary->setText(toQString(m_plan.summaryText()));
+  m_summary->setText(toQString(m_plan.summaryText()) + QLatin1Char('\n') +
+                     toQString(m_plan.recorderText()));
 }
 
 void SiteWindow::widenColumnsFor(std::size_t row) {
