@@ -83,7 +83,8 @@ class ReportExportTest : public QObject {
     QCOMPARE(run.status, 0);
     const QString text = pdfText(report);
     for (const char* expected : {"Front door", "Gate", "3 of 3 with a task", "7582.1 GB, 6.90 TiB",
-                                 "Density on the target"}) {
+                                 "Density on the target", "Coverage", "Entrance", "Characterise on",
+                                 "0 of 2 zones met", "met on"}) {
       QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     }
   }

@@ -245,6 +245,11 @@ class ReportPainter {
         table_(layoutTable(report.summary, fonts_, page_.width())) {
     paginateTable();
     pageCount_ = 1 + static_cast<int>(tablePages_.size());
+    if (!report.coverage.rows.empty()) {
+      coverage_ = layoutTable(report.coverage, fonts_, page_.width());
+      coveragePages_ = paginate(coverage_);
+      pageCount_ += static_cast<int>(coveragePages_.size());
+    }
     for (const PlacementPage& placement : report.placements) {
       layouts_.push_back(layoutPlacement(placement));
       pageCount_ += layouts_.back().pages;
@@ -255,6 +260,7 @@ class ReportPainter {
   bool paint(const WorkProgress& progress) {
     paintTitlePage();
     paintSummary();
+    paintCoverage();
     for (std::size_t i = 0; i < report_.placements.size(); ++i) {
       if (progress.stopped()) return false;
       paintPlacement(report_.placements[i], layouts_[i]);
@@ -282,6 +288,40 @@ class ReportPainter {
     if (totalsTop_ + totalsHeight > page_.height()) {
       tablePages_.push_back(report_.summary.rows.size());
       totalsTop_ = top;
+    }
+  }
+
+  // The first row of each page of a table that runs on alone, its header on every page.
+  std::vector<std::size_t> paginate(const TableLayout& table) const {
+    const double top = QFontMetricsF(fonts_.heading).height() + SectionGap;
+    std::vector<std::size_t> pages{0};
+    double y = top + table.headerHeight;
+    for (std::size_t row = 0; row < table.rowHeights.size(); ++row) {
+      if (y + table.rowHeights[row] > page_.height() && row > pages.back()) {
+        pages.push_back(row);
+        y = top + table.headerHeight;
+      }
+      y += table.rowHeights[row];
+    }
+    return pages;
+  }
+
+  void paintCoverage() {
+    const ReportTable& table = report_.coverage;
+    for (std::size_t page = 0; page < coveragePages_.size(); ++page) {
+      startPage();
+      double y = drawHeading(page == 0 ? QStringLiteral("Coverage")
+                                       : QStringLiteral("Coverage, continued"));
+      const double width = std::accumulate(coverage_.widths.begin(), coverage_.widths.end(), 0.0);
+      painter_.fillRect(QRectF(0, y, width, coverage_.headerHeight), HeaderShade);
+      drawRow(painter_, fonts_.bold, coverage_, y, coverage_.headerHeight, table.header);
+      y += coverage_.headerHeight;
+      const std::size_t end =
+          page + 1 < coveragePages_.size() ? coveragePages_[page + 1] : table.rows.size();
+      for (std::size_t row = coveragePages_[page]; row < end; ++row) {
+        drawRow(painter_, fonts_.body, coverage_, y, coverage_.rowHeights[row], table.rows[row]);
+        y += coverage_.rowHeights[row];
+      }
     }
   }
 
@@ -470,6 +510,8 @@ class ReportPainter {
   std::vector<std::size_t> tablePages_;
   std::vector<PlacementLayout> layouts_;
   double totalsTop_ = 0;
+  TableLayout coverage_;
+  std::vector<std::size_t> coveragePages_;
   int pageCount_ = 0;
   int pageNumber_ = 0;
 };

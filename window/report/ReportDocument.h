@@ -47,6 +47,9 @@ struct ReportDocument {
   std::vector<ReportLine> titleLines;  // date, edition, cameras, how many meet their task, storage
   ReportTable summary;                 // the site window's table
   std::vector<ReportLine> totals;      // the summary under it
+  // The zones, each with the level it needs, how much of it is seen at that level and whether
+  // the level is met; no rows on a site without zones, and then no page.
+  ReportTable coverage;
   std::vector<PlacementPage> placements;
 };
 

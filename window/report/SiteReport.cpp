@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calculators/NumberText.h"
+#include "coverage/SiteCoverage.h"
 #include "engine/MountingFigures.h"
 #include "site/SiteFields.h"
 
@@ -166,6 +167,19 @@ std::optional<ReportDocument> siteReport(const Site& site, std::string date,
                    {"Meeting their task", meetingText(summary)},
                    {"Total bitrate", bitrateText(summary.bitrate)},
                    {"Total storage", storageText(summary.storageBytes)}};
+  const std::vector<ZoneRow> zones = siteCoverage(site);
+  const DensityEdition& edition = densityEdition(site.edition);
+  report.coverage.header = {"Zone", "Floor", "Level needed", "Area", "Seen at that level", "Met"};
+  for (const ZoneRow& zone : zones) {
+    const DensityLevel* needed = levelNamed(edition, zone.level);
+    const std::string seen =
+        needed
+            ? coverageText(zone, edition, static_cast<std::size_t>(needed - edition.levels.data()))
+            : std::string();
+    report.coverage.rows.push_back({zone.name, site.floors.at(zone.floor).name, zone.level,
+                                    cutDownTenths(zone.coverage.area + 1e-9) + " m²", seen,
+                                    metText(zone, edition)});
+  }
   const SiteDetails& details = site.details;
   std::vector<ReportLine>& title = report.titleLines;
   const auto given = [&title](std::string label, std::string text) {
@@ -193,6 +207,7 @@ std::optional<ReportDocument> siteReport(const Site& site, std::string date,
     title.push_back({i == 0 ? "Equipment" : "", equipment[i]});
   }
   given("Notes", oneLine(details.notes));
+  if (!zones.empty()) title.push_back({"Zones", zonesSummary(zones)});
   return report;
 }
 
