@@ -42,6 +42,8 @@ TEST(LensPlanTest, ACeilingFisheyeGivesEachLevelsRingInTheFigures) {
   // to tenths.
   const PlanFigures f = figuresOf(ceilingFisheyePlan(), en2015());
   EXPECT_EQ(f[MountingFigure::Angles].text, "183.3° × 137.5°");
+  // Half a turn across, the view has no width at the target's depth.
+  EXPECT_EQ(f[MountingFigure::WidthCovered].text, "beyond 10 km");
   struct Row {
     std::string_view level;
     std::string stretch;

@@ -227,6 +227,11 @@ void figureMounting(PlanFigures& out, const Mounting& mounting, const Inputs& in
   at(out, MountingFigure::Depth) = distanceFigure(view.depth);
   const std::optional<double> density = view.targetInView ? view.density : std::optional<double>();
   if (view.targetInView) at(out, MountingFigure::WidthCovered) = distanceFigure(view.widthCovered);
+  // A lens seeing half a turn across has no width at the target's depth, only its cap.
+  if (view.targetInView && mounting.projection.kind != ProjectionKind::Rectilinear &&
+      view.widthCovered / 2 >= FarthestShownEdge) {
+    at(out, MountingFigure::WidthCovered) = wordsFigure(BeyondShownEdge);
+  }
   at(out, MountingFigure::Density) = densityFigure(density);
   if (mounting.projection.kind != ProjectionKind::Rectilinear) {
     at(out, MountingFigure::Density) = withEdgeDensity(
