@@ -23,8 +23,9 @@ ensure_packages() {
 # What building the program and its Debian package needs: CPack's DEB generator runs `file` on
 # what it packs and dpkg-shlibdeps (dpkg-dev) to find the libraries the package depends on. The
 # site file is read and written with nlohmann's JSON library, the coverage's polygons with Boost's
-# geometry (header-only).
-BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-gothic
+# geometry (header-only). PDF floor plans are read with Qt PDF (TARVISK_PDF_PLANS=OFF builds
+# without it).
+BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev qt6-pdf-dev libgl-dev fonts-ipafont-gothic
                 file dpkg-dev nlohmann-json3-dev libboost-dev)
 
 # What the test suites need on top: the AppStream metadata is checked by both of its validators;

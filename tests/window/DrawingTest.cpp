@@ -1,4 +1,5 @@
 #include "drawing/SiteDrawing.h"
+#include "drawing/SvgProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,18 @@ TEST(PlanFilesTest, AHandOverCopyPutsThePlansBesideTheSiteUnderNamesOfTheirOwn) 
   EXPECT_EQ(copy.site.floors[0].planFile, "plan.png");
   EXPECT_EQ(copy.site.floors[1].planFile, "plan 2.png");
   EXPECT_EQ(copy.site.floors[2].planFile, "plan.png");
+}
+
+TEST(SvgProfileTest, NamesWhatAPlanUsesBeyondSvgTinyOnceAndNothingElse) {
+  const std::string svg = R"svg(<?xml version="1.0"?><!DOCTYPE svg>
+    <svg xmlns="http://www.w3.org/2000/svg"><sodipodi:namedview/><!-- <mask/> -->
+    <defs><clipPath id="c"><rect/></clipPath><filter id="f"/></defs>
+    <g clip-path="url(#c)"><path d="M0 0"/><text>a &lt; b</text><clipPath/></g></svg>)svg";
+  EXPECT_EQ(elementsBeyondSvgTiny(svg), (std::vector<std::string>{"clipPath", "filter"}));
+  EXPECT_EQ(svgTinyWarning(elementsBeyondSvgTiny(svg)),
+            "The plan uses what SVG Tiny 1.2 lacks (clipPath, filter), which may be drawn wrong "
+            "or left out; a plan exported from CAD shows as drawn when saved as PDF.");
+  EXPECT_TRUE(elementsBeyondSvgTiny("<svg><rect/><circle/></svg>").empty());
 }
 
 // ---------------------------------------------------------------------------------------------

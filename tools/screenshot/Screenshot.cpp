@@ -3,16 +3,17 @@
 // writes what the window shows into the PNG named first on the command line. A second PNG, if
 // named, gets the angle calculator with the planning tip of the 1/3-type scene width shown over
 // it; a third, the mounting planner opened with its shortcut, with 8 mm typed as its focal length;
-// a fourth, the site window with the sample site opened from the file named last.
+// a fourth, the site window with the sample site opened from the file named after it; a fifth,
+// the site's drawing with its plan.
 
 #include <cstdio>
 #include <cstdlib>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QHeaderView>
 #include <QPixmap>
 #include <QTableView>
 #include <QTemporaryFile>
@@ -21,8 +22,10 @@
 
 #include "RecordedWindow.h"
 #include "common/Fonts.h"
+#include "drawing/DrawingPane.h"
 #include "program/TarviskWindow.h"
 #include "site/SiteLauncher.h"
+#include "site/SiteWindow.h"
 
 namespace {
 
@@ -101,11 +104,28 @@ QPixmap siteWindowOf(tarvisk::TarviskWindow& tarvisk, const char* sitePath) {
   if (!QTest::qWaitForWindowExposed(&site)) std::exit(1);
   // Wide enough for every column, as a user would drag it to read the whole table.
   const auto& table = widget<QTableView>(site, "TblPlacements");
-  const int tableWidth = table.verticalHeader()->width() + table.horizontalHeader()->length() +
-                         2 * table.frameWidth();
+  const int tableWidth =
+      table.verticalHeader()->width() + table.horizontalHeader()->length() + 2 * table.frameWidth();
   site.resize(site.width() - table.width() + tableWidth, 300);
   QApplication::processEvents();
   return site.grab();
+}
+
+// The sample site's drawing once its plan is read, the front door chosen.
+QPixmap drawingOf(tarvisk::TarviskWindow& tarvisk) {
+  tarvisk::SiteWindow& site = *tarvisk.siteLauncher().window();
+  site.resize(1500, 760);
+  tarvisk::DrawingPane& pane = site.drawing();
+  for (int wait = 0; wait < 500 && !pane.planShown(); ++wait) QTest::qWait(10);
+  if (!pane.planShown()) {
+    std::fprintf(stderr, "the sample site's plan does not show\n");
+    std::exit(1);
+  }
+  site.selectRow(0);
+  QApplication::processEvents();
+  pane.view().fitPlan();
+  QApplication::processEvents();
+  return pane.grab();
 }
 
 // A desktop-sized screen, so that the planner and the site window open at the size they open at
@@ -122,8 +142,10 @@ bool useDesktopScreen(QTemporaryFile& config) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 2 || argc > 6 || argc == 5) {
-    std::fprintf(stderr, "usage: %s WINDOW.png [TIP.png [PLANNER.png [SITE.png SITE.tarvisk]]]\n",
+  if (argc < 2 || argc > 7 || argc == 5) {
+    std::fprintf(stderr,
+                 "usage: %s WINDOW.png [TIP.png [PLANNER.png [SITE.png SITE.tarvisk "
+                 "[DRAWING.png]]]]\n",
                  argv[0]);
     return 2;
   }
@@ -145,6 +167,7 @@ int main(int argc, char* argv[]) {
   if (!save(window.grab(), argv[1])) return 1;
   if (argc >= 3 && !save(tipOverFrame(window, "Lbl_angle_3(1)", "FraAngle"), argv[2])) return 1;
   if (argc >= 4 && !save(plannerAtLongestFocalLength(window), argv[3])) return 1;
-  if (argc == 6 && !save(siteWindowOf(tarvisk, argv[5]), argv[4])) return 1;
+  if (argc >= 6 && !save(siteWindowOf(tarvisk, argv[5]), argv[4])) return 1;
+  if (argc == 7 && !save(drawingOf(tarvisk), argv[6])) return 1;
   return 0;
 }

@@ -13,6 +13,9 @@
 #include <QPdfWriter>
 
 #include "common/QtText.h"
+#include "drawing/DrawingPicture.h"
+#include "drawing/PlanPicture.h"
+#include "drawing/SiteDrawing.h"
 #include "planner/SideView.h"
 #include "planner/TopView.h"
 
@@ -244,7 +247,7 @@ class ReportPainter {
         page_(0, 0, device.width() / scale_, device.height() / scale_ - FooterHeight),
         table_(layoutTable(report.summary, fonts_, page_.width())) {
     paginateTable();
-    pageCount_ = 1 + static_cast<int>(tablePages_.size());
+    pageCount_ = 1 + static_cast<int>(tablePages_.size() + report.drawings.size());
     if (!report.coverage.rows.empty()) {
       coverage_ = layoutTable(report.coverage, fonts_, page_.width());
       coveragePages_ = paginate(coverage_);
@@ -259,6 +262,7 @@ class ReportPainter {
   // False when the work was cancelled before the last page.
   bool paint(const WorkProgress& progress) {
     paintTitlePage();
+    for (const DrawingPage& drawing : report_.drawings) paintDrawing(drawing);
     paintSummary();
     paintCoverage();
     for (std::size_t i = 0; i < report_.placements.size(); ++i) {
@@ -467,6 +471,77 @@ class ReportPainter {
         }
       }
     }
+  }
+
+  // A floor's plan with every camera on it at the largest of the usual scales that fits the page,
+  // the scale written under it beside its bar; the footprints are vectors over the plan.
+  void paintDrawing(const DrawingPage& drawing) {
+    startPage();
+    const double top = drawHeading(QStringLiteral("Drawing: ") + toQString(drawing.floor));
+    PlanPicture plan;
+    if (!drawing.planPath.empty()) {
+      plan = readPlanPicture(toQString(drawing.planPath), drawing.kind, drawing.planPage);
+    }
+    QRectF ground;
+    if (!plan.image.isNull()) {
+      ground = QRectF(QPointF(0, 0), plan.units * drawing.metresPerUnit);
+    } else {
+      for (const DrawingPageCamera& camera : drawing.cameras) {
+        QRectF around(camera.position.x - 5, camera.position.y - 5, 10, 10);
+        if (camera.footprint) {
+          for (const DrawingPoint& p : camera.footprint->outline) around |= QRectF(p.x, p.y, 0, 0);
+        }
+        ground = ground.isNull() ? around : ground | around;
+      }
+    }
+    if (ground.isEmpty()) ground = QRectF(0, 0, 10, 10);
+    const double line = QFontMetricsF(fonts_.body).height();
+    const QRectF area(0, top, page_.width(), page_.height() - top - line - SectionGap);
+    constexpr double MillimetresPerUnit = 25.4 / UnitsPerInch;
+    const int scale =
+        fittingScale(ground.width(), ground.height(), area.width() * MillimetresPerUnit,
+                     area.height() * MillimetresPerUnit);
+    const double unitsPerMetre = 1000.0 / scale / MillimetresPerUnit;
+    const QTransform toPage(unitsPerMetre, 0, 0, unitsPerMetre,
+                            area.left() - ground.left() * unitsPerMetre,
+                            area.top() - ground.top() * unitsPerMetre);
+    painter_.save();
+    painter_.setClipRect(area);
+    if (!plan.image.isNull()) {
+      painter_.drawImage(toPage.mapRect(QRectF(QPointF(0, 0), plan.units * drawing.metresPerUnit)),
+                         plan.image);
+    }
+    std::vector<const Footprint*> footprints;
+    for (const DrawingPageCamera& camera : drawing.cameras) {
+      if (!camera.footprint) continue;
+      drawFootprint(painter_, toPage, *camera.footprint, FootprintLook::Plain);
+      footprints.push_back(&*camera.footprint);
+    }
+    painter_.setFont(fonts_.drawing);
+    for (const DrawingPageCamera& camera : drawing.cameras) {
+      drawCameraSymbol(painter_, toPage.map(QPointF(camera.position.x, camera.position.y)),
+                       camera.position.heading,
+                       QString::number(camera.number) + QLatin1Char(' ') + toQString(camera.name),
+                       FootprintLook::Plain);
+    }
+    painter_.restore();
+    painter_.setPen(Rule);
+    painter_.drawRect(area);
+    if (drawing.edition) {
+      drawLegend(painter_, area.topLeft() + QPointF(6, 6), *drawing.edition,
+                 levelsDrawn(*drawing.edition, footprints), fonts_.drawing);
+    }
+    if (drawing.north) {
+      drawNorth(painter_, QPointF(area.right() - 24, area.top() + 34), *drawing.north,
+                fonts_.drawing);
+    }
+    drawScaleBar(painter_, QPointF(area.left() + 8, area.bottom() - 6), unitsPerMetre, area.width(),
+                 fonts_.drawing);
+    painter_.setPen(Ink);
+    painter_.setFont(fonts_.body);
+    painter_.drawText(QPointF(0, area.bottom() + SectionGap + QFontMetricsF(fonts_.body).ascent()),
+                      QStringLiteral("Scale %1 on the page; every length in metres.")
+                          .arg(toQString(scaleText(scale))));
   }
 
   void paintSideView(const QRectF& area, const PlacementPage& placement) {

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@
 #include "common/QtText.h"
 #include "common/WindowPlace.h"
 #include "common/WindowRole.h"
+#include "drawing/DrawingPane.h"
 #include "files/WholeFile.h"
 #include "report/SiteReportMenu.h"
 #include "site/SiteDialogs.h"
@@ -30,7 +32,7 @@ namespace {
 
 const QString FileFilter = QStringLiteral("Tarvisk sites (*.tarvisk)");
 // Room for the table's columns and the commands on a wide screen; a smaller one gets less.
-constexpr QSize OpeningSize(1100, 420);
+constexpr QSize OpeningSize(1400, 640);
 
 }  // namespace
 
@@ -40,7 +42,8 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
       m_table(new SiteTableModel(plan, this)),
       m_sorted(new QSortFilterProxyModel(this)),
       m_view(new QTableView(this)),
-      m_summary(new QLabel(this)) {
+      m_summary(new QLabel(this)),
+      m_drawing(new DrawingPane(plan, this)) {
   installWindowRoles();
   setObjectName(QStringLiteral("SiteWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -163,7 +166,24 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(files);
-  layout->addWidget(m_view, 1);
+  // The drawing beside the table: both choose the same placement.
+  auto* split = new QSplitter(this);
+  split->setObjectName(QStringLiteral("SplTableAndDrawing"));
+  split->setAccessibleName(QStringLiteral("Table and drawing"));
+  split->addWidget(m_view);
+  split->addWidget(m_drawing);
+  split->setStretchFactor(1, 1);
+  layout->addWidget(split, 1);
+  connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { m_drawing->choose(selectedRow()); });
+  m_drawing->chosen = [this](std::size_t row) {
+    if (selectedRow() != row) selectRow(row);
+  };
+  m_drawing->openInPlanner = [this](std::size_t row) {
+    selectRow(row);
+    if (openInPlanner) openInPlanner(row);
+  };
+  m_drawing->tell = [this](const QString& text) { tell(text); };
   layout->addLayout(commands);
   layout->addWidget(m_summary);
 
@@ -214,6 +234,7 @@ void SiteWindow::showPlan() {
   setWindowTitle(toQString(m_plan.title()));
   m_summary->setText(toQString(m_plan.summaryText()) + QLatin1Char('\n') +
                      toQString(m_plan.recorderText()));
+  m_drawing->refresh(onlyRow);
 }
 
 void SiteWindow::widenColumnsFor(std::size_t row) {
@@ -261,8 +282,10 @@ bool SiteWindow::saveAs() {
 
 bool SiteWindow::writeTo(const QString& path) {
   // The reader's limit holds here too, so that no site is saved that could not be opened again.
-  if (const auto problem = writeWholeFile(QFile::encodeName(path).toStdString(), m_plan.fileBytes(),
-                                          SiteFileLimit)) {
+  // The plans are named from the folder the site goes to.
+  const std::string saving = QFileInfo(path).absoluteFilePath().toStdString();
+  if (const auto problem = writeWholeFile(QFile::encodeName(path).toStdString(),
+                                          m_plan.fileBytes(saving), SiteFileLimit)) {
     tell(QStringLiteral("The site could not be saved to %1: %2.").arg(path, toQString(*problem)));
     return false;
   }

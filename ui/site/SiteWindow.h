@@ -13,6 +13,7 @@ class QTableView;
 
 namespace tarvisk {
 
+class DrawingPane;
 class SiteTableModel;
 
 // The site plan on the screen: the table of placements over SiteTableModel, sortable by any
@@ -43,6 +44,8 @@ class SiteWindow : public QWidget {
   // Unsaved changes are saved or discarded; false when the person cancels.
   bool settleUnsaved();
 
+  DrawingPane& drawing() { return *m_drawing; }
+
   // The table's row of the selected placement in the site's order; none without one.
   std::optional<std::size_t> selectedRow() const;
   void selectRow(std::size_t row);
@@ -63,6 +66,7 @@ class SiteWindow : public QWidget {
   QSortFilterProxyModel* m_sorted;
   QTableView* m_view;
   QLabel* m_summary;
+  DrawingPane* m_drawing;
 };
 
 }  // namespace tarvisk

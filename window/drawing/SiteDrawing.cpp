@@ -42,6 +42,20 @@ std::string inQuotes(std::string_view text) {
 
 }  // namespace
 
+int fittingScale(double width, double height, double pageWidth, double pageHeight) {
+  for (int power = 10; power < 100'000'000; power *= 10) {
+    for (int step : {5, 10, 20}) {
+      const int scale = power * step;
+      if (width * 1000 / scale <= pageWidth && height * 1000 / scale <= pageHeight) return scale;
+    }
+  }
+  return 100'000'000;
+}
+
+std::string scaleText(int scale) {
+  return "1:" + std::to_string(scale);
+}
+
 double normalHeading(double degrees) {
   double heading = std::fmod(degrees, 360.0);
   if (heading < 0) heading += 360;

@@ -133,6 +133,12 @@ class SiteDrawing {
   mutable std::size_t figured_ = 0;
 };
 
+// The scale a drawing of `width` × `height` metres is printed at on `pageWidth` × `pageHeight`
+// millimetres: the largest of 1:50, 1:100, 1:200, 1:500, 1:1000, … at which it fits.
+int fittingScale(double width, double height, double pageWidth, double pageHeight);
+// "1:200"
+std::string scaleText(int scale);
+
 // A heading brought into 0 up to 360 degrees.
 double normalHeading(double degrees);
 

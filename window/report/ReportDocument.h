@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "drawing/Footprint.h"
+#include "drawing/PlanFiles.h"
 #include "engine/PlanFigures.h"
 #include "engine/PlannerPlan.h"
 
@@ -42,6 +44,26 @@ struct PlacementPage {
   std::vector<ReportBlock> blocks;
 };
 
+// A floor's drawing: its plan under every camera placed on it, each with its footprint, number
+// and name. The page states the scale it is drawn at (fittingScale).
+struct DrawingPageCamera {
+  int number;
+  std::string name;
+  DrawingPosition position;
+  std::optional<Footprint> footprint;
+};
+
+struct DrawingPage {
+  std::string floor;
+  std::string planPath;  // in full; empty for a floor drawn on a grid
+  PlanKind kind = PlanKind::Grid;
+  int planPage = 1;
+  double metresPerUnit = 1;
+  std::optional<double> north;
+  const DensityEdition* edition = nullptr;
+  std::vector<DrawingPageCamera> cameras;
+};
+
 struct ReportDocument {
   std::string title;                   // the site's name
   std::vector<ReportLine> titleLines;  // date, edition, cameras, how many meet their task, storage
@@ -51,6 +73,7 @@ struct ReportDocument {
   // the level is met; no rows on a site without zones, and then no page.
   ReportTable coverage;
   std::vector<PlacementPage> placements;
+  std::vector<DrawingPage> drawings;  // one a floor with a plan or a camera on it
 };
 
 // The page of a plan with its figures, under the placement's name, its camera as named: the

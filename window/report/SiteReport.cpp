@@ -6,6 +6,7 @@
 
 #include "calculators/NumberText.h"
 #include "coverage/SiteCoverage.h"
+#include "drawing/SiteDrawing.h"
 #include "engine/MountingFigures.h"
 #include "site/SiteFields.h"
 
@@ -114,12 +115,12 @@ std::vector<std::string> summaryRow(const Placement& placement, const PlacementF
 
 }  // namespace
 
-ReportDocument siteReport(const Site& site, std::string date) {
-  return *siteReport(site, std::move(date), WorkProgress{});
+ReportDocument siteReport(const Site& site, std::string date, std::string_view sitePath) {
+  return *siteReport(site, std::move(date), WorkProgress{}, sitePath);
 }
 
 std::optional<ReportDocument> siteReport(const Site& site, std::string date,
-                                         const WorkProgress& progress) {
+                                         const WorkProgress& progress, std::string_view sitePath) {
   ReportDocument report;
   report.title = site.name;
   report.summary.header = {"Name",
@@ -161,6 +162,27 @@ std::optional<ReportDocument> siteReport(const Site& site, std::string date,
     report.placements.push_back(std::move(page));
     all.push_back(std::move(figures));
     progress.step(all.size(), site.placements.size());
+  }
+  for (std::size_t floor = 0; floor < site.floors.size(); ++floor) {
+    const Floor& shown = site.floors[floor];
+    DrawingPage page;
+    page.floor = shown.name;
+    page.planPath = planPath(shown.planFile, sitePath);
+    page.kind = planKind(shown.planFile);
+    page.planPage = shown.planPage;
+    page.metresPerUnit = shown.planFile.empty() ? 1 : UnscaledMetresPerUnit;
+    if (shown.scale) page.metresPerUnit = metresPerUnit(*shown.scale).value_or(page.metresPerUnit);
+    page.north = shown.north;
+    page.edition = &densityEdition(site.edition);
+    for (const Placement& placement : site.placements) {
+      if (!placement.position || placement.position->floor != floor) continue;
+      std::optional<Footprint> footprint;
+      if (const auto local = localFootprint(placement.plan, site.edition)) {
+        footprint = placedFootprint(*local, *placement.position);
+      }
+      page.cameras.push_back({placement.number, placement.name, *placement.position, footprint});
+    }
+    if (!page.cameras.empty() || !page.planPath.empty()) report.drawings.push_back(std::move(page));
   }
   const SiteSummary summary = summaryOf(site, all);
   report.totals = {{"Cameras", std::to_string(summary.cameras)},

@@ -1,0 +1,435 @@
+#include "drawing/DrawingView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionGraphicsItem>
+
+#include "common/QtText.h"
+#include "drawing/DrawingPicture.h"
+#include "planner/DrawingRules.h"
+
+namespace tarvisk {
+
+namespace {
+
+// The widest zoom shows a kilometre across a few hundred pixels, the closest a centimetre as two.
+constexpr double LeastPixelsPerMetre = 0.2;
+constexpr double MostPixelsPerMetre = 200;
+
+QString cameraLabel(const Placement& placement) {
+  return QString::number(placement.number) + QLatin1Char(' ') + toQString(placement.name);
+}
+
+}  // namespace
+
+// The plan under the floor, drawn only where it is exposed: a drag repaints a camera's stretch
+// of a large picture, never the whole of it.
+class PlanItem : public QGraphicsItem {
+ public:
+  explicit PlanItem(const SiteDrawing& drawing) : m_drawing(drawing) {
+    setFlag(ItemUsesExtendedStyleOption);
+    setZValue(-1);
+  }
+
+  void show(const QImage& image, QSizeF units) {
+    prepareGeometryChange();
+    m_image = image;
+    m_units = units;
+  }
+
+  void resized() { prepareGeometryChange(); }
+  const QImage& image() const { return m_image; }
+
+  QRectF boundingRect() const override {
+    if (m_image.isNull()) return QRectF(-1000, -1000, 2000, 2000);
+    const double metres = m_drawing.metresPerUnit();
+    return QRectF(0, 0, m_units.width() * metres, m_units.height() * metres);
+  }
+
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override {
+    const QRectF exposed = option->exposedRect.intersected(boundingRect());
+    if (m_image.isNull()) {
+      paintGrid(*painter, exposed);
+      return;
+    }
+    const QRectF whole = boundingRect();
+    const double sx = m_image.width() / whole.width();
+    const double sy = m_image.height() / whole.height();
+    const QRectF source((exposed.left() - whole.left()) * sx, (exposed.top() - whole.top()) * sy,
+                        exposed.width() * sx, exposed.height() * sy);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(exposed, m_image, source);
+  }
+
+ private:
+  // Without a plan a grid in metres: a line a metre, a stronger one every ten.
+  void paintGrid(QPainter& painter, const QRectF& exposed) const {
+    const DrawingColours& colours = drawingColours();
+    painter.fillRect(exposed, colours.paper);
+    const double scale = painter.worldTransform().m11();
+    const double step = scale * 1 >= 6 ? 1 : 10;
+    QColor minor = colours.ink;
+    minor.setAlpha(40);
+    QColor major = colours.ink;
+    major.setAlpha(90);
+    for (double x = std::floor(exposed.left() / step) * step; x <= exposed.right(); x += step) {
+      const bool tenth = std::fmod(std::abs(x), 10.0) < 1e-9;
+      painter.setPen(QPen(tenth ? major : minor, 0));
+      painter.drawLine(QPointF(x, exposed.top()), QPointF(x, exposed.bottom()));
+    }
+    for (double y = std::floor(exposed.top() / step) * step; y <= exposed.bottom(); y += step) {
+      const bool tenth = std::fmod(std::abs(y), 10.0) < 1e-9;
+      painter.setPen(QPen(tenth ? major : minor, 0));
+      painter.drawLine(QPointF(exposed.left(), y), QPointF(exposed.right(), y));
+    }
+  }
+
+  const SiteDrawing& m_drawing;
+  QImage m_image;
+  QSizeF m_units;
+};
+
+// One placed camera: its footprint, symbol, number and name, the chosen one over the others.
+class CameraItem : public QGraphicsItem {
+ public:
+  CameraItem(const SiteDrawing& drawing, std::size_t row) : m_drawing(drawing), m_row(row) {}
+
+  void changed() {
+    prepareGeometryChange();
+    setZValue(m_drawing.chosen() == m_row ? 2 : 1);
+  }
+
+  QRectF boundingRect() const override {
+    const auto at = m_drawing.position(m_row);
+    if (!at) return {};
+    QRectF box(at->x, at->y, 0, 0);
+    if (const Footprint* footprint = m_drawing.footprint(m_row)) {
+      for (const Quad* quad : {&footprint->outline, &footprint->blindZone}) {
+        for (const DrawingPoint& p : *quad) box |= QRectF(p.x, p.y, 0, 0);
+      }
+    }
+    // The symbol, its handle and its label are drawn in pixels: room for them at the least zoom
+    // that shows them is left in metres.
+    const double pixels = std::max(1e-6, scene() && !scene()->views().isEmpty()
+                                             ? scene()->views().front()->transform().m11()
+                                             : 1.0);
+    const double symbol = (TurnHandleDistance + 12) / pixels;
+    box |= QRectF(at->x - symbol, at->y - symbol, 2 * symbol, 2 * symbol);
+    box |= QRectF(at->x, at->y, 320 / pixels, 24 / pixels);
+    return box.adjusted(-2 / pixels, -2 / pixels, 2 / pixels, 2 / pixels);
+  }
+
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+    const auto at = m_drawing.position(m_row);
+    if (!at) return;
+    const FootprintLook look =
+        m_drawing.chosen() == m_row ? FootprintLook::Chosen : FootprintLook::Plain;
+    const QTransform toDevice = painter->worldTransform();
+    painter->save();
+    painter->resetTransform();
+    if (const Footprint* footprint = m_drawing.footprint(m_row)) {
+      drawFootprint(*painter, toDevice, *footprint, look);
+    }
+    drawCameraSymbol(*painter, toDevice.map(QPointF(at->x, at->y)), at->heading,
+                     cameraLabel(m_drawing.plan().site().placements[m_row]), look);
+    painter->restore();
+  }
+
+ private:
+  const SiteDrawing& m_drawing;
+  std::size_t m_row;
+};
+
+DrawingView::DrawingView(SiteDrawing& drawing, QWidget* parent)
+    : QGraphicsView(parent), m_drawing(drawing), m_scene(new QGraphicsScene(this)) {
+  setObjectName(QStringLiteral("DrawingView"));
+  setAccessibleName(toQString(DrawingTitle));
+  viewport()->setAccessibleName(toQString(DrawingTitle));
+  setScene(m_scene);
+  setBackgroundBrush(drawingColours().paper);
+  setFocusPolicy(Qt::StrongFocus);
+  setAcceptDrops(true);
+  setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+  setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+  setOptimizationFlags(QGraphicsView::DontSavePainterState);
+  m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+  m_plan = new PlanItem(drawing);
+  m_scene->addItem(m_plan);
+  zoomTo(20);
+}
+
+double DrawingView::pixelsPerMetre() const {
+  return transform().m11();
+}
+
+void DrawingView::zoomTo(double pixelsPerMetre) {
+  const double scale = std::clamp(pixelsPerMetre, LeastPixelsPerMetre, MostPixelsPerMetre);
+  setTransform(QTransform::fromScale(scale, scale));
+  for (auto& [row, item] : m_cameras) item->changed();
+  viewport()->update();
+}
+
+void DrawingView::zoomBy(double factor) {
+  zoomTo(pixelsPerMetre() * factor);
+}
+
+DrawingPoint DrawingView::centre() const {
+  const QPointF middle = mapToScene(viewport()->rect().center());
+  return {middle.x(), middle.y()};
+}
+
+DrawingPoint DrawingView::metresAt(QPoint pixel) const {
+  const QPointF point = mapToScene(pixel);
+  return {point.x(), point.y()};
+}
+
+void DrawingView::showPlan(const QImage& image, QSizeF units) {
+  m_plan->show(image, units);
+  const QRectF plan = m_plan->boundingRect();
+  m_scene->setSceneRect(plan.adjusted(-plan.width() / 2 - 50, -plan.height() / 2 - 50,
+                                      plan.width() / 2 + 50, plan.height() / 2 + 50));
+  fitPlan();
+}
+
+void DrawingView::fitPlan() {
+  // A plan fits the view whole; a grid shows its cameras, or its corner when it has none.
+  QRectF shown = image().isNull() ? QRectF(-5, -5, 40, 30) : m_plan->boundingRect();
+  if (image().isNull()) {
+    for (std::size_t row : m_drawing.placedRows()) {
+      const auto at = m_drawing.position(row);
+      shown |= QRectF(at->x - 10, at->y - 10, 20, 20);
+    }
+  }
+  const QSizeF room = QSizeF(viewport()->size()) - QSizeF(24, 24);
+  if (room.width() <= 0 || room.height() <= 0 || shown.isEmpty()) return;
+  zoomTo(std::min(room.width() / shown.width(), room.height() / shown.height()));
+  centerOn(shown.center());
+}
+
+const QImage& DrawingView::image() const {
+  return m_plan->image();
+}
+
+void DrawingView::rebuildItems() {
+  for (auto& [row, item] : m_cameras) {
+    m_scene->removeItem(item);
+    delete item;
+  }
+  m_cameras.clear();
+  for (std::size_t row : m_drawing.placedRows()) {
+    auto* item = new CameraItem(m_drawing, row);
+    m_scene->addItem(item);
+    item->changed();
+    m_cameras.emplace(row, item);
+  }
+}
+
+void DrawingView::refresh() {
+  m_plan->resized();
+  rebuildItems();
+  viewport()->update();
+}
+
+void DrawingView::refreshRow(std::size_t row) {
+  const auto found = m_cameras.find(row);
+  const auto at = m_drawing.position(row);
+  const bool onFloor = at && at->floor == m_drawing.floor();
+  if (found == m_cameras.end() || !onFloor) {
+    refresh();
+    return;
+  }
+  found->second->changed();
+  found->second->update();
+}
+
+void DrawingView::pickScalePoints(std::function<void(PlanPoint, PlanPoint)> picked) {
+  m_picked = std::move(picked);
+  m_firstScalePoint.reset();
+  setCursor(m_picked ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+std::optional<std::size_t> DrawingView::cameraAt(QPoint pixel, Drag& drag) const {
+  const std::vector<std::size_t> rows = m_drawing.placedRows();
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    const auto at = m_drawing.position(*row);
+    const QPointF centre = mapFromScene(QPointF(at->x, at->y));
+    if (m_drawing.chosen() == *row &&
+        QLineF(turnHandle(centre, at->heading), pixel).length() <= 8) {
+      drag = Drag::Turn;
+      return *row;
+    }
+    if (QLineF(centre, pixel).length() <= CameraSymbolRadius + 4) {
+      drag = Drag::Move;
+      return *row;
+    }
+  }
+  return std::nullopt;
+}
+
+void DrawingView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QGraphicsView::mousePressEvent(event);
+  setFocus(Qt::MouseFocusReason);
+  m_lastPixel = event->position().toPoint();
+  if (m_picked) {
+    const DrawingPoint metres = metresAt(m_lastPixel);
+    const double unit = m_drawing.metresPerUnit();
+    const PlanPoint point{metres.x / unit, metres.y / unit};
+    if (!m_firstScalePoint) {
+      m_firstScalePoint = point;
+    } else {
+      const auto picked = std::move(m_picked);
+      const PlanPoint from = *m_firstScalePoint;
+      pickScalePoints(nullptr);
+      picked(from, point);
+    }
+    return;
+  }
+  Drag drag = Drag::Pan;
+  const std::optional<std::size_t> row = cameraAt(m_lastPixel, drag);
+  m_drag = row ? drag : Drag::Pan;
+  if (row) {
+    m_dragRow = *row;
+    if (chosen) chosen(row);
+  }
+}
+
+void DrawingView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pixel = event->position().toPoint();
+  switch (m_drag) {
+    case Drag::None: break;
+    case Drag::Pan: {
+      const QPoint moved = pixel - m_lastPixel;
+      horizontalScrollBar()->setValue(horizontalScrollBar()->value() - moved.x());
+      verticalScrollBar()->setValue(verticalScrollBar()->value() - moved.y());
+      break;
+    }
+    case Drag::Move:
+      m_drawing.dragTo(m_dragRow, metresAt(pixel));
+      refreshRow(m_dragRow);
+      break;
+    case Drag::Turn:
+      m_drawing.turnTowards(m_dragRow, metresAt(pixel));
+      refreshRow(m_dragRow);
+      break;
+  }
+  m_lastPixel = pixel;
+}
+
+void DrawingView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QGraphicsView::mouseReleaseEvent(event);
+  const Drag drag = m_drag;
+  m_drag = Drag::None;
+  if (drag == Drag::Move || drag == Drag::Turn) m_drawing.endDrag();
+}
+
+void DrawingView::mouseDoubleClickEvent(QMouseEvent* event) {
+  Drag drag = Drag::None;
+  if (const auto row = cameraAt(event->position().toPoint(), drag); row && openInPlanner) {
+    m_drawing.cancelDrag();
+    m_drag = Drag::None;
+    openInPlanner(*row);
+  }
+}
+
+void DrawingView::wheelEvent(QWheelEvent* event) {
+  const double steps = event->angleDelta().y() / 120.0;
+  if (steps != 0) zoomBy(std::pow(1.25, steps));
+}
+
+void DrawingView::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  const MoveStep step = modifiers & Qt::ShiftModifier ? MoveStep::Coarse : MoveStep::Fine;
+  const bool control = modifiers & Qt::ControlModifier;
+  std::optional<DrawingMove> move;
+  switch (event->key()) {
+    case Qt::Key_Left: move = control ? DrawingMove::TurnLeft : DrawingMove::Left; break;
+    case Qt::Key_Right: move = control ? DrawingMove::TurnRight : DrawingMove::Right; break;
+    case Qt::Key_Up: move = DrawingMove::Up; break;
+    case Qt::Key_Down: move = DrawingMove::Down; break;
+    // Shift with a bracket gives a brace on many layouts: either turns.
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: move = DrawingMove::TurnLeft; break;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: move = DrawingMove::TurnRight; break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: zoomBy(1.25); return;
+    case Qt::Key_Minus: zoomBy(0.8); return;
+    case Qt::Key_Escape:
+      if (m_picked) {
+        pickScalePoints(nullptr);
+        return;
+      }
+      break;
+    default: break;
+  }
+  if (move && m_drawing.move(*move, step)) return;
+  QGraphicsView::keyPressEvent(event);
+}
+
+void DrawingView::drawForeground(QPainter* painter, const QRectF&) {
+  painter->save();
+  painter->resetTransform();
+  const QRectF area = viewport()->rect();
+  const QFont shown = font();
+  drawScaleBar(*painter, QPointF(area.left() + 12, area.bottom() - 10), pixelsPerMetre(),
+               area.width(), shown);
+  if (const auto north = m_drawing.shownFloor().north) {
+    drawNorth(*painter, QPointF(area.right() - 30, area.top() + 40), *north, shown);
+  }
+  std::vector<const Footprint*> footprints;
+  for (std::size_t row : m_drawing.placedRows()) {
+    if (const Footprint* footprint = m_drawing.footprint(row)) footprints.push_back(footprint);
+  }
+  const DensityEdition& edition = densityEdition(m_drawing.plan().site().edition);
+  drawLegend(*painter, QPointF(area.left() + 10, area.top() + 10), edition,
+             levelsDrawn(edition, footprints), shown);
+  if (m_picked) {
+    painter->setPen(drawingColours().ink);
+    painter->drawText(area.adjusted(10, 10, -10, -10), Qt::AlignHCenter | Qt::AlignTop,
+                      m_firstScalePoint ? QStringLiteral("Click the second point.")
+                                        : QStringLiteral("Click the first of two points a known "
+                                                         "distance apart."));
+  }
+  painter->restore();
+}
+
+void DrawingView::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasFormat(QString::fromLatin1(PlacementMimeType))) {
+    event->acceptProposedAction();
+  }
+}
+
+void DrawingView::dragMoveEvent(QDragMoveEvent* event) {
+  if (event->mimeData()->hasFormat(QString::fromLatin1(PlacementMimeType))) {
+    event->acceptProposedAction();
+  }
+}
+
+void DrawingView::dropEvent(QDropEvent* event) {
+  bool ok = false;
+  const std::size_t row =
+      event->mimeData()->data(QString::fromLatin1(PlacementMimeType)).toULongLong(&ok);
+  if (!ok) return;
+  event->acceptProposedAction();
+  m_drawing.placeAt(row, metresAt(event->position().toPoint()));
+  if (chosen) chosen(row);
+}
+
+QImage DrawingView::picture(double scale) const {
+  QImage image(viewport()->size() * scale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
+  image.fill(drawingColours().paper);
+  QPainter painter(&image);
+  const_cast<DrawingView*>(this)->render(&painter, QRectF(QPointF(0, 0), viewport()->size()),
+                                         viewport()->rect());
+  return image;
+}
+
+}  // namespace tarvisk
