@@ -95,11 +95,21 @@ TEST(NamedFormatsTest, DatasheetSpellingsNameTheirFormat) {
     const char* text;
     const char* name;  // null: none
   } cases[] = {
-      {"1/2.8", "1/2.8"},          {"1/2.8-inch", "1/2.8"},  {"1/2.8\"", "1/2.8"},
-      {" 1/2.8 in ", "1/2.8"},     {"Type 1/2.8", "1/2.8"},  {"1/2.8 INCH", "1/2.8"},
-      {"1/2.8\u2033", "1/2.8"},    {"1-inch", "1"},          {"1\"", "1"},
-      {"2/3-inch", "2/3"},         {"1/1.8 type", "1/1.8"},  {"1/2.80", nullptr},
-      {"1/5", nullptr},            {"", nullptr},            {"inch", nullptr},
+      {"1/2.8", "1/2.8"},
+      {"1/2.8-inch", "1/2.8"},
+      {"1/2.8\"", "1/2.8"},
+      {" 1/2.8 in ", "1/2.8"},
+      {"Type 1/2.8", "1/2.8"},
+      {"1/2.8 INCH", "1/2.8"},
+      {"1/2.8\u2033", "1/2.8"},
+      {"1-inch", "1"},
+      {"1\"", "1"},
+      {"2/3-inch", "2/3"},
+      {"1/1.8 type", "1/1.8"},
+      {"1/2.80", nullptr},
+      {"1/5", nullptr},
+      {"", nullptr},
+      {"inch", nullptr},
       {"1/2.8 inch inch", nullptr},
   };
   for (const auto& c : cases) {
@@ -129,7 +139,8 @@ TEST(NamedFormatsTest, TheActiveAreaFollowsThePixels) {
       {"FourThirdsOfA43Type", "1/3", 1280, 960, {4.8, 3.6}},
       // Within 1 % of 4:3 (1296 × 976 is 4:3.01): still the row's.
       {"NearlyFourThirds", "1/3", 1296, 976, {4.8, 3.6}},
-      // 1/2.7's sides give a diagonal of 6.71780; at 16:9 · 16 / √337 = 5.85507, · 9 / √337 = 3.29348.
+      // 1/2.7's sides give a diagonal of 6.71780; at 16:9 · 16 / √337 = 5.85507, · 9 / √337
+      // = 3.29348.
       {"SixteenNinthsOfA43Type", "1/2.7", 1920, 1080, {5.855, 3.293}},
       // 1/2.8's diagonal 6.38843 at 4:3: · 0.8 = 5.11075, · 0.6 = 3.83306.
       {"FourThirdsOfA169Type", "1/2.8", 2592, 1944, {5.111, 3.833}},

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "LibraryFileInvariant.h"
 #include "library/CameraLibrary.h"
 #include "library/LibraryCsv.h"
 #include "library/LibraryEditing.h"
 #include "library/LibraryFile.h"
 #include "library/LibraryStore.h"
-#include "LibraryFileInvariant.h"
 
 namespace tarvisk {
 namespace {
@@ -90,13 +90,22 @@ TEST(CameraLibraryTest, ACameraOutOfBoundsIsToldWhy) {
          c.sensorHeight = 0.3;
        },
        "the sensor's width and height must be 0.5 to 100 mm"},
-      {"RangeBackwards", [](LibraryCamera& c) { c.builtInLens = FocalRange{12, 2.8}; },
+      {"RangeBackwards",
+       [](LibraryCamera& c) {
+         c.builtInLens = FocalRange{12, 2.8};
+       },
        "the lens's shortest focal length comes first"},
       {"BothLenses", [](LibraryCamera& c) { c.lensModel = "VL-2812"; },
        "a camera with a built-in lens takes no lens of the library"},
-      {"AngleBackwards", [](LibraryCamera& c) { c.angles.horizontal = AngleRange{30, 106}; },
+      {"AngleBackwards",
+       [](LibraryCamera& c) {
+         c.angles.horizontal = AngleRange{30, 106};
+       },
        "the horizontal angle narrows as the focal length grows: its wide end comes first"},
-      {"AngleOver360", [](LibraryCamera& c) { c.angles.vertical = AngleRange{361, 361}; },
+      {"AngleOver360",
+       [](LibraryCamera& c) {
+         c.angles.vertical = AngleRange{361, 361};
+       },
        "the vertical angle must be above 0 and up to 360°"},
   };
   EXPECT_EQ(cameraProblem(library, library.cameras[0]), std::nullopt);
@@ -154,8 +163,7 @@ TEST(LibraryFileTest, ADocumentThatIsNoLibraryIsRefusedWhole) {
       {"Newer", R"({"format": "tarvisk-camera-library", "version": 2})",
        "The library was saved by a newer Tarvisk (file version 2); this one reads up to version "
        "1."},
-      {"HugeVersion",
-       R"({"format": "tarvisk-camera-library", "version": 99999999999999999999})",
+      {"HugeVersion", R"({"format": "tarvisk-camera-library", "version": 99999999999999999999})",
        "Library: the key \"version\" must be a whole number."},
       {"VersionZero", R"({"format": "tarvisk-camera-library", "version": 0})",
        "Library: the version 0 is not one Tarvisk wrote."},
@@ -183,8 +191,7 @@ TEST(LibraryFileTest, ABadEntryIsLeftOutAndNamedAndTheOthersAreKept) {
     const char* leftOut;
   } cases[] = {
       {"NotAnObject", "3", "Camera 1 is left out: it must be an object."},
-      {"NoModel", R"({"form": "dome"})",
-       "Camera 1 is left out: the key \"model\" is missing."},
+      {"NoModel", R"({"form": "dome"})", "Camera 1 is left out: the key \"model\" is missing."},
       {"UnknownForm",
        R"({"model": "X", "form": "cube", "sensor_format": "1/3", "pixels_across": 1280, "pixels_down": 960})",
        "Camera 1 \"X\" is left out: the form \"cube\" is none of box, bullet, dome, turret, "
@@ -207,8 +214,9 @@ TEST(LibraryFileTest, ABadEntryIsLeftOutAndNamedAndTheOthersAreKept) {
       {"BuiltInLensWithoutMax",
        R"({"model": "X", "form": "box", "sensor_format": "1/3", "pixels_across": 1280, "pixels_down": 960, "built_in_lens": {"focal_min_mm": 4}})",
        "Camera 1 \"X\" is left out: its built-in lens: the key \"focal_max_mm\" is missing."},
-      {"SameModelTwice", good, "Camera 1 \"GOOD\" is left out: the model is in the library "
-                               "already, as an earlier entry."},
+      {"SameModelTwice", good,
+       "Camera 1 \"GOOD\" is left out: the model is in the library "
+       "already, as an earlier entry."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -254,10 +262,10 @@ TEST(LibraryCsvTest, AMakersTableIsMappedImportedAndEveryRefusedRowNamed) {
   EXPECT_EQ(grid.headings.size(), 8u);
   const CsvMapping mapping = mappingFor(grid.headings, {});
   const CsvMapping expected{
-      {CsvField::Model, "Product name"},  {CsvField::Maker, "Brand"},
-      {CsvField::Form, "Housing"},        {CsvField::Format, "Image sensor"},
+      {CsvField::Model, "Product name"},     {CsvField::Maker, "Brand"},
+      {CsvField::Form, "Housing"},           {CsvField::Format, "Image sensor"},
       {CsvField::Pixels, "Max. resolution"}, {CsvField::FocalRange, "Focal length"},
-      {CsvField::AngleHorizontal, "HFOV"}, {CsvField::AngleVertical, "VFOV"},
+      {CsvField::AngleHorizontal, "HFOV"},   {CsvField::AngleVertical, "VFOV"},
   };
   EXPECT_EQ(mapping, expected);
   EXPECT_EQ(mappingProblem(mapping), std::nullopt);
@@ -306,10 +314,10 @@ TEST(LibraryCsvTest, TheMappingIsRememberedForTheNextImport) {
   // ... and it survives the file.
   EXPECT_EQ(readLibrary(writeLibrary(library)).library->csvColumns, chosen);
   // A table without one of its headings is guessed afresh.
-  EXPECT_EQ(mappingFor({"Model", "Format", "Pixels"}, library.csvColumns),
-            (CsvMapping{{CsvField::Model, "Model"},
-                        {CsvField::Format, "Format"},
-                        {CsvField::Pixels, "Pixels"}}));
+  EXPECT_EQ(
+      mappingFor({"Model", "Format", "Pixels"}, library.csvColumns),
+      (CsvMapping{
+          {CsvField::Model, "Model"}, {CsvField::Format, "Format"}, {CsvField::Pixels, "Pixels"}}));
   // Importing it again replaces each camera with its newer row.
   const ImportSummary again = addImported(library, imported.cameras, chosen);
   EXPECT_EQ(again.added, 0u);
@@ -325,8 +333,8 @@ TEST(LibraryCsvTest, AMappingWithoutModelPixelsOrSensorIsToldWhatItLacks) {
   EXPECT_EQ(mappingProblem({}), "Choose the column of the model.");
   EXPECT_EQ(mappingProblem({{CsvField::Model, "M"}, {CsvField::PixelsAcross, "A"}}),
             "Choose the column of the pixels, or the columns of pixels across and down.");
-  EXPECT_EQ(mappingProblem({{CsvField::Model, "M"}, {CsvField::Pixels, "P"},
-                            {CsvField::SensorWidth, "W"}}),
+  EXPECT_EQ(mappingProblem(
+                {{CsvField::Model, "M"}, {CsvField::Pixels, "P"}, {CsvField::SensorWidth, "W"}}),
             "Choose the column of the sensor format, or the columns of the sensor's width and "
             "height.");
 }
@@ -438,15 +446,37 @@ TEST(LibraryEditingTest, ADraftThatMakesNoCameraSaysWhatToMend) {
   }
 }
 
+TEST(LibraryEditingTest, ALensIsTypedInAndStaysWhileACameraIsOnIt) {
+  EXPECT_EQ(lensOf({"VL-4", "", "4"}).lens, (LibraryLens{"VL-4", "", {4, 4}}));
+  EXPECT_EQ(lensOf({"", "", "4"}).problem, "Type the lens's model.");
+  EXPECT_EQ(lensOf({"VL", "", "12-2.8"}).problem, "The lens's shortest focal length comes first.");
+  EXPECT_EQ(lensOf({"VL", "", "zoom"}).problem,
+            "The focal length \"zoom\" is not one f or a range, as 2.8-12.");
+  CameraLibrary library = depotLibrary();
+  EXPECT_EQ(lensDraftOf(library.lenses[0]), (LensDraft{"VL-2812", "Lensmaker", "2.8-12"}));
+  EXPECT_EQ(removeLibraryLens(library, "VL-2812"),
+            "The lens VL-2812 is on KX-B1; give them another lens first.");
+  LibraryCamera second = library.cameras[2];
+  second.model = "KX-B2";
+  library.cameras.push_back(second);
+  EXPECT_EQ(removeLibraryLens(library, "VL-2812"),
+            "The lens VL-2812 is on KX-B1 and 1 other camera; give them another lens first.");
+  EXPECT_EQ(library.lenses.size(), 1u);
+  library.cameras.resize(2);
+  EXPECT_EQ(removeLibraryLens(library, "VL-2812"), std::nullopt);
+  EXPECT_TRUE(library.lenses.empty());
+}
+
 // ---------------------------------------------------------------------------------------------
 // The file on disk.
 
 class LibraryStoreTest : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tarvisk-library-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        std::filesystem::temp_directory_path() /
+        ("tarvisk-library-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }

@@ -32,6 +32,7 @@
 #include "main/RuleLineView.h"
 #include "planner/PlannerLauncher.h"
 #include "site/SiteLauncher.h"
+#include "library/LibraryLauncher.h"
 #include "planner/PlannerWindow.h"
 
 namespace tarvisk {
@@ -94,12 +95,16 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
     m_plannerLauncher = new PlannerLauncher(*this, *planner, density);
     m_siteLauncher = new SiteLauncher(*this, *planner, density, *m_plannerLauncher);
     m_plannerLauncher->alsoOffer(m_siteLauncher->siteAction());
+    // The camera library is offered by the planner and the site window, not by this window.
+    m_libraryLauncher = new LibraryLauncher(*this);
+    m_siteLauncher->openCameras = [this] { m_libraryLauncher->open(); };
     m_resultsCopy->addMenuGroup(
         {&m_plannerLauncher->planAction(), &m_siteLauncher->siteAction()});
     connect(m_plannerLauncher, &PlannerLauncher::opened, m_helpAndAbout, &HelpAndAbout::offerIn);
     connect(m_plannerLauncher, &PlannerLauncher::opened, this, [this] {
       m_plannerLauncher->planner()->addMenuGroup(
-          {&m_siteLauncher->siteAction(), &m_siteLauncher->closePlacementAction()});
+          {&m_siteLauncher->siteAction(), &m_siteLauncher->closePlacementAction(),
+           &m_libraryLauncher->camerasAction()});
       m_plannerLauncher->planner()->addMenuGroup(
           {&m_helpAndAbout->helpAction(), &m_windowKeys->quitAction()});
     });

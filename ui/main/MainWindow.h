@@ -22,6 +22,7 @@ class LabelMirror;
 class MountingPlanner;
 class PlannerLauncher;
 class SiteLauncher;
+class LibraryLauncher;
 class ResultsCopy;
 class WindowKeys;
 
@@ -46,6 +47,7 @@ class MainWindow : public QWidget {
   // What opens the mounting planner; null for a window built without one.
   PlannerLauncher* plannerLauncher() const { return m_plannerLauncher; }
   SiteLauncher* siteLauncher() const { return m_siteLauncher; }
+  LibraryLauncher* libraryLauncher() const { return m_libraryLauncher; }
 
  private:
   void buildFrames();
@@ -73,6 +75,7 @@ class MainWindow : public QWidget {
   WindowKeys* m_windowKeys;
   PlannerLauncher* m_plannerLauncher = nullptr;
   SiteLauncher* m_siteLauncher = nullptr;
+  LibraryLauncher* m_libraryLauncher = nullptr;
   // The window and its frames, each by the name of the container it is.
   std::vector<std::pair<std::string_view, QWidget*>> m_containers;
   QButtonGroup* m_cameraTypes = nullptr;

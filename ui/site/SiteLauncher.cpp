@@ -48,6 +48,9 @@ SiteWindow& SiteLauncher::open() {
   if (m_shown && !m_shown->isVisible()) delete m_shown.data();
   if (!m_shown) {
     m_shown = new SiteWindow(m_plan, &m_mainWindow);
+    m_shown->openCameras = [this] {
+      if (openCameras) openCameras();
+    };
     m_shown->openInPlanner = [this](std::size_t row) {
       m_plannerLauncher.open();
       m_plan.openPlacement(row);

@@ -37,6 +37,8 @@ class SiteLauncher : public QObject {
   // The site window shows the site of the file; false, with a message, when it cannot be read.
   bool openFile(const QString& path);
   SiteWindow* window() const { return m_shown; }
+  // What the site window's "Cameras…" opens.
+  std::function<void()> openCameras;
 
  protected:
   // Closing the main window closes the site window first, and a site left unsaved may stop it.

@@ -151,6 +151,9 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
   });
+  addButton(*files, "CmdCameras", QStringLiteral("Ca&meras…"), [this] {
+    if (openCameras) openCameras();
+  });
   files->addStretch(1);
 
   auto* undo = new QAction(QStringLiteral("Undo"), this);

@@ -37,6 +37,8 @@ class SiteWindow : public QWidget {
   std::function<QString()> askOpenPath;
   // The placement chosen is to open in the planner.
   std::function<void(std::size_t row)> openInPlanner;
+  // The camera library's window is to open.
+  std::function<void()> openCameras;
 
   bool openFile(const QString& path);
   bool save();

@@ -14,9 +14,9 @@ char lowerAscii(char c) {
 }
 
 bool sameWord(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return lowerAscii(x) == lowerAscii(y);
+         });
 }
 
 std::string rangeText(double from, double to, std::string_view unit) {
@@ -181,6 +181,26 @@ bool putLens(CameraLibrary& library, LibraryLens lens) {
   }
   library.lenses.push_back(std::move(lens));
   return false;
+}
+
+std::optional<std::string> removeLibraryLens(CameraLibrary& library, std::string_view model) {
+  std::size_t users = 0;
+  const LibraryCamera* first = nullptr;
+  for (const LibraryCamera& camera : library.cameras) {
+    if (!camera.builtInLens && camera.lensModel == model) {
+      if (!first) first = &camera;
+      ++users;
+    }
+  }
+  if (first) {
+    return "The lens " + std::string(model) + " is on " +
+           (users == 1 ? first->model
+                       : first->model + " and " + std::to_string(users - 1) +
+                             (users == 2 ? " other camera" : " other cameras")) +
+           "; give them another lens first.";
+  }
+  std::erase_if(library.lenses, [&](const LibraryLens& lens) { return lens.model == model; });
+  return std::nullopt;
 }
 
 }  // namespace tarvisk

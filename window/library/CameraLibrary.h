@@ -129,6 +129,9 @@ std::string angleText(const AngleRange& angle);
 bool putCamera(CameraLibrary& library, LibraryCamera camera);
 bool putLens(CameraLibrary& library, LibraryLens lens);
 
+// The lens out of the library; a lens some camera is on stays, and the problem says which.
+std::optional<std::string> removeLibraryLens(CameraLibrary& library, std::string_view model);
+
 // The bounds a library entry is held to, the planner's where it has one.
 inline constexpr double LeastSensorSide = 0.5;
 inline constexpr double MostSensorSide = 100;

@@ -29,10 +29,16 @@ std::string_view trimmed(std::string_view text) {
 }
 
 void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
+  std::string out;
+  out.reserve(text.size());
+  std::size_t start = 0;
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
+    out.append(text, start, at - start);
+    out.append(to);
+    start = at + from.size();
   }
+  out.append(text, start, std::string::npos);
+  text = std::move(out);
 }
 
 // The text with every spelling of one mark made that mark, and the spaces gone.
@@ -321,8 +327,8 @@ CsvParsing parseCsv(std::string_view bytes) {
     }
   }
   if (quoted) {
-    parsing.problem = "The table's quote opened on line " + std::to_string(quoteLine) +
-                      " is never closed.";
+    parsing.problem =
+        "The table's quote opened on line " + std::to_string(quoteLine) + " is never closed.";
     return parsing;
   }
   endRow();
@@ -389,7 +395,8 @@ std::optional<std::string> mappingProblem(const CsvMapping& mapping) {
   auto has = [&](CsvField field) { return mapping.count(field) > 0; };
   if (!has(CsvField::Model)) return std::string("Choose the column of the model.");
   if (!has(CsvField::Pixels) && !(has(CsvField::PixelsAcross) && has(CsvField::PixelsDown))) {
-    return std::string("Choose the column of the pixels, or the columns of pixels across and down.");
+    return std::string(
+        "Choose the column of the pixels, or the columns of pixels across and down.");
   }
   if (!has(CsvField::Format) && !(has(CsvField::SensorWidth) && has(CsvField::SensorHeight))) {
     return std::string(
@@ -462,8 +469,8 @@ ImportSummary addImported(CameraLibrary& library, std::vector<LibraryCamera> cam
 
 std::string importSummaryText(const ImportSummary& summary, std::size_t refused) {
   const std::size_t imported = summary.added + summary.replaced;
-  std::string text = std::to_string(imported) + (imported == 1 ? " camera" : " cameras") +
-                     " imported";
+  std::string text =
+      std::to_string(imported) + (imported == 1 ? " camera" : " cameras") + " imported";
   if (summary.replaced > 0) {
     text += ", " + std::to_string(summary.replaced) + " of them in place of " +
             (summary.replaced == 1 ? "a camera" : "cameras") + " of the same model";
@@ -476,11 +483,11 @@ std::string importSummaryText(const ImportSummary& summary, std::size_t refused)
 
 std::string exportCameras(const CameraLibrary& library, CsvStyle style) {
   static constexpr CsvField Columns[] = {
-      CsvField::Model,           CsvField::Maker,        CsvField::Form,
-      CsvField::Format,          CsvField::SensorWidth,  CsvField::SensorHeight,
-      CsvField::PixelsAcross,    CsvField::PixelsDown,   CsvField::FocalMin,
-      CsvField::FocalMax,        CsvField::Lens,         CsvField::AngleHorizontal,
-      CsvField::AngleVertical,   CsvField::AngleDiagonal,
+      CsvField::Model,         CsvField::Maker,         CsvField::Form,
+      CsvField::Format,        CsvField::SensorWidth,   CsvField::SensorHeight,
+      CsvField::PixelsAcross,  CsvField::PixelsDown,    CsvField::FocalMin,
+      CsvField::FocalMax,      CsvField::Lens,          CsvField::AngleHorizontal,
+      CsvField::AngleVertical, CsvField::AngleDiagonal,
   };
   CsvTable table;
   for (CsvField field : Columns) table.header.emplace_back(csvFieldInfo(field).label);
@@ -492,7 +499,8 @@ std::string exportCameras(const CameraLibrary& library, CsvStyle style) {
     if (!a) return text("");
     if (a->wide == a->narrow) return number(a->wide);
     std::string range = exactText(a->wide) + "-" + exactText(a->narrow);
-    if (style == CsvStyle::SemicolonDecimalComma) std::replace(range.begin(), range.end(), '.', ',');
+    if (style == CsvStyle::SemicolonDecimalComma)
+      std::replace(range.begin(), range.end(), '.', ',');
     return text(std::move(range));
   };
   for (const LibraryCamera& camera : library.cameras) {

@@ -75,8 +75,10 @@ DraftReading cameraOf(const CameraLibrary& library, const CameraDraft& draft) {
   if (camera.model.empty()) return refuse("Type the camera's model");
   const auto across = wholeOf(draft.pixelsAcross);
   const auto down = wholeOf(draft.pixelsDown);
-  if (!across) return refuse("The pixels across " + inQuotes(draft.pixelsAcross) + " are not a whole number");
-  if (!down) return refuse("The pixels down " + inQuotes(draft.pixelsDown) + " are not a whole number");
+  if (!across)
+    return refuse("The pixels across " + inQuotes(draft.pixelsAcross) + " are not a whole number");
+  if (!down)
+    return refuse("The pixels down " + inQuotes(draft.pixelsDown) + " are not a whole number");
   camera.pixelsAcross = *across;
   camera.pixelsDown = *down;
   if (draft.format > 0 && draft.format <= NamedFormats.size()) {
@@ -125,6 +127,30 @@ DraftReading cameraOf(const CameraLibrary& library, const CameraDraft& draft) {
     return refuse(sentence);
   }
   reading.camera = std::move(camera);
+  return reading;
+}
+
+LensDraft lensDraftOf(const LibraryLens& lens) {
+  return {lens.model, lens.maker, rangeText(lens.focal.shortest, lens.focal.longest)};
+}
+
+LensDraftReading lensOf(const LensDraft& draft) {
+  LensDraftReading reading;
+  const auto range = readFocalRange(draft.focalLength);
+  if (draft.model.empty()) {
+    reading.problem = "Type the lens's model.";
+  } else if (!range) {
+    reading.problem =
+        "The focal length " + inQuotes(draft.focalLength) + " is not one f or a range, as 2.8-12.";
+  } else {
+    LibraryLens lens{draft.model, draft.maker, *range};
+    if (auto problem = lensProblem(lens)) {
+      (*problem)[0] = static_cast<char>((*problem)[0] - 'a' + 'A');
+      reading.problem = *problem + ".";
+    } else {
+      reading.lens = std::move(lens);
+    }
+  }
   return reading;
 }
 

@@ -46,6 +46,28 @@ struct DraftReading {
 // The lens is checked against the library's lenses.
 DraftReading cameraOf(const CameraLibrary& library, const CameraDraft& draft);
 
+// The sizes are typed only for a sensor chosen by no format.
+inline bool draftTakesSizes(const CameraDraft& draft) {
+  return draft.format == 0;
+}
+
+// A lens of the library as its boxes hold it.
+struct LensDraft {
+  std::string model;
+  std::string maker;
+  std::string focalLength;  // one f or a range
+  bool operator==(const LensDraft&) const = default;
+};
+
+LensDraft lensDraftOf(const LibraryLens& lens);
+
+struct LensDraftReading {
+  std::optional<LibraryLens> lens;
+  std::string problem;
+};
+
+LensDraftReading lensOf(const LensDraft& draft);
+
 // "1/2.8-inch at 1920 × 1080 px: 5.568 × 3.132 mm", for the line beside the format; empty when
 // the texts give no area.
 std::string draftAreaText(const CameraDraft& draft);

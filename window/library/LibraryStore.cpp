@@ -17,16 +17,17 @@ std::vector<std::string> LibraryStore::open() {
   const FileReading file = readWholeFile(path_, LibraryFileLimit);
   if (!file.bytes) {
     // Nothing read, nothing that could be kept: no write may replace the file.
-    blocked_ = file.overLimit ? libraryOversizeProblem()
-                              : "The camera library " + path_ + " cannot be read: " +
-                                    file.problem + ".";
+    blocked_ = file.overLimit
+                   ? libraryOversizeProblem()
+                   : "The camera library " + path_ + " cannot be read: " + file.problem + ".";
     return {*blocked_ + " Changes are not saved until the file can be read or is moved away."};
   }
   LibraryReading reading = readLibrary(*file.bytes);
   if (!reading.library) {
     unreadBytes_ = *file.bytes;
-    return {reading.problem + " The library starts empty; the file is kept as it was beside "
-                              "the new one at the first change."};
+    return {reading.problem +
+            " The library starts empty; the file is kept as it was beside "
+            "the new one at the first change."};
   }
   library_ = std::move(*reading.library);
   if (!reading.leftOut.empty()) unreadBytes_ = *file.bytes;

@@ -36,7 +36,8 @@ class LibraryStore {
   std::string path_;
   CameraLibrary library_;
   std::optional<std::string> unreadBytes_;
-  std::optional<std::string> blocked_;  // why no write may replace the file  // the bytes to keep before the first write
+  std::optional<std::string>
+      blocked_;  // why no write may replace the file  // the bytes to keep before the first write
   std::string keptCopy_;
 };
 

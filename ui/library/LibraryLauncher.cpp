@@ -1,0 +1,52 @@
+#include "library/LibraryLauncher.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include "common/QtText.h"
+#include "library/LibraryFile.h"
+
+namespace tarvisk {
+
+LibraryLauncher::LibraryLauncher(QWidget& mainWindow)
+    : QObject(&mainWindow),
+      m_mainWindow(mainWindow),
+      m_store(std::make_unique<LibraryStore>(QFile::encodeName(libraryPath()).toStdString())),
+      m_cameras(new QAction(toQString(CamerasCommand), &mainWindow)) {
+  m_cameras->setObjectName(QStringLiteral("Cameras"));
+  connect(m_cameras, &QAction::triggered, this, [this] { open(); });
+}
+
+LibraryLauncher::~LibraryLauncher() {
+  delete m_shown.data();
+}
+
+QString LibraryLauncher::libraryPath() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+      .filePath(toQString(LibraryFileName));
+}
+
+CamerasWindow& LibraryLauncher::open() {
+  if (m_shown && !m_shown->isVisible()) delete m_shown.data();
+  if (!m_shown) {
+    *m_store = LibraryStore(QFile::encodeName(libraryPath()).toStdString());
+    const std::vector<std::string> told = m_store->open();
+    m_shown = new CamerasWindow(*m_store, &m_mainWindow);
+    if (windowMade) windowMade(*m_shown);
+    m_shown->show();
+    if (!told.empty()) {
+      QString text;
+      for (const std::string& line : told) text += toQString(line) + QLatin1Char('\n');
+      m_shown->tell(text.trimmed());
+    }
+  }
+  m_shown->show();
+  m_shown->raise();
+  m_shown->activateWindow();
+  return *m_shown;
+}
+
+}  // namespace tarvisk
