@@ -41,11 +41,11 @@ struct AngleRange {
   bool operator==(const AngleRange&) const = default;
 };
 
-struct DatasheetAngles {
+struct LibraryAngles {
   std::optional<AngleRange> horizontal;
   std::optional<AngleRange> vertical;
   std::optional<AngleRange> diagonal;
-  bool operator==(const DatasheetAngles&) const = default;
+  bool operator==(const LibraryAngles&) const = default;
 };
 
 struct LibraryLens {
@@ -66,7 +66,7 @@ struct LibraryCamera {
   int pixelsDown = 1080;
   std::optional<FocalRange> builtInLens;  // none: a library lens, or no lens chosen
   std::string lensModel;                  // a lens of the library, for a camera without its own
-  DatasheetAngles angles;
+  LibraryAngles angles;
   bool operator==(const LibraryCamera&) const = default;
 };
 
