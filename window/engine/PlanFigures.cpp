@@ -34,9 +34,12 @@ Inputs inputsOf(const PlannerPlan& plan, const PlanContext& context) {
   };
   const TaskPlan& task = plan.task;
   Inputs in;
-  in.w = read(PlanInput::SensorWidth, plan.camera.sensorWidth);
-  in.h = read(PlanInput::SensorHeight, plan.camera.sensorHeight);
-  in.pixels = read(PlanInput::Pixels, plan.camera.pixels);
+  // A camera turned for a corridor is figured as it is mounted.
+  const PlanCamera camera = mountedCamera(plan.camera);
+  const bool turned = plan.camera.corridor;
+  in.w = read(turned ? PlanInput::SensorHeight : PlanInput::SensorWidth, camera.sensorWidth);
+  in.h = read(turned ? PlanInput::SensorWidth : PlanInput::SensorHeight, camera.sensorHeight);
+  in.pixels = read(PlanInput::Pixels, camera.pixels);
   in.f = read(PlanInput::FocalLength, plan.focalLength);
   in.cameraHeight = read(PlanInput::CameraHeight, plan.cameraHeight);
   in.targetHeight = read(PlanInput::TargetHeight, plan.targetHeight);

@@ -27,6 +27,13 @@ struct PlanCamera {
   // the sensor's size (optics/PlanProjection.h).
   ProjectionKind projection = ProjectionKind::Rectilinear;
   std::array<double, 3> datasheetAngles{};
+  // A camera of the installer's library, by its model (the catalogue models are then empty), with
+  // its lens's range kept beside its sizes, so that a plan holds it where that library is not.
+  std::string libraryModel{};
+  std::optional<FocalRange> libraryLens{};
+  // Turned a quarter turn in its mount, as for a corridor: its pixels across and down and its
+  // sensor's width and height swap in every figure.
+  bool corridor = false;
   bool operator==(const PlanCamera&) const = default;
 };
 
@@ -60,8 +67,12 @@ struct PlannerPlan {
 // "4.8 × 3.6 mm, 1920 px".
 std::string planCameraText(const PlanCamera& camera);
 
-// The focal range of the camera's lens; none for an own camera, a camera without a lens, or a
-// model the catalogue does not hold.
+// The camera as it is mounted: turned for a corridor, the sensor's sides swap and the pixels
+// across are those down (square pixels).
+PlanCamera mountedCamera(const PlanCamera& camera);
+
+// The focal range of the camera's lens: the catalogue's, or the library camera's kept; none for
+// an own camera, a camera without a lens, or a model the catalogue does not hold.
 std::optional<FocalRange> lensRangeOf(const PlanCamera& camera);
 
 }  // namespace tarvisk

@@ -77,6 +77,7 @@ MountingPlanner::MountingPlanner(WindowChoice& window, DensityChoice& densityCho
     showCamera();
   };
   OptAim.Click = [this](std::int16_t Index) { chooseAim(static_cast<Aim>(Index)); };
+  ChkCorridor.Click = [this] { recalculate(); };
   Task.InputChanged = [this] { recalculate(); };
   Lens.Change = [this] { recalculate(); };
   for (PlannerEntry* entry : Lens.entries()) entry->Refused = entries_.front()->Refused;
@@ -134,7 +135,8 @@ void MountingPlanner::start() {
 void MountingPlanner::openPlan(const PlannerPlan& plan, std::string name) {
   Update update(*this);
   if (follows_ != Follows::Plan) {
-    OwnPlan own{{}, ChosenCamera, AxisOnTarget};
+    OwnPlan own{{}, ChosenCamera, AxisOnTarget, ChkCorridor.ticked(),
+                ownHeld_ ? std::optional<PlanCamera>(openedCamera_) : std::nullopt};
     for (std::size_t i = 0; i < entries_.size(); ++i) own.texts[i] = entries_[i]->text();
     while (!OptCameraSource[own.source].value() && own.source + 1 < OptCameraSource.size()) {
       ++own.source;
@@ -147,6 +149,8 @@ void MountingPlanner::openPlan(const PlannerPlan& plan, std::string name) {
   plan_ = plan;
   shownValues_.clear();
   openedCamera_ = plan.camera;
+  openedCamera_.corridor = false;
+  ChkCorridor.setTicked(plan.camera.corridor);
   OptCameraSource[ChosenCamera].setEnabled(false);
   showPlanCamera(true);
   OptCameraSource.click(PlacementCamera);
@@ -204,9 +208,12 @@ void MountingPlanner::closePlan() {
   Update update(*this);
   follows_ = Follows::Selection;
   planName_.clear();
-  showPlanCamera(false);
+  ownHeld_ = ownPlan_ && ownPlan_->held;
+  if (ownHeld_) openedCamera_ = *ownPlan_->held;
+  showPlanCamera(ownHeld_);
   OptCameraSource[ChosenCamera].setEnabled(chosen_.has_value());
   if (ownPlan_) {
+    ChkCorridor.setTicked(ownPlan_->corridor);
     for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i]->setText(ownPlan_->texts[i]);
     OptAim.click(ownPlan_->aim);
     OptCameraSource.click(ownPlan_->source);
@@ -219,7 +226,10 @@ void MountingPlanner::closePlan() {
 PlannerPlan MountingPlanner::currentPlan() const {
   if (follows_ == Follows::Plan) return plan_;
   PlannerPlan plan = readPlan(PlannerPlan{}).plan;
-  if (OptCameraSource[ChosenCamera].value() && chosen_) plan.camera = chosen_->camera;
+  if (OptCameraSource[ChosenCamera].value() && chosen_) {
+    plan.camera = chosen_->camera;
+    plan.camera.corridor = ChkCorridor.ticked();
+  }
   return plan;
 }
 
@@ -228,13 +238,26 @@ std::string MountingPlanner::title() const {
   return std::string(PlannerTitle) + " – " + planName_;
 }
 
-// The third source is there only while a plan is open; it names the plan's camera.
+// The third source is there only while a plan is open, or a camera is held for the planner's own
+// plan; it names that camera.
 void MountingPlanner::showPlanCamera(bool offered) {
   OptionButton& option = OptCameraSource[PlacementCamera];
   option.setVisible(offered);
   option.setEnabled(offered);
-  option.setCaption(offered ? "Placement's camera: " + planCameraText(openedCamera_)
-                            : "Placement's camera");
+  const bool placement = follows_ == Follows::Plan;
+  option.setCaption(!offered    ? "Placement's camera"
+                    : placement ? "Placement's camera: " + planCameraText(openedCamera_)
+                                : "Camera kept as values: " + planCameraText(openedCamera_));
+}
+
+void MountingPlanner::useCamera(const PlanCamera& camera) {
+  Update update(*this);
+  openedCamera_ = camera;
+  openedCamera_.corridor = false;
+  if (follows_ != Follows::Plan) ownHeld_ = true;
+  showPlanCamera(true);
+  OptCameraSource.click(PlacementCamera);
+  showCamera();
 }
 
 void MountingPlanner::takeFocalLengthFromWindow() {
@@ -337,6 +360,7 @@ MountingPlanner::PlanReading MountingPlanner::readPlan(PlannerPlan plan) const {
   };
   if (OptCameraSource[PlacementCamera].value()) {
     plan.camera = openedCamera_;
+    plan.camera.corridor = ChkCorridor.ticked();
   } else {
     PlanCamera own{{}, {}, plan.camera.sensorWidth, plan.camera.sensorHeight, plan.camera.pixels};
     take(TxtSensorWidth, SensorWidthBound, PlanInput::SensorWidth, own.sensorWidth);
@@ -345,6 +369,7 @@ MountingPlanner::PlanReading MountingPlanner::readPlan(PlannerPlan plan) const {
     take(TxtPixels, PixelsBound, PlanInput::Pixels, pixels);
     own.pixels = static_cast<int>(pixels);
     if (OptCameraSource[OwnCamera].value()) Lens.read(own);
+    own.corridor = ChkCorridor.ticked();
     plan.camera = own;
   }
   take(TxtFocalLength, FocalLengthBound, PlanInput::FocalLength, plan.focalLength);

@@ -81,6 +81,11 @@ class MountingPlanner {
   // The planner closes: it follows nothing until it opens again.
   void stop() { follows_ = Follows::Nothing; }
 
+  // A camera held as values (one of the installer's library, or one the chooser found) becomes
+  // the camera planned: the third source, named for it. While a placement is open it is the
+  // placement's camera from then on.
+  void useCamera(const PlanCamera& camera);
+
   // The planner plans `plan`, named `name`, instead of its own plan, until closePlan() or start().
   void openPlan(const PlannerPlan& plan, std::string name);
   // Back to the planner's own plan as it was when the first plan opened, following the main
@@ -103,6 +108,8 @@ class MountingPlanner {
       OptionButton("OptCameraSource(2)", "Placement's camera"),
   }};
   Label LblChosenCamera{"LblChosenCamera", ""};
+  // The camera turned a quarter turn in its mount, for a corridor or an aisle.
+  CheckBox ChkCorridor{"ChkCorridor", "Turned for a corridor (pixels across and down swap)", false};
   PlannerEntry TxtSensorWidth{"TxtSensorWidth", std::string(inputCaption(PlanInput::SensorWidth)),
                               EntryKind::Decimal};
   PlannerEntry TxtSensorHeight{
@@ -193,6 +200,8 @@ class MountingPlanner {
     std::array<std::string, 8> texts;
     std::size_t source;
     std::size_t aim;
+    bool corridor;
+    std::optional<PlanCamera> held;  // the library camera the own plan had
   };
 
   void followSelection();
@@ -232,6 +241,8 @@ class MountingPlanner {
   std::optional<OwnPlan> ownPlan_;
   std::string planName_;
   PlanCamera openedCamera_;
+  // The planner's own plan holds a camera as values (useCamera) in the third source.
+  bool ownHeld_ = false;
   PlannerPlan plan_;
   std::vector<std::pair<const PlannerEntry*, std::string>> shownValues_;
 };

@@ -38,6 +38,10 @@ constexpr const char* EditionKey = "density_edition";
 constexpr const char* RetentionKey = "retention_days";
 constexpr const char* PlacementsKey = "placements";
 constexpr const char* CameraKey = "camera";
+constexpr const char* LibraryModelKey = "library_model";
+constexpr const char* LibraryLensMinKey = "library_lens_f_min_mm";
+constexpr const char* LibraryLensMaxKey = "library_lens_f_max_mm";
+constexpr const char* CorridorKey = "corridor";
 constexpr const char* CameraModelKey = "model";
 constexpr const char* LensModelKey = "lens";
 constexpr const char* SensorWidthKey = "sensor_width_mm";
@@ -295,10 +299,25 @@ class ObjectReader {
   std::set<std::string, std::less<>> asked_;
 };
 
+// The camera as the own camera it becomes, named by its values.
+std::string ownCameraText(PlanCamera camera) {
+  camera.cameraModel.clear();
+  camera.lensModel.clear();
+  return planCameraText(camera);
+}
+
 // A catalogue camera whose model the catalogue holds takes its figures from there; one it does
 // not becomes an own camera with the sizes the file kept.
 void resolveCamera(PlanCamera& camera, const std::string& placement,
                    std::vector<std::string>& notes) {
+  // A library camera is planned with the values the file kept, whether or not this machine's
+  // library holds it.
+  if (!camera.libraryModel.empty()) {
+    camera.cameraModel.clear();
+    camera.lensModel.clear();
+    return;
+  }
+  camera.libraryLens.reset();
   if (camera.cameraModel.empty()) {
     camera.lensModel.clear();
     return;
@@ -309,7 +328,7 @@ void resolveCamera(PlanCamera& camera, const std::string& placement,
     notes.push_back(
         "Placement " + inQuotes(placement) + ": the " + std::string(unknown) +
         " is not in the catalogue, so it is planned as an own camera of " +
-        planCameraText({{}, {}, camera.sensorWidth, camera.sensorHeight, camera.pixels}) + ".");
+        ownCameraText(camera) + ".");
     camera.cameraModel.clear();
     camera.lensModel.clear();
   };
@@ -397,6 +416,28 @@ std::optional<PlanCamera> readCamera(ObjectReader& placement, KeptKeys& kept) {
   read.sensorHeight = *h;
   read.pixels = static_cast<int>(*across);
   if (!readProjection(camera, read)) return std::nullopt;
+  read.libraryModel = camera.optionalText(LibraryModelKey);
+  const Json* shortest = camera.may(LibraryLensMinKey, &Json::is_number, "a number");
+  const Json* longest = camera.may(LibraryLensMaxKey, &Json::is_number, "a number");
+  if (const Json* turned = camera.may(CorridorKey, &Json::is_boolean, "true or false")) {
+    read.corridor = turned->get<bool>();
+  }
+  if (camera.failed()) return std::nullopt;
+  if (shortest && longest) {
+    const auto from =
+        camera.plannerValue(*shortest, LibraryLensMinKey, FocalLengthBound, EntryKind::Decimal);
+    const auto to =
+        camera.plannerValue(*longest, LibraryLensMaxKey, FocalLengthBound, EntryKind::Decimal);
+    if (!from || !to) return std::nullopt;
+    if (*to < *from) {
+      camera.fail("the library lens's shortest focal length comes first");
+      return std::nullopt;
+    }
+    read.libraryLens = FocalRange{*from, *to};
+  } else if (shortest || longest) {
+    camera.fail("the library lens needs both its shortest and its longest focal length");
+    return std::nullopt;
+  }
   kept = camera.kept();
   return read;
 }
@@ -1155,6 +1196,14 @@ OrderedJson cameraJson(const PlanCamera& camera) {
       json[DatasheetAnglesKey] = angles;
     }
   }
+  if (!camera.libraryModel.empty()) {
+    json[LibraryModelKey] = camera.libraryModel;
+    if (camera.libraryLens) {
+      json[LibraryLensMinKey] = camera.libraryLens->shortest;
+      json[LibraryLensMaxKey] = camera.libraryLens->longest;
+    }
+  }
+  if (camera.corridor) json[CorridorKey] = true;
   return json;
 }
 

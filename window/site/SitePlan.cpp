@@ -443,6 +443,13 @@ void SitePlan::saved(std::string path) {
   notify();
 }
 
+void SitePlan::setPlan(std::size_t row, PlannerPlan plan) {
+  if (row >= site_.placements.size() || site_.placements[row].plan == plan) return;
+  Site before = site_;
+  site_.placements[row].plan = std::move(plan);
+  change(std::move(before), std::nullopt, "Choose camera");
+}
+
 void SitePlan::change(Site before, std::optional<std::size_t> row, std::string name) {
   undo_.push_back({std::move(name), std::move(before)});
   redo_.clear();

@@ -138,6 +138,8 @@ class SitePlan {
   bool editable(SiteColumn column) const;
   std::string editText(std::size_t row, SiteColumn column) const;
   std::optional<std::string> editCell(std::size_t row, SiteColumn column, std::string_view text);
+  // The placement's plan replaced as one step to undo: a camera chosen for it, with its f.
+  void setPlan(std::size_t row, PlannerPlan plan);
   bool canUndo() const { return !undo_.empty(); }
   bool canRedo() const { return !redo_.empty(); }
   // The step Undo and Redo would take back or make again: "Edit Gate: camera height".
