@@ -97,8 +97,7 @@ class LibraryPlanningTest : public QObject {
     site->tell = [](const QString& text) { QFAIL(qPrintable(text)); };
     site->findChild<QPushButton*>(QStringLiteral("CmdAdd"))->click();
     QCOMPARE(launcher.plan().site().placements.size(), 1u);
-    QCOMPARE(launcher.plan().site().placements[0].plan.camera.libraryModel,
-             std::string("DX-4K28"));
+    QCOMPARE(launcher.plan().site().placements[0].plan.camera.libraryModel, std::string("DX-4K28"));
     site->selectRow(0);
     site->findChild<QPushButton*>(QStringLiteral("CmdOpenInPlanner"))->click();
     auto* corridor = planner->findChild<QCheckBox*>(QStringLiteral("ChkCorridor"));
@@ -111,7 +110,7 @@ class LibraryPlanningTest : public QObject {
     const QStringList before = rowTexts(*table);
     QVERIFY2(before.join(' ').contains(QStringLiteral("turned for a corridor")),
              qPrintable(before.join(" | ")));
-    const std::vector<PlacementFigures> figures = launcher.plan().figures();
+    const PlannerPlan planned = launcher.plan().site().placements[0].plan;
     QVERIFY(site->save());
 
     // Opened again where the library is empty: the same camera, the same figures.
@@ -126,7 +125,7 @@ class LibraryPlanningTest : public QObject {
     QVERIFY(camera.corridor);
     QCOMPARE(camera.libraryLens, (std::optional<FocalRange>(FocalRange{2.8, 12})));
     QCOMPARE(rowTexts(*table), before);
-    QVERIFY(launcher.plan().figures() == figures);
+    QVERIFY(launcher.plan().site().placements[0].plan == planned);
   }
 
   void theChoosersCameraIsOneStepOfTheSitesUndo() {

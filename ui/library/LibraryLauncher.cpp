@@ -29,11 +29,22 @@ QString LibraryLauncher::libraryPath() {
       .filePath(toQString(LibraryFileName));
 }
 
+const CameraLibrary& LibraryLauncher::library() {
+  // What the window shows is what the planner and the site choose from; without it open, the
+  // file is read once, its messages left for the window to tell.
+  if (!m_read && !m_shown) {
+    m_store->open();
+    m_read = true;
+  }
+  return m_store->library();
+}
+
 CamerasWindow& LibraryLauncher::open() {
   if (m_shown && !m_shown->isVisible()) delete m_shown.data();
   if (!m_shown) {
     *m_store = LibraryStore(QFile::encodeName(libraryPath()).toStdString());
     const std::vector<std::string> told = m_store->open();
+    m_read = true;
     m_shown = new CamerasWindow(*m_store, &m_mainWindow);
     if (windowMade) windowMade(*m_shown);
     m_shown->show();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "library/CameraChoice.h"
 #include "library/CamerasWindow.h"
 #include "library/LibraryStore.h"
 
@@ -34,6 +35,11 @@ class LibraryLauncher : public QObject {
   LibraryStore& store() { return *m_store; }
   CamerasWindow& open();
   CamerasWindow* window() const { return m_shown; }
+  // The library as it was last read or written; read first when nothing has read it yet.
+  const CameraLibrary& library();
+
+  // How the planner and the site window ask for a camera; a test puts in its answers.
+  CameraQuestions questions = dialogQuestions();
 
   // Each new window is handed here before it reads the library; a test puts in its answers.
   std::function<void(CamerasWindow&)> windowMade;
@@ -43,6 +49,7 @@ class LibraryLauncher : public QObject {
   std::unique_ptr<LibraryStore> m_store;
   QAction* m_cameras;
   QPointer<CamerasWindow> m_shown;
+  bool m_read = false;
 };
 
 }  // namespace tarvisk

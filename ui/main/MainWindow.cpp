@@ -98,15 +98,28 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
     // The camera library is offered by the planner and the site window, not by this window.
     m_libraryLauncher = new LibraryLauncher(*this);
     m_siteLauncher->openCameras = [this] { m_libraryLauncher->open(); };
+    m_siteLauncher->chooseCameraFor = [this](std::size_t row) {
+      placeCameraForTask(m_siteLauncher->plan(), row, m_libraryLauncher->library(),
+                         m_libraryLauncher->questions, m_siteLauncher->window());
+    };
     m_resultsCopy->addMenuGroup(
         {&m_plannerLauncher->planAction(), &m_siteLauncher->siteAction()});
     connect(m_plannerLauncher, &PlannerLauncher::opened, m_helpAndAbout, &HelpAndAbout::offerIn);
-    connect(m_plannerLauncher, &PlannerLauncher::opened, this, [this] {
+    connect(m_plannerLauncher, &PlannerLauncher::opened, this, [this, planner] {
       m_plannerLauncher->planner()->addMenuGroup(
           {&m_siteLauncher->siteAction(), &m_siteLauncher->closePlacementAction(),
            &m_libraryLauncher->camerasAction()});
       m_plannerLauncher->planner()->addMenuGroup(
           {&m_helpAndAbout->helpAction(), &m_windowKeys->quitAction()});
+      PlannerWindow* shown = m_plannerLauncher->planner();
+      shown->chooseFromLibrary = [this, planner, shown] {
+        planLibraryCamera(*planner, m_libraryLauncher->library(), m_libraryLauncher->questions,
+                          shown);
+      };
+      shown->chooseForTask = [this, planner, shown] {
+        planCameraForTask(*planner, m_libraryLauncher->library(), m_libraryLauncher->questions,
+                          shown);
+      };
     });
   }
   m_resultsCopy->addMenuGroup({&m_helpAndAbout->helpAction(), &m_helpAndAbout->aboutAction()});

@@ -1,10 +1,12 @@
 #include "planner/PlannerWindow.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -18,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
@@ -174,6 +177,23 @@ QWidget* PlannerWindow::buildInputs() {
   auto* chosen = shown(m_planner.LblChosenCamera);
   chosen->setWordWrap(true);
   cameraLayout->addWidget(chosen);
+  auto* cameraChoices = new QHBoxLayout;
+  for (const auto& [name, text, hook] :
+       {std::tuple{"CmdFromLibrary", QStringLiteral("From the &library…"), &chooseFromLibrary},
+        std::tuple{"CmdWhichCamera", QStringLiteral("&Which camera…"), &chooseForTask}}) {
+    auto* button = new QPushButton(text, camera);
+    button->setObjectName(QString::fromLatin1(name));
+    connect(button, &QPushButton::clicked, this, [hook = hook] {
+      if (*hook) (*hook)();
+    });
+    cameraChoices->addWidget(button);
+  }
+  cameraChoices->addStretch(1);
+  cameraLayout->addLayout(cameraChoices);
+  m_corridor = new QCheckBox(toQString(m_planner.ChkCorridor.caption()), camera);
+  m_corridor->setObjectName(toQString(m_planner.ChkCorridor.name()));
+  connect(m_corridor, &QCheckBox::clicked, this, [this] { m_planner.ChkCorridor.click(); });
+  cameraLayout->addWidget(m_corridor);
   auto* sensor = new QFormLayout;
   for (PlannerEntry* entry : {&m_planner.TxtSensorWidth, &m_planner.TxtSensorHeight,
                               &m_planner.TxtPixels, &m_planner.TxtFocalLength}) {
@@ -528,6 +548,7 @@ void PlannerWindow::showModel() {
   showOptions(m_cameraSource);
   showOptions(m_aim);
   showLens();
+  m_corridor->setChecked(m_planner.ChkCorridor.ticked());
   m_cameraSource.buttons[MountingPlanner::ChosenCamera]->setToolTip(
       toQString(m_planner.chosenCameraToolTip()));
   showTask();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <array>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "planner/MountingPlanner.h"
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -51,6 +54,10 @@ class PlannerWindow : public QWidget {
   void copyPicture();
   // The side view with a caption of what it shows, as "Copy picture" copies it.
   QImage picture() const;
+  // A camera of the library to plan, and the camera that meets the task; set by the program.
+  std::function<void()> chooseFromLibrary;
+  std::function<void()> chooseForTask;
+
   // Entries of the program's other windows (the help, quitting) that the Plan menu and the
   // window's context menu offer before "Close", behind a separator.
   void addMenuGroup(const QList<QAction*>& group);
@@ -133,6 +140,7 @@ class PlannerWindow : public QWidget {
   QAction* m_undo = nullptr;
   QAction* m_redo = nullptr;
   QMenu* m_planMenu = nullptr;
+  QCheckBox* m_corridor = nullptr;
   QList<QAction*> m_laterEntries;
   std::vector<Edit> m_edits;
   std::vector<Shown> m_shown;

@@ -51,6 +51,9 @@ SiteWindow& SiteLauncher::open() {
     m_shown->openCameras = [this] {
       if (openCameras) openCameras();
     };
+    m_shown->chooseCameraFor = [this](std::size_t row) {
+      if (chooseCameraFor) chooseCameraFor(row);
+    };
     m_shown->openInPlanner = [this](std::size_t row) {
       m_plannerLauncher.open();
       m_plan.openPlacement(row);

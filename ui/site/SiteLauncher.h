@@ -39,6 +39,8 @@ class SiteLauncher : public QObject {
   SiteWindow* window() const { return m_shown; }
   // What the site window's "Cameras…" opens.
   std::function<void()> openCameras;
+  // What the site window's "Which camera…" does for a placement.
+  std::function<void(std::size_t row)> chooseCameraFor;
 
  protected:
   // Closing the main window closes the site window first, and a site left unsaved may stop it.

@@ -154,6 +154,9 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
   addButton(*files, "CmdCameras", QStringLiteral("Ca&meras…"), [this] {
     if (openCameras) openCameras();
   });
+  addButton(*files, "CmdWhichCamera", QStringLiteral("Which &camera…"), [this] {
+    if (const auto row = selectedRow(); row && chooseCameraFor) chooseCameraFor(*row);
+  });
   files->addStretch(1);
 
   auto* undo = new QAction(QStringLiteral("Undo"), this);

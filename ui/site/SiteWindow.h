@@ -39,6 +39,8 @@ class SiteWindow : public QWidget {
   std::function<void(std::size_t row)> openInPlanner;
   // The camera library's window is to open.
   std::function<void()> openCameras;
+  // The camera that meets the task is to be chosen for the placement of the site's row.
+  std::function<void(std::size_t row)> chooseCameraFor;
 
   bool openFile(const QString& path);
   bool save();

@@ -566,6 +566,42 @@ HelpSection siteRecorder() {
           }};
 }
 
+HelpSection cameraLibrary() {
+  return {
+      "The camera library",
+      {
+          HelpParagraph{
+              "The cameras and lenses of your own, beside the catalogue: \"Cameras\u2026\" in "
+              "the planner's menu and in the site window. Each camera kept there is written at "
+              "once to cameras.json in your data folder (on Linux ~/.local/share/tarvisk)."},
+          HelpBullets{{
+              "A camera has a model, a maker, a form (box, bullet, dome, turret, fisheye, PTZ), "
+              "a sensor by its type (1/4-inch to 1-inch) or by the width and height of its active "
+              "area, its pixels across and down, a built-in lens of one f or a range, or a lens "
+              "of the library, and, if you like, the datasheet's angles of view.",
+              "A type's active area follows the pixels: a 16:9 camera of a 4:3 type keeps the "
+              "type's diagonal in 16:9. A datasheet's own active area is better where it gives "
+              "one.",
+              "Import CSV reads a maker's table: choose once which column holds the model, the "
+              "format, the pixels, the f range and the angles; the choice is remembered for the "
+              "next table with the same headings. Every row that is refused is listed with its "
+              "line and why. Export CSV writes the library as a table that imports back as it "
+              "is.",
+              "In the planner, \"From the library\u2026\" plans a library camera, kept as its "
+              "values; \"Which camera\u2026\" lists the cameras of the catalogue and the "
+              "library for the level to meet at the target, with the f each needs, whether its "
+              "lens reaches it, the density and the margin, the largest margin first, narrowed "
+              "to a form. In the site window, \"Which camera\u2026\" gives the selected "
+              "placement the camera chosen, a step that Ctrl+Z takes back.",
+              "\"Turned for a corridor\" plans the camera turned a quarter turn in its mount: "
+              "its pixels across and down and its sensor's width and height swap. The planner, "
+              "the site table and the report say so.",
+              "A site keeps each placement's camera values, so it opens the same where the "
+              "library is not.",
+          }},
+      }};
+}
+
 HelpSection screenReaders() {
   return {"Screen readers",
           {
@@ -740,7 +776,7 @@ HelpSection files() {
 HelpDocument helpDocument() {
   return {program::nameAndVersion(),
           {overview(), calculators(), catalogue(), typing(), keys(), density(), mountingPlanner(),
-           plannerTask(), sitePlan(), siteStorage(), siteRecorder(), siteReports(), copying(),
+           plannerTask(), sitePlan(), cameraLibrary(), siteStorage(), siteRecorder(), siteReports(), copying(),
            screenReaders(), messages(), starting(), exitStatus(), environment(), files()}};
 }
 

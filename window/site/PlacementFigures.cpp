@@ -125,11 +125,19 @@ std::string taskText(const Placement& placement, TaskOutcome outcome) {
 }
 
 std::string cameraWording(const PlanCamera& camera) {
+  if (!camera.libraryModel.empty()) return planCameraText(camera);
   if (camera.cameraModel.empty()) return "Own camera " + planCameraText(camera);
-  return camera.cameraModel;
+  return camera.cameraModel + (camera.corridor ? ", turned for a corridor" : "");
 }
 
 std::string lensWording(const PlanCamera& camera) {
+  if (!camera.libraryModel.empty()) {
+    if (!camera.libraryLens) return "No lens chosen";
+    const FocalRange& lens = *camera.libraryLens;
+    return numberText(lens.shortest) +
+           (hasOneFocalLength(lens) ? std::string(" mm")
+                                    : "–" + numberText(lens.longest) + " mm");
+  }
   if (camera.cameraModel.empty()) return "Own lens";
   if (!camera.lensModel.empty()) return camera.lensModel;
   return lensRangeOf(camera) ? "Built-in" : "No lens chosen";

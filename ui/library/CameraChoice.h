@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <QDialog>
+
+#include "library/CameraChooser.h"
+#include "library/CameraLibrary.h"
+
+class QComboBox;
+class QLabel;
+class QTableWidget;
+
+namespace tarvisk {
+
+class MountingPlanner;
+class SitePlan;
+
+inline constexpr std::string_view WhichCameraCommand = "Which camera meets the task…";
+inline constexpr std::string_view FromLibraryCommand = "Camera from the library…";
+
+// "Which camera meets the task": the candidates for a plan in a table (camera, where it comes
+// from, form, the f it needs, where its lens stands, the f it is set to, density, margin), the
+// largest margin first, narrowed to one form when asked. The list is the model's
+// (camerasForTask); choosing a row gives its candidate.
+class CameraChooserDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  CameraChooserDialog(const PlannerPlan& plan, DensityStandard edition,
+                      const CameraLibrary& library, QWidget* parent);
+
+  const CandidateList& candidates() const { return m_list; }
+  // The form asked for: 0 any, then CameraFormNames in order.
+  void chooseForm(int index);
+  void chooseRow(int row);
+  std::optional<Candidate> chosen() const;
+
+ private:
+  void showList();
+
+  PlannerPlan m_plan;
+  DensityStandard m_edition;
+  const CameraLibrary& m_library;
+  CandidateList m_list;
+  QComboBox* m_form;
+  QTableWidget* m_table;
+  QLabel* m_problem;
+};
+
+// How a window asks; a test answers without a dialog.
+struct CameraQuestions {
+  std::function<std::optional<Candidate>(const PlannerPlan&, DensityStandard, const CameraLibrary&,
+                                         QWidget*)>
+      askCandidate;
+  // A camera of the library by its place in the library; none: cancelled.
+  std::function<std::optional<std::size_t>(const CameraLibrary&, QWidget*)> askLibraryCamera;
+};
+
+// The questions as a person answers them, in dialogs.
+CameraQuestions dialogQuestions();
+
+// The planner plans a camera of the library; false when there is none or the person cancels.
+bool planLibraryCamera(MountingPlanner& planner, const CameraLibrary& library,
+                       const CameraQuestions& ask, QWidget* parent);
+// The planner's plan takes the camera chosen for its task, and the f that camera is set to.
+bool planCameraForTask(MountingPlanner& planner, const CameraLibrary& library,
+                       const CameraQuestions& ask, QWidget* parent);
+// The placement takes the camera chosen for its task, as one step of the site's undo.
+bool placeCameraForTask(SitePlan& site, std::size_t row, const CameraLibrary& library,
+                        const CameraQuestions& ask, QWidget* parent);
+
+}  // namespace tarvisk
