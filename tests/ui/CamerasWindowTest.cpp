@@ -185,7 +185,7 @@ class CamerasWindowTest : public QObject {
     QTest::keyClick(&m_shown->window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     SiteWindow* site = m_shown->window.siteLauncher()->window();
     if (!site) return nullptr;
-    site->findChild<QPushButton*>(QStringLiteral("CmdCameras"))->click();
+    site->findChild<QAction*>(QStringLiteral("CmdCameras"))->trigger();
     return m_shown->window.libraryLauncher()->window();
   }
 

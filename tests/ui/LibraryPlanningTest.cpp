@@ -164,7 +164,7 @@ class LibraryPlanningTest : public QObject {
     launcher.plan().setPlan(0, task);
     const PlannerPlan before = launcher.plan().site().placements[0].plan;
     site->selectRow(0);
-    site->findChild<QPushButton*>(QStringLiteral("CmdWhichCamera"))->click();
+    site->findChild<QAction*>(QStringLiteral("CmdWhichCamera"))->trigger();
     QVERIFY(!offered.empty());
     const PlannerPlan& chosen = launcher.plan().site().placements[0].plan;
     QCOMPARE(chosen.camera.libraryModel, std::string("DX-4K28"));

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -112,6 +113,21 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
   addButton(*commands, "CmdOpenInPlanner", QStringLiteral("&Plan"), [this] {
     if (const auto row = selectedRow(); row && openInPlanner) openInPlanner(*row);
   });
+  // The camera library and its chooser, behind one button, so the window keeps its width.
+  auto* cameras = new QPushButton(QStringLiteral("Ca&meras"), this);
+  cameras->setObjectName(QStringLiteral("CmdCamerasMenu"));
+  auto* camerasMenu = new QMenu(cameras);
+  QAction* library = camerasMenu->addAction(QStringLiteral("Cameras…"));
+  library->setObjectName(QStringLiteral("CmdCameras"));
+  connect(library, &QAction::triggered, this, [this] {
+    if (openCameras) openCameras();
+  });
+  QAction* which = camerasMenu->addAction(QStringLiteral("Which camera meets the task…"));
+  which->setObjectName(QStringLiteral("CmdWhichCamera"));
+  connect(which, &QAction::triggered, this, [this] {
+    if (const auto row = selectedRow(); row && chooseCameraFor) chooseCameraFor(*row);
+  });
+  cameras->setMenu(camerasMenu);
   commands->addStretch(1);
   auto* files = new QHBoxLayout;
   addButton(*files, "CmdOpen", QStringLiteral("&Open…"), [this] {
@@ -151,12 +167,7 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
   });
-  addButton(*files, "CmdCameras", QStringLiteral("Ca&meras…"), [this] {
-    if (openCameras) openCameras();
-  });
-  addButton(*files, "CmdWhichCamera", QStringLiteral("Which &camera…"), [this] {
-    if (const auto row = selectedRow(); row && chooseCameraFor) chooseCameraFor(*row);
-  });
+  files->addWidget(cameras);
   files->addStretch(1);
 
   auto* undo = new QAction(QStringLiteral("Undo"), this);
