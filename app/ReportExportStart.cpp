@@ -68,8 +68,7 @@ int exportSiteReport(int& argc, char** argv, const CommandLine& line) {
   if (!reading.site) return refuse(line.reportSite, QString::fromStdString(reading.problem));
   for (const std::string& note : reading.notes) tell(line.reportSite, QString::fromStdString(note));
 
-  const QString problem =
-      writeSiteReport(*reading.site, QString::fromLocal8Bit(line.reportFile));
+  const QString problem = writeSiteReport(*reading.site, QString::fromLocal8Bit(line.reportFile));
   if (!problem.isEmpty()) return refuse(line.reportFile, problem);
   return EXIT_SUCCESS;
 }

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "main/FrmMain.h"
 #include "Roads.h"
 #include "Typing.h"
+#include "main/FrmMain.h"
 
 namespace tarvisk::bench {
 

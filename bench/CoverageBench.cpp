@@ -27,7 +27,8 @@ constexpr std::size_t Levels = 7;
 constexpr double Room = 20;
 constexpr int RoomsAcross = 10;
 constexpr int RoomsDown = 5;
-constexpr double WallPiece = 4.9;  // m: the walls' pieces; with the doors, a little over 500 segments
+constexpr double WallPiece =
+    4.9;  // m: the walls' pieces; with the doors, a little over 500 segments
 
 // A wall along a grid line, in pieces, with a 1.2 m door in the middle of each room's side.
 void addGridWall(std::vector<Wall>& walls, Xy from, Xy to, bool doors) {

@@ -341,14 +341,15 @@ BENCHMARK(BM_SitePlannerKeystroke)->Unit(benchmark::kMicrosecond);
 // and checked, added, and the library written out as the text of its file.
 void BM_LibraryImport5000(benchmark::State& state) {
   constexpr int Rows = 5000;
-  static constexpr const char* Formats[] = {"1/2.8\"", "1/2.7-inch", "1/1.8\"", "1/3\"", "2/3-inch"};
+  static constexpr const char* Formats[] = {"1/2.8\"", "1/2.7-inch", "1/1.8\"", "1/3\"",
+                                            "2/3-inch"};
   static constexpr const char* Forms[] = {"Mini dome", "Bullet", "Turret", "PTZ", "Fisheye", "Box"};
   std::string table =
       "Product name;Brand;Housing;Image sensor;Max. resolution;Focal length;HFOV;VFOV\r\n";
   for (int i = 0; i < Rows; ++i) {
     const bool refused = i % 100 == 99;
-    table += "\"KX-" + std::to_string(10000 + i) + "; rev. B\";Maker " + std::to_string(i % 7) + ";" +
-             Forms[i % 6] + ";" + (refused ? "1/2.65\"" : Formats[i % 5]) + ";" +
+    table += "\"KX-" + std::to_string(10000 + i) + "; rev. B\";Maker " + std::to_string(i % 7) +
+             ";" + Forms[i % 6] + ";" + (refused ? "1/2.65\"" : Formats[i % 5]) + ";" +
              (i % 2 ? "3840 × 2160" : "2688x1520") + ";" + (i % 3 ? "2.8~12 mm" : "4mm") + ";" +
              (i % 3 ? "106°~30°;56°~17°" : "90°;49°") + "\r\n";
   }
@@ -374,6 +375,5 @@ BENCHMARK(BM_LibraryImport5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvisk::bench
-
 
 BENCHMARK_MAIN();

@@ -1,7 +1,7 @@
 // The windows the calculator opens, each timed from the request (F1, the site plan's and the
 // planner's commands) to its first frame painted and flushed, the first time and then again after
-// closing it; and the resident memory after the start, with each window first open and along 10,000 keys in the
-// planner. Prints
+// closing it; and the resident memory after the start, with each window first open and along 10,000
+// keys in the planner. Prints
 //   open_ms WINDOW FIRST MEDIAN_AGAIN
 //   resident_mib WHEN MIB
 //   tarvisk_bench_windows [TIMES]      (21 openings after the first unless given)
@@ -128,7 +128,8 @@ int main(int argc, char* argv[]) {
   timeOpening(
       "help", shown.window, [box] { QTest::keyClick(box, Qt::Key_F1); }, times);
   tarvisk::SiteLauncher& site = *shown.window.siteLauncher();
-  timeOpening("site", shown.window, [&site] { site.open(); }, times);
+  timeOpening(
+      "site", shown.window, [&site] { site.open(); }, times);
   tarvisk::PlannerLauncher& launcher = *shown.window.plannerLauncher();
   timeOpening(
       "planner", shown.window, [&launcher] { launcher.open(); }, times);

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "help/HelpDocument.h"
 #include "ManPage.h"
+#include "help/HelpDocument.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 3) {

@@ -7,6 +7,9 @@ source tools/packages.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
+echo "== Format: every C++ file as clang-format writes it"
+bash tools/format-check.sh clang-format-14
+
 echo "== Release build: every suite"
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTARVISK_BUILD_TESTS=ON -DTARVISK_WERROR=ON
 cmake --build build/release -j "$(build_jobs)"

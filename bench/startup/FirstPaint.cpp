@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QString>
 
-#include "common/Fonts.h"
 #include "QuitAtFirstPaint.h"
+#include "common/Fonts.h"
 #include "program/TarviskWindow.h"
 
 int main(int argc, char* argv[]) {

@@ -10,7 +10,7 @@ namespace tarvisk {
 // measured alone. Reading the boxes and writing the labels is the window's job.
 
 struct SceneView {
-  double sizeW;   // m, not rounded
+  double sizeW;  // m, not rounded
   double sizeH;
   double sizeD;
   double angleW;  // degrees, RoundTo 2 decimals

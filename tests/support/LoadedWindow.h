@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "main/FrmMain.h"
 #include "RecordingMessageBox.h"
 #include "Roads.h"
 #include "Typing.h"
+#include "main/FrmMain.h"
 
 namespace tarvisk {
 

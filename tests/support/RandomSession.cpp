@@ -22,8 +22,8 @@
 #include <QStringList>
 #include <QTest>
 
-#include "main/FrmMain.h"
 #include "RecordedWindow.h"
+#include "main/FrmMain.h"
 
 namespace tarvisk {
 

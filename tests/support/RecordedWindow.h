@@ -6,11 +6,11 @@
 #include <QTest>
 #include <QWidget>
 
+#include "RecordingMessageBox.h"
 #include "main/FrmMain.h"
 #include "main/MainWindow.h"
 #include "planner/MountingPlanner.h"
 #include "tips/PlanningTips.h"
-#include "RecordingMessageBox.h"
 
 namespace tarvisk {
 

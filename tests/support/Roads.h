@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "main/FrmMain.h"
 #include "Typing.h"
+#include "main/FrmMain.h"
 
 namespace tarvisk {
 

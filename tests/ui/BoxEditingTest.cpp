@@ -10,8 +10,8 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "main/FrmMain.h"
 #include "ShownWindowTest.h"
+#include "main/FrmMain.h"
 
 namespace tarvisk {
 

@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QWidget>
 
+#include "RecordedWindow.h"
 #include "fast/CompiledPictures.h"
 #include "fast/DiagramPicture.h"
-#include "main/DiagramView.h"
-#include "RecordedWindow.h"
 #include "fast/WindowIcon.h"
+#include "main/DiagramView.h"
 
 namespace tarvisk {
 

@@ -9,8 +9,8 @@
 #include <QTestEventList>
 #include <QTimer>
 
-#include "common/Fonts.h"
 #include "RecordedWindow.h"
+#include "common/Fonts.h"
 #include "program/TarviskWindow.h"
 
 namespace tarvisk {

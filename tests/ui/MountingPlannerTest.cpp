@@ -81,16 +81,11 @@ class MountingPlannerTest : public QObject {
       menu->close();
       return entries;
     };
-    const QStringList laterGroups{QStringLiteral("|"),
-                                  QStringLiteral("Density levels"),
-                                  QStringLiteral("|"),
-                                  QStringLiteral("Read results"),
-                                  QStringLiteral("|"),
-                                  QStringLiteral("Plan mounting…"),
-                                  QStringLiteral("Site plan…"),
-                                  QStringLiteral("|"),
-                                  QStringLiteral("Help"),
-                                  QStringLiteral("About Tarvisk")};
+    const QStringList laterGroups{QStringLiteral("|"),          QStringLiteral("Density levels"),
+                                  QStringLiteral("|"),          QStringLiteral("Read results"),
+                                  QStringLiteral("|"),          QStringLiteral("Plan mounting…"),
+                                  QStringLiteral("Site plan…"), QStringLiteral("|"),
+                                  QStringLiteral("Help"),       QStringLiteral("About Tarvisk")};
     for (const char* name : {"Lbl_angle_3(1)", "Txt_L_f"}) {
       auto* target = m_shown->window.findChild<QWidget*>(QString::fromLatin1(name));
       QVERIFY2(target, name);

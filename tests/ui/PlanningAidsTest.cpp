@@ -14,9 +14,9 @@
 #include <QTest>
 
 #include "RecordedWindow.h"
+#include "ShownWindowTest.h"
 #include "main/ResultSheets.h"
 #include "main/ResultsCopy.h"
-#include "ShownWindowTest.h"
 
 namespace tarvisk {
 

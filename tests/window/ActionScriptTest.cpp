@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "ActionScript.h"
-#include "main/FrmMain.h"
-#include "tips/PlanningTips.h"
 #include "RecordingMessageBox.h"
 #include "WindowInvariants.h"
+#include "main/FrmMain.h"
+#include "tips/PlanningTips.h"
 
 namespace tarvisk {
 namespace {

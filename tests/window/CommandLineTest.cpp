@@ -160,14 +160,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "",
                         "",
                         "--export-zones needs a site file and the CSV file to write"},
-        CommandLineCase{"zones_and_report",
-                        {"--export-report", "a.tarvisk", "a.pdf", "--export-zones", "a.tarvisk",
-                         "a.csv"},
-                        Action::Refuse,
-                        std::nullopt,
-                        "",
-                        "",
-                        "--export-zones and --export-report are given together"}),
+        CommandLineCase{
+            "zones_and_report",
+            {"--export-report", "a.tarvisk", "a.pdf", "--export-zones", "a.tarvisk", "a.csv"},
+            Action::Refuse,
+            std::nullopt,
+            "",
+            "",
+            "--export-zones and --export-report are given together"}),
     [](const testing::TestParamInfo<CommandLineCase>& row) { return row.param.name; });
 
 TEST(CommandLineTexts, HelpStartsWithTheUsageAndNamesEveryOption) {

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/MessageBox.h"
 #include "RecordingMessageBox.h"
-#include "controls/TextBox.h"
 #include "Typing.h"
+#include "controls/MessageBox.h"
+#include "controls/TextBox.h"
 
 namespace tarvisk {
 

@@ -9,8 +9,8 @@
 
 #include "ExpectedMessages.h"
 #include "LoadedWindow.h"
-#include "main/NumericEntry.h"
 #include "Typing.h"
+#include "main/NumericEntry.h"
 
 namespace tarvisk {
 namespace {

@@ -12,11 +12,11 @@
 #include "OpenedPlanner.h"
 #include "PlannerPromises.h"
 #include "PlannerScript.h"
-#include "help/HelpDocument.h"
 #include "engine/InputBounds.h"
 #include "engine/MountingFigures.h"
-#include "planner/MountingPlanner.h"
 #include "engine/PlannerStatus.h"
+#include "help/HelpDocument.h"
+#include "planner/MountingPlanner.h"
 
 namespace tarvisk {
 namespace {

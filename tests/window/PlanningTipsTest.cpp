@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "ActionScript.h"
-#include "tips/DensityChoice.h"
-#include "main/FrmMain.h"
 #include "LoadedWindow.h"
 #include "RecordingMessageBox.h"
 #include "WindowSnapshot.h"
+#include "main/FrmMain.h"
+#include "tips/DensityChoice.h"
 
 namespace tarvisk {
 namespace {

@@ -257,8 +257,9 @@ TEST_F(ResultSheetWindow, CopyKeyCopiesTheFocusedCalculatorOrEverything) {
   }
 }
 
-// A box may hold a text that is no number: pasted, or typed on the way to one ("2.8e", "0.0e"). Its cell
-// is empty, never a text a spreadsheet would take for the number, nor one that splits the sheet.
+// A box may hold a text that is no number: pasted, or typed on the way to one ("2.8e", "0.0e"). Its
+// cell is empty, never a text a spreadsheet would take for the number, nor one that splits the
+// sheet.
 TEST_F(ResultSheetWindow, AnInputCellHoldsTheNumberReadOrNothing) {
   form.TxtWandL_L.paste(u"1\t2");
   form.Txt_L_f.paste(u"2.8e");

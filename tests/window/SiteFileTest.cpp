@@ -500,12 +500,13 @@ TEST_F(SiteFileTest, KeysItDoesNotKnowAreKeptAtEveryLevelAndNamed) {
   }
   const SiteReading reading = readSite(document.dump(2));
   ASSERT_TRUE(reading.site) << reading.problem;
-  EXPECT_EQ(reading.notes,
-            std::vector<std::string>{
-                "The file holds keys this Tarvisk does not know, kept and written back "
-                "unchanged: \"fences\" (site), \"fences\" (floor \"Floor 1\"), \"fences\" (scale of "
-                "floor \"Floor 1\"), \"fences\" (placement \"Door\"), \"fences\" (camera of "
-                "placement \"Door\"), \"fences\" (drawing of placement \"Door\")."});
+  EXPECT_EQ(
+      reading.notes,
+      std::vector<std::string>{
+          "The file holds keys this Tarvisk does not know, kept and written back "
+          "unchanged: \"fences\" (site), \"fences\" (floor \"Floor 1\"), \"fences\" (scale of "
+          "floor \"Floor 1\"), \"fences\" (placement \"Door\"), \"fences\" (camera of "
+          "placement \"Door\"), \"fences\" (drawing of placement \"Door\")."});
   const auto written = nlohmann::ordered_json::parse(writeSite(*reading.site));
   for (const std::string& level : levels) {
     SCOPED_TRACE(level);

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/EditHistory.h"
 #include "LoadedWindow.h"
+#include "controls/EditHistory.h"
 #include "controls/TextBox.h"
 
 namespace tarvisk {

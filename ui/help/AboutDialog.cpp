@@ -11,8 +11,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "help/ProgramInfo.h"
 #include "common/QtText.h"
+#include "help/ProgramInfo.h"
 
 namespace tarvisk {
 

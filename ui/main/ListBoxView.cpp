@@ -12,8 +12,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-#include "fast/ListItemDelegate.h"
 #include "common/QtText.h"
+#include "fast/ListItemDelegate.h"
 
 namespace tarvisk {
 

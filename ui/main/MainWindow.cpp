@@ -23,6 +23,7 @@
 #include "fast/GlyphRunLabel.h"
 #include "fast/WindowIcon.h"
 #include "help/HelpAndAbout.h"
+#include "library/LibraryLauncher.h"
 #include "main/AccessibleNames.h"
 #include "main/DiagramView.h"
 #include "main/ListBoxView.h"
@@ -31,9 +32,8 @@
 #include "main/ResultsReader.h"
 #include "main/RuleLineView.h"
 #include "planner/PlannerLauncher.h"
-#include "site/SiteLauncher.h"
-#include "library/LibraryLauncher.h"
 #include "planner/PlannerWindow.h"
+#include "site/SiteLauncher.h"
 
 namespace tarvisk {
 
@@ -102,13 +102,12 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
       placeCameraForTask(m_siteLauncher->plan(), row, m_libraryLauncher->library(),
                          m_libraryLauncher->questions, m_siteLauncher->window());
     };
-    m_resultsCopy->addMenuGroup(
-        {&m_plannerLauncher->planAction(), &m_siteLauncher->siteAction()});
+    m_resultsCopy->addMenuGroup({&m_plannerLauncher->planAction(), &m_siteLauncher->siteAction()});
     connect(m_plannerLauncher, &PlannerLauncher::opened, m_helpAndAbout, &HelpAndAbout::offerIn);
     connect(m_plannerLauncher, &PlannerLauncher::opened, this, [this, planner] {
-      m_plannerLauncher->planner()->addMenuGroup(
-          {&m_siteLauncher->siteAction(), &m_siteLauncher->closePlacementAction(),
-           &m_libraryLauncher->camerasAction()});
+      m_plannerLauncher->planner()->addMenuGroup({&m_siteLauncher->siteAction(),
+                                                  &m_siteLauncher->closePlacementAction(),
+                                                  &m_libraryLauncher->camerasAction()});
       m_plannerLauncher->planner()->addMenuGroup(
           {&m_helpAndAbout->helpAction(), &m_windowKeys->quitAction()});
       PlannerWindow* shown = m_plannerLauncher->planner();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tips/DensityChoice.h"
+#include "common/QtMessageBox.h"
 #include "main/FrmMain.h"
 #include "main/MainWindow.h"
 #include "planner/MountingPlanner.h"
 #include "planner/PlannerLauncher.h"
 #include "site/SiteLauncher.h"
+#include "tips/DensityChoice.h"
 #include "tips/PlanningTips.h"
-#include "common/QtMessageBox.h"
 
 namespace tarvisk {
 

@@ -35,7 +35,8 @@ PlanCamera mountedCamera(const PlanCamera& camera) {
   turned.sensorWidth = camera.sensorHeight;
   turned.sensorHeight = camera.sensorWidth;
   std::swap(turned.datasheetAngles[0], turned.datasheetAngles[1]);
-  turned.pixels = static_cast<int>(std::lround(camera.pixels * camera.sensorHeight / camera.sensorWidth));
+  turned.pixels =
+      static_cast<int>(std::lround(camera.pixels * camera.sensorHeight / camera.sensorWidth));
   return turned;
 }
 

@@ -775,9 +775,10 @@ HelpSection files() {
 
 HelpDocument helpDocument() {
   return {program::nameAndVersion(),
-          {overview(), calculators(), catalogue(), typing(), keys(), density(), mountingPlanner(),
-           plannerTask(), sitePlan(), cameraLibrary(), siteStorage(), siteRecorder(), siteReports(), copying(),
-           screenReaders(), messages(), starting(), exitStatus(), environment(), files()}};
+          {overview(),    calculators(),     catalogue(),   typing(),      keys(),
+           density(),     mountingPlanner(), plannerTask(), sitePlan(),    cameraLibrary(),
+           siteStorage(), siteRecorder(),    siteReports(), copying(),     screenReaders(),
+           messages(),    starting(),        exitStatus(),  environment(), files()}};
 }
 
 }  // namespace tarvisk

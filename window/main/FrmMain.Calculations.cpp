@@ -1,11 +1,11 @@
 #include <optional>
 #include <string>
 
-#include "main/BoxValue.h"
 #include "calculators/Calculators.h"
-#include "main/FrmMain.h"
 #include "calculators/NumberText.h"
 #include "calculators/SensorFormats.h"
+#include "main/BoxValue.h"
+#include "main/FrmMain.h"
 
 namespace tarvisk {
 

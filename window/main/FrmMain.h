@@ -38,11 +38,11 @@
 #include "controls/Buttons.h"
 #include "controls/Label.h"
 #include "controls/ListBox.h"
-#include "planner/WindowChoice.h"
 #include "controls/Listeners.h"
 #include "controls/MessageBox.h"
 #include "controls/TextBox.h"
 #include "main/Selection.h"
+#include "planner/WindowChoice.h"
 
 namespace tarvisk {
 

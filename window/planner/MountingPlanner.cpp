@@ -135,7 +135,10 @@ void MountingPlanner::start() {
 void MountingPlanner::openPlan(const PlannerPlan& plan, std::string name) {
   Update update(*this);
   if (follows_ != Follows::Plan) {
-    OwnPlan own{{}, ChosenCamera, AxisOnTarget, ChkCorridor.ticked(),
+    OwnPlan own{{},
+                ChosenCamera,
+                AxisOnTarget,
+                ChkCorridor.ticked(),
                 ownHeld_ ? std::optional<PlanCamera>(openedCamera_) : std::nullopt};
     for (std::size_t i = 0; i < entries_.size(); ++i) own.texts[i] = entries_[i]->text();
     while (!OptCameraSource[own.source].value() && own.source + 1 < OptCameraSource.size()) {

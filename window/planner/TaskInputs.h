@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "planner/PlannerChoice.h"
 #include "engine/PlanInputs.h"
+#include "planner/PlannerChoice.h"
 #include "planner/PlannerEntry.h"
 
 namespace tarvisk {
@@ -33,16 +33,26 @@ struct TaskInputs {
 
   // "None" first, then the levels of the chosen edition from the lowest up.
   PlannerChoice CboLevelToMeet{"CboLevelToMeet", std::string(LevelToMeetCaption), {}};
-  PlannerEntry TxtViewStart{"TxtViewStart", std::string(inputCaption(PlanInput::ViewStart)), EntryKind::Decimal};
-  PlannerEntry TxtPersonHeight{"TxtPersonHeight", std::string(inputCaption(PlanInput::PersonHeight)), EntryKind::Decimal};
+  PlannerEntry TxtViewStart{"TxtViewStart", std::string(inputCaption(PlanInput::ViewStart)),
+                            EntryKind::Decimal};
+  PlannerEntry TxtPersonHeight{
+      "TxtPersonHeight", std::string(inputCaption(PlanInput::PersonHeight)), EntryKind::Decimal};
   // "Typed" first, then the presets; a preset writes the speed and its unit.
   PlannerChoice CboSpeedChoice{"CboSpeedChoice", "Target speed", {}};
-  PlannerEntry TxtSpeed{"TxtSpeed", std::string(inputCaption(PlanInput::Speed)), EntryKind::Decimal};
-  PlannerChoice CboSpeedUnit{"CboSpeedUnit", "Speed unit", {std::string(MetresPerSecondCaption), std::string(KilometresPerHourCaption)}};
-  PlannerEntry TxtShutter{"TxtShutter", std::string(inputCaption(PlanInput::Shutter)), EntryKind::Decimal};
-  PlannerEntry TxtFrameRate{"TxtFrameRate", std::string(inputCaption(PlanInput::FrameRate)), EntryKind::Decimal};
-  PlannerEntry TxtBlurLimit{"TxtBlurLimit", std::string(inputCaption(PlanInput::BlurLimit)), EntryKind::Decimal};
-  PlannerEntry TxtOffset{"TxtOffset", std::string(inputCaption(PlanInput::Offset)), EntryKind::Decimal,
+  PlannerEntry TxtSpeed{"TxtSpeed", std::string(inputCaption(PlanInput::Speed)),
+                        EntryKind::Decimal};
+  PlannerChoice CboSpeedUnit{
+      "CboSpeedUnit",
+      "Speed unit",
+      {std::string(MetresPerSecondCaption), std::string(KilometresPerHourCaption)}};
+  PlannerEntry TxtShutter{"TxtShutter", std::string(inputCaption(PlanInput::Shutter)),
+                          EntryKind::Decimal};
+  PlannerEntry TxtFrameRate{"TxtFrameRate", std::string(inputCaption(PlanInput::FrameRate)),
+                            EntryKind::Decimal};
+  PlannerEntry TxtBlurLimit{"TxtBlurLimit", std::string(inputCaption(PlanInput::BlurLimit)),
+                            EntryKind::Decimal};
+  PlannerEntry TxtOffset{"TxtOffset", std::string(inputCaption(PlanInput::Offset)),
+                         EntryKind::Decimal,
                          "Type the offset without a sign: either side gives the same figures"};
 
   // Every line edit, in the order the window offers them.

@@ -135,8 +135,7 @@ std::string lensWording(const PlanCamera& camera) {
     if (!camera.libraryLens) return "No lens chosen";
     const FocalRange& lens = *camera.libraryLens;
     return numberText(lens.shortest) +
-           (hasOneFocalLength(lens) ? std::string(" mm")
-                                    : "–" + numberText(lens.longest) + " mm");
+           (hasOneFocalLength(lens) ? std::string(" mm") : "–" + numberText(lens.longest) + " mm");
   }
   if (camera.cameraModel.empty()) return "Own lens";
   if (!camera.lensModel.empty()) return camera.lensModel;

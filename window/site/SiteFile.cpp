@@ -240,11 +240,10 @@ class ObjectReader {
   // however many digits it has.
   std::optional<double> plannerValue(const Json& value, const char* key, const InputBound& bound,
                                      EntryKind kind) {
-    const double number = kind == EntryKind::WholeNumber
-                              ? static_cast<double>(wholeNumber(value))
-                              : value.get<double>();
-    const std::string shown = kind == EntryKind::WholeNumber ? std::to_string(wholeNumber(value))
-                                                             : numberText(number);
+    const double number = kind == EntryKind::WholeNumber ? static_cast<double>(wholeNumber(value))
+                                                         : value.get<double>();
+    const std::string shown =
+        kind == EntryKind::WholeNumber ? std::to_string(wholeNumber(value)) : numberText(number);
     const bool aboveLowest = bound.lowestAllowed ? number >= bound.lowest : number > bound.lowest;
     if (!aboveLowest || number > bound.highest) {
       fail(std::string(key) + " is " + shown + "; " +
@@ -325,10 +324,9 @@ void resolveCamera(PlanCamera& camera, const std::string& placement,
   const CameraSpec* spec = findCamera(camera.cameraModel);
   const SensorFormat* format = spec ? sensorFormatOf(spec->SensorType) : nullptr;
   auto becomeOwn = [&](std::string_view unknown) {
-    notes.push_back(
-        "Placement " + inQuotes(placement) + ": the " + std::string(unknown) +
-        " is not in the catalogue, so it is planned as an own camera of " +
-        ownCameraText(camera) + ".");
+    notes.push_back("Placement " + inQuotes(placement) + ": the " + std::string(unknown) +
+                    " is not in the catalogue, so it is planned as an own camera of " +
+                    ownCameraText(camera) + ".");
     camera.cameraModel.clear();
     camera.lensModel.clear();
   };
@@ -373,9 +371,9 @@ bool readProjection(ObjectReader& camera, PlanCamera& read) {
   }
   read.projection = *kind;
   // Angles typed for a fit stay with the camera while another projection is chosen.
-  const Json* angles =
-      *kind == ProjectionKind::Fitted ? camera.need(DatasheetAnglesKey, &Json::is_array, "a list")
-                                      : camera.may(DatasheetAnglesKey, &Json::is_array, "a list");
+  const Json* angles = *kind == ProjectionKind::Fitted
+                           ? camera.need(DatasheetAnglesKey, &Json::is_array, "a list")
+                           : camera.may(DatasheetAnglesKey, &Json::is_array, "a list");
   if (!angles) return !camera.failed();
   if (angles->size() != 3) {
     return camera.fail(std::string(DatasheetAnglesKey) +

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
-#include "planning/DensityEditions.h"
 #include "controls/Listeners.h"
+#include "planning/DensityEditions.h"
 
 namespace tarvisk {
 
