@@ -171,6 +171,12 @@ TEST(LibraryFileTest, ADocumentThatIsNoLibraryIsRefusedWhole) {
        "Library: the key \"cameras\" must be a list."},
       {"NumberTooLarge", R"({"format": "tarvisk-camera-library", "version": 1e999})",
        "The file holds a number too large for any value of a library."},
+      // The site file's rules: neither a key given twice nor a NUL is taken for a good text.
+      {"KeyTwice", R"({"format": "tarvisk-camera-library", "version": 1, "version": 2})",
+       "The key \"version\" is given twice in one object of the file; which one is meant is "
+       "unclear."},
+      {"TrailingNul", std::string(R"({"format": "tarvisk-camera-library", "version": 1})") + '\0',
+       "The file is not JSON: it holds a NUL byte at line 1, column 51."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

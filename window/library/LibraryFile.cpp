@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "calculators/NumberText.h"
+#include "files/JsonText.h"
 #include "library/LibraryCsv.h"
 #include "site/Utf8.h"
 
@@ -15,7 +16,7 @@ namespace tarvisk {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 using OrderedJson = nlohmann::ordered_json;
 
 constexpr const char* FormatKey = "format";
@@ -41,22 +42,6 @@ constexpr const char* AngleDiagonalKey = "angle_diagonal_deg";
 
 std::string inQuotes(std::string_view text) {
   return "\"" + std::string(text) + "\"";
-}
-
-// Where a byte of the text lies, counted as an editor counts: lines and columns from 1.
-std::string lineAndColumn(std::string_view text, std::size_t byte) {
-  byte = std::min(byte, text.size());
-  std::size_t line = 1;
-  std::size_t column = 1;
-  for (std::size_t i = 0; i < byte; ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 // Reads one entry; its first fault is what the entry is left out for.
@@ -346,17 +331,12 @@ LibraryReading readLibrary(std::string_view bytes) {
     reading.problem = "The file is not UTF-8 text, so it is not a Tarvisk camera library.";
     return reading;
   }
-  Json document;
-  try {
-    document = Json::parse(bytes);
-  } catch (const Json::parse_error& error) {
-    reading.problem = "The file is not JSON: it breaks at " +
-                      lineAndColumn(bytes, error.byte == 0 ? 0 : error.byte - 1) + ".";
-    return reading;
-  } catch (const Json::out_of_range&) {
-    reading.problem = "The file holds a number too large for any value of a library.";
+  JsonReading json = readJsonText(bytes, "library");
+  if (!json.document) {
+    reading.problem = std::move(json.problem);
     return reading;
   }
+  const Json document = std::move(*json.document);
   reading.library = readDocument(document, reading);
   if (!reading.library) reading.leftOut.clear();
   return reading;
