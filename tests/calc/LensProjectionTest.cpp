@@ -207,6 +207,28 @@ TEST(ProjectionFitTest, FitsAWideLensWithinADegree) {
   EXPECT_NEAR(angleOfView(fit.projection, fit.k1, 3.6).degrees, fit.fitted.across.degrees, 1e-9);
 }
 
+TEST(ProjectionFitTest, FitsAPublishedWideLensWithinADegree) {
+  // A maker's published figures: "OV7251", Luxonis hardware documentation (docs.luxonis.com),
+  // https://docs.luxonis.com/projects/hardware/en/latest/pages/articles/sensors/ov7251/ (the page
+  // carries no date; read 2027-01-04). The sensor is 640 × 480 pixels of 3.0 µm, an active area
+  // of 1.92 × 1.44 mm (diagonal 2.40); its NFOV fixed-focus module PY013 gives 86° DFOV, 73°
+  // HFOV, 58° VFOV with an EFL of 1.24 mm.
+  // By hand from the fit's k₁ = 1.27456, k₂ = 0.57513: at 36.5° = 0.63705 rad, r = 1.27456 ·
+  // 0.63705 + 0.57513 · 0.63705³ = 0.81196 + 0.14870 = 0.96066 ≈ 0.96, half the width; at 29°,
+  // 0.71970 ≈ 0.72; at 43°, 1.19967 ≈ 1.20. The focal length the angles imply is near the
+  // module's stated 1.24 mm.
+  const ProjectionFitResult result = fitProjection({73, 58, 86, 1.92, 1.44});
+  ASSERT_TRUE(result.fit);
+  const ProjectionFit& fit = *result.fit;
+  EXPECT_NEAR(fit.k1, 1.27456, 1e-5);
+  EXPECT_NEAR(fit.k2, 0.57513, 1e-5);
+  EXPECT_NEAR(fit.k1, 1.24, 0.05);
+  EXPECT_NEAR(fit.fitted.across.degrees, 73, 1);
+  EXPECT_NEAR(fit.fitted.down.degrees, 58, 1);
+  EXPECT_NEAR(fit.fitted.diagonal.degrees, 86, 1);
+  EXPECT_NEAR(fit.largestError, 0.037, 1e-3);
+}
+
 TEST(ProjectionFitTest, RecoversAnExactLensAndReportsItsMiss) {
   // 80°, 60°, 100° over 3.6, 2.7, 4.5 are in the sides' own proportion: an equidistant lens of
   // f = 1.8/(40° in radians) = 2.5783 mm with no cubic term, missing nothing.
