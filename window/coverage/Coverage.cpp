@@ -132,7 +132,7 @@ void CoverageSite::computeCamera(Camera& camera) const {
       frame.max_corner().x(frame.max_corner().x() + FrameMargin);
       frame.max_corner().y(frame.max_corner().y() + FrameMargin);
       const Polygon seen = m_sightlines.visibleFrom(eye, frame);
-      const Area seenArea = seen.outer().empty() ? Area{} : Area{seen};
+      Area seenArea = seen.outer().empty() ? Area{} : Area{seen};
 
       // From the highest level down, each level's footprint is its bands and all above.
       Area footprint;
@@ -143,6 +143,7 @@ void CoverageSite::computeCamera(Camera& camera) const {
         intersect(footprint, seenArea, visible.atLeast[rank]);
       }
       visible.footprint = std::move(footprint);
+      visible.seen = std::move(seenArea);
       visible.box = boxOf(visible.atLeast.front());
     }
     camera.visible.push_back(std::move(visible));
@@ -235,6 +236,18 @@ const Area& CoverageSite::visibleArea(std::size_t camera, std::optional<double> 
   const Visible* visible = visibleAt(chosen, height);
   if (!visible || rank >= visible->atLeast.size()) return m_nothing;
   return visible->atLeast[rank];
+}
+
+const Area& CoverageSite::seenArea(std::size_t camera) {
+  Camera& chosen = m_cameras[camera];
+  if (!chosen.current) coverage();
+  return chosen.visible.empty() ? m_nothing : chosen.visible.front().seen;
+}
+
+Box CoverageSite::footprintBox(std::size_t camera) {
+  Camera& chosen = m_cameras[camera];
+  if (!chosen.current) coverage();
+  return chosen.visible.empty() ? noBox() : boxOf(chosen.visible.front().footprint);
 }
 
 double CoverageSite::hiddenBy(std::size_t camera, std::size_t source) const {

@@ -105,6 +105,12 @@ class CoverageSite {
   // The camera's visible area at `rank` or better at the given height (none: its own).
   const Area& visibleArea(std::size_t camera, std::optional<double> height, Rank rank);
 
+  // What the camera sees around its footprint at its own height (its first), walls considered:
+  // the visibility polygon within the footprint's box; empty for a camera without a footprint.
+  const Area& seenArea(std::size_t camera);
+  // The box of the camera's footprint at its own height before the walls; an inverted box for none.
+  Box footprintBox(std::size_t camera);
+
   // The area of the camera's footprint (at its own height, all levels) that `source` (a wall's
   // index, or the wall count plus an obstacle's) hides from it, m².
   double hiddenBy(std::size_t camera, std::size_t source) const;
@@ -119,6 +125,7 @@ class CoverageSite {
     std::optional<double> height;
     std::vector<Area> atLeast;  // by rank
     Area footprint;             // all its bands, before the walls
+    Area seen;                  // the visibility polygon within the footprint's frame
     Box box;
   };
   struct Camera {

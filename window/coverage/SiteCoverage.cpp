@@ -32,11 +32,16 @@ std::optional<coverage::FootprintAtHeight> footprintAt(const Placement& placemen
   if (height) plan.targetHeight = *height;
   const std::optional<LocalFootprint> local = localFootprint(plan, edition);
   if (!local) return std::nullopt;
-  const Footprint placed = tarvisk::placedFootprint(*local, *placement.position);
-  const DensityEdition& levels = densityEdition(edition);
+  return footprintBands(tarvisk::placedFootprint(*local, *placement.position), height);
+}
+
+}  // namespace
+
+coverage::FootprintAtHeight footprintBands(const Footprint& placed, std::optional<double> height) {
   coverage::FootprintAtHeight at{height, {}};
+  if (!placed.local.edition) return at;
   for (const FootprintBand& band : placed.bands) {
-    const std::optional<Rank> rank = rankOf(levels, band.level);
+    const std::optional<Rank> rank = rankOf(*placed.local.edition, band.level);
     if (!rank) continue;
     Outline outline;
     for (const DrawingPoint& corner : band.corners) outline.push_back({corner.x, corner.y});
@@ -45,7 +50,10 @@ std::optional<coverage::FootprintAtHeight> footprintAt(const Placement& placemen
   return at;
 }
 
-}  // namespace
+coverage::Zone coverageZone(const FloorZone& zone, const DensityEdition& edition) {
+  return {zone.name, zone.outline, rankOf(edition, levelNamed(edition, zone.level)).value_or(0),
+          zone.targetHeight};
+}
 
 std::optional<CameraFootprint> placedFootprint(const Placement& placement,
                                                DensityStandard edition) {
@@ -65,9 +73,7 @@ std::vector<ZoneRow> siteCoverage(const Site& site) {
     std::vector<coverage::Zone> zones;
     for (const FloorZone& zone : floor.zones) {
       if (zone.targetHeight) heights.insert(*zone.targetHeight);
-      const DensityLevel* level = levelNamed(edition, zone.level);
-      zones.push_back(
-          {zone.name, zone.outline, rankOf(edition, level).value_or(0), zone.targetHeight});
+      zones.push_back(coverageZone(zone, edition));
     }
     std::vector<CameraFootprint> cameras;
     for (const Placement& placement : site.placements) {

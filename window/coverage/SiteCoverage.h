@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "coverage/Coverage.h"
+#include "drawing/Footprint.h"
 #include "engine/PlanFigures.h"
 #include "report/CsvText.h"
 #include "site/Site.h"
@@ -28,6 +29,12 @@ inline constexpr std::string_view ExportZonesCommand = "Export zones (CSV)…";
 // placement off the drawing.
 std::optional<coverage::CameraFootprint> placedFootprint(const Placement& placement,
                                                          DensityStandard edition);
+
+// A footprint as the drawing places it (drawing/Footprint.h), its level bands as outlines ranked
+// by its edition's levels, at `height` (none: the camera's own).
+coverage::FootprintAtHeight footprintBands(const Footprint& placed, std::optional<double> height);
+// The zone as the coverage takes it: its level as a rank of the edition.
+coverage::Zone coverageZone(const FloorZone& zone, const DensityEdition& edition);
 
 struct ZoneRow {
   std::size_t floor = 0;

@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "calculators/NumberText.h"
+#include "coverage/DrawingCoverage.h"
+#include "drawing/DrawingShapes.h"
 
 namespace tarvisk {
 
@@ -71,7 +73,12 @@ std::string degreesText(double degrees) {
   return numberText(toTenths(degrees)) + "°";
 }
 
-SiteDrawing::SiteDrawing(SitePlan& plan) : plan_(plan) {}
+SiteDrawing::SiteDrawing(SitePlan& plan)
+    : plan_(plan),
+      shapes_(std::make_unique<DrawingShapes>(plan, *this)),
+      coverage_(std::make_unique<DrawingCoverage>(*this)) {}
+
+SiteDrawing::~SiteDrawing() = default;
 
 std::size_t SiteDrawing::floor() const {
   return std::min(floor_, plan_.site().floors.size() - 1);

@@ -11,6 +11,7 @@
 // places one.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +40,19 @@ inline constexpr double CoarseMove = 1.0;   // m
 inline constexpr double FineTurn = 1.0;     // degrees
 inline constexpr double CoarseTurn = 15.0;  // degrees
 
+class DrawingCoverage;
+class DrawingShapes;
+
 class SiteDrawing {
  public:
   explicit SiteDrawing(SitePlan& plan);
+  ~SiteDrawing();
+
+  // The floor's walls, obstacles and zones as drawn and edited (drawing/DrawingShapes.h), and
+  // the coverage as the drawing shows it (coverage/DrawingCoverage.h).
+  DrawingShapes& shapes() { return *shapes_; }
+  const DrawingShapes& shapes() const { return *shapes_; }
+  DrawingCoverage& coverage() const { return *coverage_; }
 
   const SitePlan& plan() const { return plan_; }
 
@@ -131,6 +142,8 @@ class SiteDrawing {
   std::optional<Drag> drag_;
   mutable std::vector<std::optional<Cached>> cache_;
   mutable std::size_t figured_ = 0;
+  std::unique_ptr<DrawingShapes> shapes_;
+  std::unique_ptr<DrawingCoverage> coverage_;
 };
 
 // The scale a drawing of `width` × `height` metres is printed at on `pageWidth` × `pageHeight`
