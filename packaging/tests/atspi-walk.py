@@ -233,6 +233,7 @@ def walk():
     opened = [('Mounting planner', [CONTROL_L, SHIFT_L], ord('m'), True, escape),
               ('Read results', [CONTROL_L, SHIFT_L], ord('r'), False, escape),
               ('Tarvisk 1.0.0.32 Help', [], F1, False, escape),
+              ('Cameras', [CONTROL_L, SHIFT_L], ord('l'), True, escape),
               ('Untitled site', [CONTROL_L, SHIFT_L], ord('p'), False, None)]
     for title, modifiers, keysym, type_into_box, close in opened:
         activate(main_window)

@@ -392,7 +392,8 @@ class MountingPlannerTest : public QObject {
     QCOMPARE(shown,
              (QStringList{QStringLiteral("Copy results Ctrl+Shift+C"),
                           QStringLiteral("Read figures Ctrl+Shift+R"),
-                          QStringLiteral("Site plan… Ctrl+Shift+P"), QStringLiteral("Help F1"),
+                          QStringLiteral("Site plan… Ctrl+Shift+P"),
+                          QStringLiteral("Cameras… Ctrl+Shift+L"), QStringLiteral("Help F1"),
                           QStringLiteral("Quit Tarvisk Ctrl+Q"), QStringLiteral("Close Ctrl+W"),
                           QStringLiteral("Undo Ctrl+Z"), QStringLiteral("Redo Ctrl+Shift+Z")}));
     planEntry(*planner, QStringLiteral("Help"))->trigger();

@@ -13,11 +13,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "common/QtText.h"
+#include "common/WindowPlace.h"
+#include "common/WindowRole.h"
 #include "files/WholeFile.h"
 #include "library/ColumnMappingDialog.h"
 
@@ -48,9 +51,11 @@ QLineEdit* namedEdit(QWidget* parent, const char* name) {
   return edit;
 }
 
-QTableWidget* table(QWidget* parent, const char* name, const QStringList& headings) {
+QTableWidget* table(QWidget* parent, const char* name, const QString& spokenName,
+                    const QStringList& headings) {
   auto* view = new QTableWidget(parent);
   view->setObjectName(QString::fromLatin1(name));
+  view->setAccessibleName(spokenName);
   view->setColumnCount(static_cast<int>(headings.size()));
   view->setHorizontalHeaderLabels(headings);
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -73,6 +78,7 @@ void setRow(QTableWidget& view, int row, const QStringList& cells) {
 
 CamerasWindow::CamerasWindow(LibraryStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window), m_store(store) {
+  installWindowRoles();
   setObjectName(QStringLiteral("CamerasWindow"));
   setWindowTitle(toQString(CamerasTitle));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -101,11 +107,7 @@ CamerasWindow::CamerasWindow(LibraryStore& store, QWidget* parent)
     return askColumnMapping(this, headings, proposed);
   };
 
-  auto* pages = new QTabWidget(this);
-  pages->setObjectName(QStringLiteral("LibraryPages"));
-  pages->addTab(buildCameraPage(), QStringLiteral("&Cameras"));
-  pages->addTab(buildLensPage(), QStringLiteral("&Lenses"));
-
+  // Made first, the file commands above the pages come first in the Tab order too.
   auto* files = new QHBoxLayout;
   addButton(*files, this, "CmdImport", QStringLiteral("&Import CSV…"), [this] {
     if (const QString path = askImportPath(); !path.isEmpty()) importFile(path);
@@ -125,18 +127,31 @@ CamerasWindow::CamerasWindow(LibraryStore& store, QWidget* parent)
   where->setTextInteractionFlags(Qt::TextSelectableByMouse);
   files->addWidget(where);
 
+  auto* pages = new QTabWidget(this);
+  pages->setObjectName(QStringLiteral("LibraryPages"));
+  pages->setAccessibleName(QStringLiteral("Cameras and lenses"));
+  pages->addTab(buildCameraPage(), QStringLiteral("&Cameras"));
+  pages->addTab(buildLensPage(), QStringLiteral("&Lenses"));
+
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(files);
   layout->addWidget(pages, 1);
 
   showLibrary();
   showDraft(CameraDraft{});
-  resize(1000, 560);
+  if (!keepWindowPlace(*this, QStringLiteral("cameras")))
+    resize(QSize(1000, 560).boundedTo(screenRoom(*this)));
+
+  for (const QKeySequence& key :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    auto* closeKey = new QShortcut(key, this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+  }
 }
 
 QWidget* CamerasWindow::buildCameraPage() {
   auto* page = new QWidget(this);
-  m_cameras = table(page, "TblCameras",
+  m_cameras = table(page, "TblCameras", QStringLiteral("Cameras of the library"),
                     {QStringLiteral("Model"), QStringLiteral("Maker"), QStringLiteral("Form"),
                      QStringLiteral("Sensor"), QStringLiteral("Pixels"), QStringLiteral("Lens"),
                      QStringLiteral("Angles H / V / D")});
@@ -228,7 +243,7 @@ QWidget* CamerasWindow::buildCameraPage() {
 
 QWidget* CamerasWindow::buildLensPage() {
   auto* page = new QWidget(this);
-  m_lenses = table(page, "TblLenses",
+  m_lenses = table(page, "TblLenses", QStringLiteral("Lenses of the library"),
                    {QStringLiteral("Model"), QStringLiteral("Maker"), QStringLiteral("f [mm]")});
   connect(m_lenses, &QTableWidget::itemSelectionChanged, this, [this] {
     const auto rows = m_lenses->selectionModel()->selectedRows();

@@ -17,7 +17,13 @@ LibraryLauncher::LibraryLauncher(QWidget& mainWindow)
       m_store(std::make_unique<LibraryStore>(QFile::encodeName(libraryPath()).toStdString())),
       m_cameras(new QAction(toQString(CamerasCommand), &mainWindow)) {
   m_cameras->setObjectName(QStringLiteral("Cameras"));
+  m_cameras->setShortcut(shortcut());
+  m_cameras->setShortcutContext(Qt::WindowShortcut);
+  m_cameras->setShortcutVisibleInContextMenu(true);
   connect(m_cameras, &QAction::triggered, this, [this] { open(); });
+  // Added to the main window, the key opens the library wherever the focus is in it; the planner
+  // and the site window that show the command in their menus have it too.
+  mainWindow.addAction(m_cameras);
 }
 
 LibraryLauncher::~LibraryLauncher() {

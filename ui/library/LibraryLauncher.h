@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 
@@ -23,6 +24,8 @@ class LibraryLauncher : public QObject {
   Q_OBJECT
 
  public:
+  static QKeySequence shortcut() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L); }
+
   explicit LibraryLauncher(QWidget& mainWindow);
   LibraryLauncher(const LibraryLauncher&) = delete;
   LibraryLauncher& operator=(const LibraryLauncher&) = delete;

@@ -209,6 +209,9 @@ HelpSection keys() {
                "window, everything, as \"Copy all\" does."},
               {"Ctrl+Shift+M", "Opens the mounting planner, or brings it to the front."},
               {"Ctrl+Shift+P", "Opens the site plan, or brings it to the front."},
+              {"Ctrl+Shift+L",
+               "Opens the camera library (\"Cameras\u2026\"), or brings it to the front; in the "
+               "planner and the site window too."},
               {"Ctrl+Shift+R",
                "Read results: shows the results of the calculator the cursor is in (anywhere else "
                "in the window, of all four) as text in a small window of its own, for the "
