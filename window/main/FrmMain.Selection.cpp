@@ -7,6 +7,7 @@
 #include "calculators/NumberText.h"
 #include "main/CatalogueText.h"
 #include "main/FrmMain.h"
+#include "main/LensesOffered.h"
 #include "main/SpecHeadings.h"
 
 namespace tarvisk {
@@ -14,19 +15,6 @@ namespace tarvisk {
 namespace {
 
 constexpr std::array<std::string_view, 3> CameraTypeTexts{"BOX", "DOME", "PTZ"};
-
-// Cameras without a built-in lens that always get the lens of FixedLensSlot instead of a choice.
-constexpr std::array<std::string_view, 7> FixedLensModels{"KT-N510",
-                                                          "KT-N410",
-                                                          "KT-S405",
-                                                          "KT-S406",
-                                                          "KT-S402",
-                                                          "KT-N900 full scan",
-                                                          "KT-N900 partial scan"};
-constexpr std::size_t FixedLensSlot = 4;
-
-// Lenses of one fixed focal length, which the two "KT-B720" cameras are never offered.
-constexpr std::string_view FixedFocalLensMark = "KT-FX";
 
 // "1/3" for the 1/3 type. Every record of the catalogue is of one of the formats.
 std::string_view sensorTypeName(std::int16_t SensorType) {
@@ -51,16 +39,6 @@ template <typename Record, std::size_t N>
 const Record* chosenRecord(const ListBox& list, const std::array<Record, N>& table) {
   if (list.listIndex() == ListBox::NoItem) return nullptr;
   return &table[static_cast<std::size_t>(list.itemData(list.listIndex()))];
-}
-
-bool isFixedLensModel(std::string_view model) {
-  return std::find(FixedLensModels.begin(), FixedLensModels.end(), model) != FixedLensModels.end();
-}
-
-bool isOfferedLens(const CameraSpec& camera, const LensSpec& lens) {
-  if (lens.SensorType != camera.SensorType) return false;
-  const bool refusesFixedFocal = camera.Model == "KT-B720" || camera.Model == "KT-B720L";
-  return !(refusesFixedFocal && lens.Model.find(FixedFocalLensMark) != std::string_view::npos);
 }
 
 // The second line begins with 18 blanks, one more than the heading is wide. IllumBW goes in as
