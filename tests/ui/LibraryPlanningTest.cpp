@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "RecordedWindow.h"
+#include "calculators/NumberText.h"
 #include "common/Fonts.h"
 #include "library/CameraChoice.h"
 #include "library/CamerasWindow.h"
@@ -145,7 +146,8 @@ class LibraryPlanningTest : public QObject {
     library.questions.askCandidate = [&offered](const PlannerPlan& plan, DensityStandard edition,
                                                 const CameraLibrary& lib,
                                                 QWidget*) -> std::optional<Candidate> {
-      const CandidateList list = camerasForTask(plan, edition, lib, CameraForm::Dome);
+      const CandidateList list =
+          camerasForTask(plan, edition, lib, ChooserTask::LevelAtTarget, CameraForm::Dome);
       for (const Candidate& c : list.candidates) offered.push_back(c.name);
       for (const Candidate& c : list.candidates) {
         if (c.name == "DX-4K28") return c;
@@ -159,9 +161,9 @@ class LibraryPlanningTest : public QObject {
     QVERIFY(site);
     site->askUnsaved = [] { return SiteWindow::Unsaved::Discard; };
     site->findChild<QPushButton*>(QStringLiteral("CmdAdd"))->click();
-    PlannerPlan task = launcher.plan().site().placements[0].plan;
-    task.task.levelToMeet = "Characterise";
-    launcher.plan().setPlan(0, task);
+    launcher.plan().apply("Choose the level", [](Site& edited) {
+      edited.placements[0].plan.task.levelToMeet = "Characterise";
+    });
     const PlannerPlan before = launcher.plan().site().placements[0].plan;
     site->selectRow(0);
     site->findChild<QAction*>(QStringLiteral("CmdWhichCamera"))->trigger();
@@ -170,8 +172,28 @@ class LibraryPlanningTest : public QObject {
     QCOMPARE(chosen.camera.libraryModel, std::string("DX-4K28"));
     // 4 m up, a face 6 m away: 2.4 mm needed, the lens's shortest is 2.8.
     QCOMPARE(chosen.focalLength, 2.8);
+    QCOMPARE(launcher.plan().undoName(),
+             std::string("Choose camera for ") + launcher.plan().site().placements[0].name);
     launcher.plan().undo();
     QVERIFY(launcher.plan().site().placements[0].plan == before);
+
+    // From the planner with the placement open: the same one step, named for it, which one
+    // Undo takes back whole, camera and f, in the site and in the planner.
+    site->findChild<QPushButton*>(QStringLiteral("CmdOpenInPlanner"))->click();
+    PlannerWindow* planner = m_shown->window.plannerLauncher()->planner();
+    QVERIFY(planner);
+    planner->findChild<QPushButton*>(QStringLiteral("CmdWhichCamera"))->click();
+    QCOMPARE(launcher.plan().site().placements[0].plan.camera.libraryModel, std::string("DX-4K28"));
+    QCOMPARE(launcher.plan().site().placements[0].plan.focalLength, 2.8);
+    QCOMPARE(planner->findChild<QLineEdit*>(QStringLiteral("TxtFocalLength"))->text(),
+             QStringLiteral("2.8"));
+    QCOMPARE(launcher.plan().undoName(),
+             std::string("Choose camera for ") + launcher.plan().site().placements[0].name);
+    launcher.plan().undo();
+    QVERIFY(launcher.plan().site().placements[0].plan == before);
+    QCOMPARE(launcher.plan().undoName(), std::string("Choose the level"));
+    QCOMPARE(planner->findChild<QLineEdit*>(QStringLiteral("TxtFocalLength"))->text(),
+             QString::fromStdString(numberText(before.focalLength)));
   }
 
  private:

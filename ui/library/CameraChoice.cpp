@@ -33,20 +33,25 @@ CameraChooserDialog::CameraChooserDialog(const PlannerPlan& plan, DensityStandar
       m_plan(plan),
       m_edition(edition),
       m_library(library),
+      m_task(new QComboBox(this)),
       m_form(new QComboBox(this)),
       m_table(new QTableWidget(this)),
       m_problem(new QLabel(this)) {
   setObjectName(QStringLiteral("CameraChooserDialog"));
   setWindowTitle(QStringLiteral("Which camera meets the task"));
+  m_task->setObjectName(QStringLiteral("CboChooserTask"));
+  for (std::string_view task : ChooserTaskNames) m_task->addItem(toQString(task));
+  m_task->setCurrentIndex(static_cast<int>(taskOf(plan)));
   m_form->setObjectName(QStringLiteral("CboChooserForm"));
   m_form->addItem(QStringLiteral("Any form"));
   for (std::string_view form : CameraFormNames) m_form->addItem(toQString(form));
   m_table->setObjectName(QStringLiteral("TblCandidates"));
-  m_table->setColumnCount(8);
+  m_table->setColumnCount(10);
   m_table->setHorizontalHeaderLabels({QStringLiteral("Camera"), QStringLiteral("From"),
                                       QStringLiteral("Form"), QStringLiteral("f needed [mm]"),
                                       QStringLiteral("Its lens"), QStringLiteral("f set [mm]"),
-                                      QStringLiteral("Density [px/m]"), QStringLiteral("Margin")});
+                                      QStringLiteral("Tilt [°]"), QStringLiteral("Density [px/m]"),
+                                      QStringLiteral("Margin"), QStringLiteral("Task")});
   m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_table->setSelectionMode(QAbstractItemView::SingleSelection);
   m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -65,8 +70,13 @@ CameraChooserDialog::CameraChooserDialog(const PlannerPlan& plan, DensityStandar
     if (chosen()) accept();
   });
   connect(m_form, &QComboBox::currentIndexChanged, this, [this] { showList(); });
+  connect(m_task, &QComboBox::currentIndexChanged, this, [this] { showList(); });
 
   auto* filter = new QHBoxLayout;
+  auto* taskLabel = new QLabel(QStringLiteral("&Task"), this);
+  taskLabel->setBuddy(m_task);
+  filter->addWidget(taskLabel);
+  filter->addWidget(m_task);
   auto* formLabel = new QLabel(QStringLiteral("&Form"), this);
   formLabel->setBuddy(m_form);
   filter->addWidget(formLabel);
@@ -79,7 +89,11 @@ CameraChooserDialog::CameraChooserDialog(const PlannerPlan& plan, DensityStandar
   layout->addWidget(buttons);
   showList();
   buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
-  resize(900, 480);
+  resize(1040, 480);
+}
+
+void CameraChooserDialog::chooseTask(ChooserTask task) {
+  m_task->setCurrentIndex(static_cast<int>(task));
 }
 
 void CameraChooserDialog::chooseForm(int index) {
@@ -101,7 +115,7 @@ std::optional<Candidate> CameraChooserDialog::chosen() const {
 void CameraChooserDialog::showList() {
   const int form = m_form->currentIndex();
   m_list = camerasForTask(
-      m_plan, m_edition, m_library,
+      m_plan, m_edition, m_library, static_cast<ChooserTask>(m_task->currentIndex()),
       form > 0 ? std::optional<CameraForm>(static_cast<CameraForm>(form - 1)) : std::nullopt);
   m_problem->setText(toQString(m_list.problem));
   m_table->setRowCount(static_cast<int>(m_list.candidates.size()));
@@ -115,8 +129,11 @@ void CameraChooserDialog::showList() {
         toQString(numberText(c.focalLengthNeeded)),
         toQString(reachText(c)),
         toQString(numberText(c.focalLength)),
+        c.tilt ? toQString(formatPattern(*c.tilt, Pattern::OneDecimal))
+               : QStringLiteral("as planned"),
         toQString(cutDownTenths(c.density)),
         percentText(c.margin),
+        toQString(verdictText(c)),
     };
     for (int column = 0; column < cells.size(); ++column) {
       m_table->setItem(static_cast<int>(i), column, new QTableWidgetItem(cells[column]));
@@ -160,14 +177,23 @@ bool planLibraryCamera(MountingPlanner& planner, const CameraLibrary& library,
   return true;
 }
 
-bool planCameraForTask(MountingPlanner& planner, const CameraLibrary& library,
+bool planCameraForTask(MountingPlanner& planner, SitePlan* site, const CameraLibrary& library,
                        const CameraQuestions& ask, QWidget* parent) {
+  // A placement open in the planner takes the camera as a step of the site's own.
+  if (site && !planner.planName().empty()) {
+    if (const auto row = site->openRow()) {
+      return placeCameraForTask(*site, *row, library, ask, parent);
+    }
+  }
   const PlannerPlan plan = planner.planName().empty() ? planner.currentPlan() : planner.plan();
   const auto candidate =
       ask.askCandidate(plan, planner.densityChoice().standard(), library, parent);
   if (!candidate) return false;
   planner.useCamera(candidate->camera);
   planner.TxtFocalLength.enter(numberText(candidate->focalLength));
+  if (candidate->tilt && planner.Task.TakeTilt) {
+    planner.Task.TakeTilt(formatPattern(*candidate->tilt, Pattern::OneDecimal));
+  }
   return true;
 }
 

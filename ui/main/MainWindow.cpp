@@ -116,8 +116,8 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
                           shown);
       };
       shown->chooseForTask = [this, planner, shown] {
-        planCameraForTask(*planner, m_libraryLauncher->library(), m_libraryLauncher->questions,
-                          shown);
+        planCameraForTask(*planner, &m_siteLauncher->plan(), m_libraryLauncher->library(),
+                          m_libraryLauncher->questions, shown);
       };
     });
   }

@@ -447,7 +447,7 @@ void SitePlan::setPlan(std::size_t row, PlannerPlan plan) {
   if (row >= site_.placements.size() || site_.placements[row].plan == plan) return;
   Site before = site_;
   site_.placements[row].plan = std::move(plan);
-  change(std::move(before), std::nullopt, "Choose camera");
+  change(std::move(before), std::nullopt, "Choose camera for " + site_.placements[row].name);
 }
 
 void SitePlan::change(Site before, std::optional<std::size_t> row, std::string name) {
