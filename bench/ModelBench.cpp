@@ -235,7 +235,7 @@ struct LargeSite {
 
   bool opened() {
     return !plan.open(bytes, "site.tarvisk") && plan.site().placements.size() == Placements &&
-           plan.figures().size() == Placements && plan.figures().back().densityValue;
+           plan.figures().size() == Placements && plan.figures().back().densityValue().has_value();
   }
 };
 

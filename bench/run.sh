@@ -20,7 +20,7 @@ cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVISK_BUILD_BENCH=ON
   -DTARVISK_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel 6 --target tarvisk tarvisk_bench_model tarvisk_bench_widgets \
   tarvisk_bench_report tarvisk_bench_floors tarvisk_bench_windows tarvisk_first_paint \
-  tarvisk_empty_window tarvisk_measure_startup tarvisk_bench_coverage >/dev/null
+  tarvisk_empty_window tarvisk_measure_startup tarvisk_bench_coverage tarvisk_bench_drawing >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 # Qt only warns without it; a private one keeps the output to the results.
@@ -60,6 +60,16 @@ awk '/^desc: Trigger: Client Request: coverage/ { actions = $7; pending = 1 }
      /^summary:/ && pending { printf "coverage_instructions drag %d\n", $2 / actions; pending = 0 }' \
   "$coverage_counts"/callgrind.out.* >>"$results/coverage.txt"
 rm -rf "$coverage_counts"
+# The drawing of a 100-placement site: a drag through the repaint, the site and its plan opened;
+# then the instructions of 20 drag steps, counted from the drag on.
+"$bin/tarvisk_bench_drawing" >"$results/drawing.txt" 2>/dev/null
+drawing_counts="$(mktemp -d)"
+valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$drawing_counts/callgrind.out" \
+  "$bin/tarvisk_bench_drawing" --instructions >/dev/null 2>&1
+awk '/^desc: Trigger: Client Request: drawing/ { actions = $7; pending = 1 }
+     /^summary:/ && pending { printf "drawing_instructions drag %d\n", $2 / actions; pending = 0 }' \
+  "$drawing_counts"/callgrind.out.* >>"$results/drawing.txt"
+rm -rf "$drawing_counts"
 "$bin/tarvisk_measure_startup" "$pairs" "$bin/tarvisk_first_paint" "$bin/tarvisk_empty_window" \
   >"$results/startup.txt"
 
@@ -120,6 +130,8 @@ awk -v pairs="$pairs" '
   $1 == "resident_mib" { resident[$2] = $3; next }
   $1 == "coverage" { coverage[$2, 1] = $3; coverage[$2, 2] = $4; next }
   $1 == "coverage_instructions" { coverageCount[$2] = $3; next }
+  $1 == "drawing" { drawing[$2, 1] = $3; drawing[$2, 2] = $4; next }
+  $1 == "drawing_instructions" { drawingCount[$2] = $3; next }
   $1 == "coverage_floor" { coverageFloor = sprintf("%d cameras, %d wall segments, %d zones", $3, $5, $9); next }
   FILENAME !~ /model|widgets|report/ { v[$1, 1] = $2; v[$1, 2] = $3; v[$1, 3] = $4; next }
   { us[$1] = $2 }
@@ -169,6 +181,18 @@ awk -v pairs="$pairs" '
     }
     row(what ", median / 95th percentile", sprintf("%.2f / %.2f ms", m, p),
         "≤ " medianLimit " / ≤ " p95Limit " ms", verdict(m + 0 <= medianLimit && p + 0 <= p95Limit))
+  }
+  # A drawing action: its median and 95th percentile, against a limit for each where given.
+  function drawingRow(name, what, medianLimit, p95Limit,   m, p, target, met) {
+    m = drawing[name, 1]; p = drawing[name, 2]
+    if (m == "" || m == "error") { row(what, "error", "", "no"); return }
+    target = ""; met = ""
+    if (medianLimit != "") { target = "≤ " medianLimit; met = verdict(m + 0 <= medianLimit) }
+    if (p95Limit != "") {
+      target = target " / ≤ " p95Limit; met = verdict(m + 0 <= medianLimit && p + 0 <= p95Limit)
+    }
+    if (target != "") target = target " ms"
+    row(what ", median / 95th percentile", sprintf("%.2f / %.2f ms", m, p), target, met)
   }
   function count(name) {
     return sprintf("%.1f / %.1f M: %.2f", v[name, 1] / 1e6, v[name, 2] / 1e6, v[name, 1] / v[name, 2])
@@ -255,10 +279,14 @@ awk -v pairs="$pairs" '
     coverageRow("first_drag_step", "the first step of a drag on another camera, the unions of the others made again, model", 16, 25)
     coverageRow("open", "the coverage of that floor from nothing (every camera and zone), model", 100, "")
     coverageRow("level_map", "the level map of that floor, 800 × 400 cells of 0.25 m, model", 100, "")
+    drawingRow("drag", "a camera of 100 dragged on the drawing at 1:200 (100 × 60 m, 20 MP plan picture), from the pointer's move through the view's repaint, widgets", 16, 25)
+    row("instructions of that drag step (callgrind), per step", sprintf("%.0f K", drawingCount["drag"] / 1e3), "", "")
+    drawingRow("open_site_shown", "that site opened from its file in the site window, to the frame with its table and cameras", "", "")
+    drawingRow("open_plan_shown", "that site opened, to the frame with its 20 MP plan picture", 1000, "")
     flat = resident["after_10000_planner_keys"] - resident["after_1000_planner_keys"]
     row("resident memory after 1,000 / 10,000 planner keys",
         sprintf("%.1f / %.1f MiB: %+.2f", resident["after_1000_planner_keys"],
                 resident["after_10000_planner_keys"], flat), "flat", verdict(flat < 0.5))
   }' "$results/startup.txt" "$results/x11.txt" "$results/instructions.txt" "$results/floors.txt" \
   "$results/floor_instructions.txt" "$results/windows.txt" "$results/model.txt" \
-  "$results/widgets.txt" "$results/report.txt" "$results/coverage.txt"
+  "$results/widgets.txt" "$results/report.txt" "$results/coverage.txt" "$results/drawing.txt"

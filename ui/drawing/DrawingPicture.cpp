@@ -35,7 +35,10 @@ void drawFootprint(QPainter& painter, const QTransform& toDevice, const Footprin
                    FootprintLook look) {
   const DrawingColours& colours = drawingColours();
   painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
+  // Bands are filled without antialiasing: neighbouring bands share an edge, which antialiasing
+  // would blend twice into a seam, and it costs three times as much on a site of many cameras.
+  // The outline drawn over them is smooth.
+  painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(Qt::NoPen);
   for (const FootprintBand& band : footprint.bands) {
     QColor colour = levelColour(*footprint.local.edition, band.level);
@@ -43,6 +46,7 @@ void drawFootprint(QPainter& painter, const QTransform& toDevice, const Footprin
     painter.setBrush(colour);
     painter.drawPolygon(polygon(toDevice, band.corners));
   }
+  painter.setRenderHint(QPainter::Antialiasing);
   // What the camera never sees, from under it to the near edge.
   const QPolygonF blind = polygon(toDevice, footprint.blindZone);
   painter.setBrush(QBrush(colours.unseen, Qt::BDiagPattern));

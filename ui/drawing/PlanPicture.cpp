@@ -44,6 +44,11 @@ PlanPicture readPicture(const QString& path) {
     return picture;
   }
   picture.units = picture.image.size();
+  // Converted here, off the window's thread, into the formats the painter draws from directly;
+  // a palette or grey picture would be converted pixel by pixel at every repaint.
+  const QImage::Format drawn =
+      picture.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+  if (picture.image.format() != drawn) picture.image.convertTo(drawn);
   return picture;
 }
 
