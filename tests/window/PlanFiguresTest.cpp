@@ -181,6 +181,102 @@ INSTANTIATE_TEST_SUITE_P(Engine, PlanStatusTest, testing::ValuesIn(StatusCases),
                            return row.param.name;
                          });
 
+// Plans whose task figures follow the rules the mounting figures and the level rows follow.
+struct TaskRuleCase {
+  std::string name;
+  PlannerPlan plan;
+  TaskFigure figure;
+  std::string text;
+};
+
+PlannerPlan ownCamera(double width, double height, int pixels, double focalLength) {
+  PlannerPlan plan;
+  plan.camera = {{}, {}, width, height, pixels};
+  plan.focalLength = focalLength;
+  return plan;
+}
+
+// The exact stretch is 1.9250 to 2.0950 m: on tenths it would read "2.0 to 2.0 m".
+PlannerPlan shortHeadToFeet() {
+  PlannerPlan plan = ownCamera(8, 5, 1920, 15.91);
+  plan.cameraHeight = 4.23;
+  plan.targetHeight = 1.25;
+  plan.targetDistance = 34.76;
+  plan.tilt = 56.6;
+  plan.task.personHeight = 1.93;
+  return plan;
+}
+
+// A 4.12° view tilted about 2.07°: its top comes down to a head 2.2 m below the lens near 10 km.
+PlannerPlan farHeadToFeet(double tilt) {
+  PlannerPlan plan = ownCamera(4.8, 3.6, 1920, 50);
+  plan.tilt = tilt;
+  return plan;
+}
+
+// The tilt that starts the view at 5.2 m leaves its top 0.01° below the horizontal at f 8.19 mm.
+PlannerPlan farViewWithTilt(double focalLength) {
+  PlannerPlan plan = ownCamera(4.8, 3.6, 1920, focalLength);
+  plan.task.viewStart = 5.2;
+  return plan;
+}
+
+// Overview's 20 px/m on the axis: 3840 × f ÷ (4.8 × 20) m, 12 km at f 300 mm.
+PlannerPlan farthestOverview(double focalLength) {
+  PlannerPlan plan = ownCamera(4.8, 3.6, 3840, focalLength);
+  plan.task.levelToMeet = "Overview";
+  return plan;
+}
+
+PlannerPlan outsideWithTask() {
+  PlannerPlan plan = withOffset(3);
+  plan.task.levelToMeet = "Characterise";
+  return plan;
+}
+
+const TaskRuleCase TaskRuleCases[] = {
+    {"HeadToFeetOnHundredthsWhereTenthsMeet", shortHeadToFeet(), TaskFigure::HeadToFeet,
+     "1.93 to 2.09 m"},
+    {"HeadToFeetEndingBeyondTenKilometres", farHeadToFeet(2.07), TaskFigure::HeadToFeet,
+     "55.4 m to beyond 10 km"},
+    {"HeadToFeetEndingInsideTenKilometres", farHeadToFeet(2.08), TaskFigure::HeadToFeet,
+     "55.3 to 6909.8 m"},
+    {"ViewWithTiltEndingBeyondTenKilometres", farViewWithTilt(8.19), TaskFigure::ViewWithTilt,
+     "5.2 m to beyond 10 km"},
+    {"ViewWithTiltEndingInsideTenKilometres", farViewWithTilt(8.2), TaskFigure::ViewWithTilt,
+     "5.2 to 7145.9 m"},
+    {"FarthestBeyondTenKilometres", farthestOverview(300), TaskFigure::Farthest, "beyond 10 km"},
+    {"FarthestInsideTenKilometres", farthestOverview(200), TaskFigure::Farthest, "7999.9 m"},
+    {"BlurOfATargetOutsideTheView", outsideWithTask(), TaskFigure::Blur, "–"},
+    {"LongestShutterOfATargetOutsideTheView", outsideWithTask(), TaskFigure::LongestShutter, "–"},
+    {"LevelOfATargetOutsideTheView", outsideWithTask(), TaskFigure::LevelMet,
+     "Not met: the target is outside the view"},
+};
+
+class TaskRuleTest : public testing::TestWithParam<TaskRuleCase> {};
+
+TEST_P(TaskRuleTest, FollowsTheRuleOfEveryFigure) {
+  const TaskRuleCase& c = GetParam();
+  EXPECT_EQ(figuresOf(c.plan, {})[c.figure].text, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, TaskRuleTest, testing::ValuesIn(TaskRuleCases),
+                         [](const testing::TestParamInfo<TaskRuleCase>& row) {
+                           return row.param.name;
+                         });
+
+TEST(PlanFiguresTest, HeadToFeetOnHundredthsCarriesItsValues) {
+  const PlanFigures f = figuresOf(shortHeadToFeet(), {});
+  const Figure& person = f[TaskFigure::HeadToFeet];
+  ASSERT_EQ(person.numbers.size(), 2u);
+  EXPECT_DOUBLE_EQ(person.numbers[0].value, 1.93);
+  EXPECT_EQ(person.numbers[0].part, "from");
+  EXPECT_DOUBLE_EQ(person.numbers[1].value, 2.09);
+  EXPECT_EQ(person.numbers[1].unit, "m");
+  // The target itself is above the view there; the people walking through are still seen.
+  EXPECT_EQ(f[MountingFigure::Density].text, "–");
+}
+
 TEST(PlanFiguresTest, TargetOutsideTheViewPromisesNothingOnIt) {
   const PlanFigures f = figuresOf(withOffset(3), {});
   EXPECT_EQ(f[MountingFigure::Density].text, "–");

@@ -8,10 +8,6 @@ namespace tarvisk {
 
 namespace {
 
-bool beyondShownEdge(double metres) {
-  return !(metres <= FarthestShownEdge);
-}
-
 Figure oneNumber(FigureNumber number) {
   Figure figure;
   figure.text = number.digits + (number.unit == "°" ? "" : " ") + std::string(number.unit);
@@ -19,7 +15,12 @@ Figure oneNumber(FigureNumber number) {
   return figure;
 }
 
-// Ends at or before FarthestShownEdge.
+}  // namespace
+
+bool beyondShownEdge(double metres) {
+  return !(metres <= FarthestShownEdge);
+}
+
 Figure shownStretchFigure(double start, double end) {
   const ShownStretch shown = shownStretch(start, end);
   if (shown.kind == ShownStretch::Kind::Short) {
@@ -32,8 +33,6 @@ Figure shownStretchFigure(double start, double end) {
   figure.text = figure.numbers[0].digits + " to " + figure.numbers[1].digits + " m";
   return figure;
 }
-
-}  // namespace
 
 Figure anglesFigure(double angleW, double angleH) {
   Figure figure;

@@ -47,6 +47,11 @@ std::string levelHeading(const DensityLevel& level);
 // edge", "3.5 m to beyond 10 km", "not reached in view". The start shown is never below the true
 // start nor the end above the true end, and the start is always below the end.
 Figure stretchFigure(const ViewEdges& edges, const LevelStretch& stretch);
+// A stretch of ground from `start` to `end`, both at most FarthestShownEdge, on the step that keeps
+// it a stretch: "3.5 to 4.4 m", "1.02 to 1.07 m", "less than 0.02 m, at about 1.0 m".
+Figure shownStretchFigure(double start, double end);
+// Whether a distance is farther than any figure shows (BeyondShownEdge).
+bool beyondShownEdge(double metres);
 // Whether that stretch reads as running from its start to an end ("3.5 to 4.4 m", "3.5 m to
 // beyond 10 km"), as the side view's description names it.
 bool stretchRunsToAnEnd(const ViewEdges& edges, const LevelStretch& stretch);

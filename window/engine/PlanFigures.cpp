@@ -136,10 +136,12 @@ void figureViewStart(PlanFigures& out, const Inputs& in) {
   out.canTakeTilt = true;
 }
 
+// The blur and the longest shutter are promises about the target: none while it is out of view.
 void figureMotion(PlanFigures& out, const Inputs& in) {
   out.solution.speed = in.speed;
   out.solution.blurLimit = in.blurLimit;
-  const std::optional<double>& density = out.view->density;
+  const std::optional<double> density =
+      out.view->targetInView ? out.view->density : std::optional<double>();
   if (in.speed && in.shutter && density) {
     at(out, TaskFigure::Blur) = blurFigure(blurPixels(*in.speed, 1 / *in.shutter, *density));
   }

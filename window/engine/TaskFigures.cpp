@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculators/NumberText.h"
+#include "engine/MountingFigures.h"
 #include "planning/PlanningRounding.h"
 
 namespace tarvisk {
@@ -55,29 +56,30 @@ std::string useFocalLengthCaption(double focalLength) {
 
 Figure farthestFigure(const std::optional<double>& distance) {
   if (!distance) return wordsFigure("nowhere: not even straight below");
+  if (beyondShownEdge(*distance)) return wordsFigure(BeyondShownEdge);
   return numberFigure(tenths(*distance, Rounding::CutDown, "m"));
 }
 
 Figure viewWithTiltFigure(const ViewEdges& edges) {
+  if (beyondShownEdge(edges.nearEdge)) return wordsFigure(BeyondShownEdge);
   const std::string from = roundedUpTenths(edges.nearEdge);
   if (!edges.farEdge)
     return wordsFigure("from " + from + " m, the top of the view above the horizon");
+  if (beyondShownEdge(*edges.farEdge))
+    return wordsFigure(from + " m to " + std::string(BeyondShownEdge));
   return spanFigure(tenths(edges.nearEdge, Rounding::RoundUp, "m", "from"),
                     tenths(*edges.farEdge, Rounding::CutDown, "m", "to"));
 }
 
+// On the step the level rows follow, so that a short stretch is never shown as "2.0 to 2.0 m".
 Figure headToFeetFigure(const std::optional<GroundStretch>& stretch) {
   if (!stretch) return wordsFigure("nowhere");
-  if (!stretch->to) return wordsFigure("from " + roundedUpTenths(stretch->from) + " m on");
-  const double from = roundUpToTenth(stretch->from);
-  const double to = cutDownToTenth(*stretch->to);
-  // Tenths that cross would promise a stretch that is not there.
-  if (from > to) {
-    return wordsFigure("less than 0.1 m, at about " +
-                       formatPattern(stretch->from, Pattern::OneDecimal) + " m");
-  }
-  return spanFigure(tenths(stretch->from, Rounding::RoundUp, "m", "from"),
-                    tenths(*stretch->to, Rounding::CutDown, "m", "to"));
+  if (beyondShownEdge(stretch->from)) return wordsFigure(BeyondShownEdge);
+  const std::string from = roundedUpTenths(stretch->from);
+  if (!stretch->to) return wordsFigure("from " + from + " m on");
+  if (beyondShownEdge(*stretch->to))
+    return wordsFigure(from + " m to " + std::string(BeyondShownEdge));
+  return shownStretchFigure(stretch->from, *stretch->to);
 }
 
 Figure blurFigure(double pixels) {

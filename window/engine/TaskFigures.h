@@ -22,11 +22,12 @@ Figure levelMetFigure(const DensityLevel& level, double density);
 Figure focalLengthNeededFigure(double focalLength, const std::optional<FocalRange>& lens);
 // "Use 10.4 mm"
 std::string useFocalLengthCaption(double focalLength);
-// "4.4 m", "nowhere: not even straight below"
+// "4.4 m", "nowhere: not even straight below", "beyond 10 km"
 Figure farthestFigure(const std::optional<double>& distance);
-// "2.0 to 5.1 m", "from 2.0 m, the top of the view above the horizon"
+// "2.0 to 5.1 m", "from 2.0 m, the top of the view above the horizon", "5.2 m to beyond 10 km"
 Figure viewWithTiltFigure(const ViewEdges& edges);
-// "5.9 to 13.7 m", "from 5.9 m on", "nowhere"
+// "5.9 to 13.7 m", "1.93 to 2.09 m", "less than 0.02 m, at about 2.0 m", "from 5.9 m on",
+// "55.4 m to beyond 10 km", "nowhere"
 Figure headToFeetFigure(const std::optional<GroundStretch>& stretch);
 // "9.7 px"
 Figure blurFigure(double pixels);
