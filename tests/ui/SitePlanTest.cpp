@@ -63,7 +63,7 @@ class SitePlanTest : public QObject {
     auto* height = planner->findChild<QLineEdit*>(QStringLiteral("TxtCameraHeight"));
     height->selectAll();
     QTest::keyClicks(height, QStringLiteral("7.5"));
-    const int heightColumn = static_cast<int>(SiteColumn::CameraHeight);
+    const int heightColumn = static_cast<int>(*siteTableIndex(SiteColumn::CameraHeight));
     QCOMPARE(table->model()->index(0, heightColumn).data().toString(), QStringLiteral("7.5 m"));
 
     // Closing with unsaved changes asks; cancelled, the window stays.

@@ -143,20 +143,20 @@ TEST_F(SiteReportTest, TheTableForASpreadsheet) {
   const std::string header =
       "\xEF\xBB\xBF"
       "Name,Camera,Lens,Sensor width [mm],Sensor height [mm],Horizontal pixels [px],"
-      "Focal length f [mm],Camera height [m],Target height [m],Target distance [m],"
-      "Tilt to set below the horizontal [deg],Density on the target [px/m],Level reached,Task,"
+      "Focal length f [mm],Camera height [m],Tilt to set below the horizontal [deg],"
+      "Target height [m],Target distance [m],Density on the target [px/m],Level reached,Task,"
       "Task met,Blind zone [m],Far edge at target height [m],Bitrate [Mbit/s],"
       "Recording [h a day],Bitrate source,Storage [GB],Storage [TiB],Notes on the figures,"
       "Notes\r\n";
   EXPECT_EQ(csvText(siteCsvTable(site), CsvStyle::Rfc4180),
             header +
-                "Front door,\"Own camera 4.8 × 3.6 mm, 1920 px\",Own lens,4.8,3.6,1920,4,4,1.6,6,"
-                "21.8,247.5,Perceive,Perceive,met,2.4,,4,24,typed,1296.0,1.18,"
+                "Front door,\"Own camera 4.8 × 3.6 mm, 1920 px\",Own lens,4.8,3.6,1920,4,4,21.8,"
+                "1.6,6,247.5,Perceive,Perceive,met,2.4,,4,24,typed,1296.0,1.18,"
                 "Far edge: none: the top of the view is above the horizon,\r\n"
-                "\"Gate, north\",KT-B610,KT-VZ31/8S,4.8,3.6,752,8,4,1.6,6,21.8,193.9,Perceive,"
+                "\"Gate, north\",KT-B610,KT-VZ31/8S,4.8,3.6,752,8,4,21.8,1.6,6,193.9,Perceive,"
                 "Characterise,not met,3.5,14.9,2.048,24,typed,663.6,0.61,,\r\n");
   const std::string european = csvText(siteCsvTable(site), CsvStyle::SemicolonDecimalComma);
-  EXPECT_NE(european.find("\r\nGate, north;KT-B610;KT-VZ31/8S;4,8;3,6;752;8;4;1,6;6;21,8;193,9;"
+  EXPECT_NE(european.find("\r\nGate, north;KT-B610;KT-VZ31/8S;4,8;3,6;752;8;4;21,8;1,6;6;193,9;"
                           "Perceive;Characterise;not met;3,5;14,9;2,048;24;typed;663,6;0,61;;\r\n"),
             std::string::npos)
       << european;
@@ -167,8 +167,10 @@ TEST_F(SiteReportTest, ATypedTiltIsAnInputOfThePageAndTheTable) {
   const ReportDocument report = siteReport(site, "2026-12-31");
   EXPECT_EQ(lineOf(report.placements[1], "Inputs", "Tilt below the horizontal [deg]"), "22.5");
   const CsvTable table = siteCsvTable(site);
-  EXPECT_EQ(table.rows[1][10].text, "22.5");
-  EXPECT_EQ(table.rows[1][10].kind, CsvCell::Kind::Number);
+  const std::size_t tilt = 8;
+  ASSERT_EQ(table.header[tilt], "Tilt to set below the horizontal [deg]");
+  EXPECT_EQ(table.rows[1][tilt].text, "22.5");
+  EXPECT_EQ(table.rows[1][tilt].kind, CsvCell::Kind::Number);
 }
 
 }  // namespace

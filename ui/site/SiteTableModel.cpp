@@ -14,13 +14,13 @@ int SiteTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int SiteTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(SiteColumnCount);
+  return parent.isValid() ? 0 : static_cast<int>(SiteTableColumns.size());
 }
 
 QVariant SiteTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  const SiteCell cell =
-      m_plan.cell(static_cast<std::size_t>(index.row()), static_cast<SiteColumn>(index.column()));
+  const SiteCell cell = m_plan.cell(static_cast<std::size_t>(index.row()),
+                                    SiteTableColumns[static_cast<std::size_t>(index.column())]);
   if (role == Qt::DisplayRole) return toQString(cell.text);
   if (role == SortRole) {
     if (cell.number) return *cell.number;
@@ -32,12 +32,13 @@ QVariant SiteTableModel::data(const QModelIndex& index, int role) const {
 QVariant SiteTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
-  return toQString(SitePlan::heading(static_cast<SiteColumn>(section)));
+  if (section < 0 || section >= columnCount()) return {};
+  return toQString(SitePlan::heading(SiteTableColumns[static_cast<std::size_t>(section)]));
 }
 
 void SiteTableModel::refresh(std::optional<std::size_t> onlyRow) {
   const int rows = static_cast<int>(m_plan.site().placements.size());
-  const int last = static_cast<int>(SiteColumnCount) - 1;
+  const int last = static_cast<int>(SiteTableColumns.size()) - 1;
   if (onlyRow && rows == m_rows) {
     const int row = static_cast<int>(*onlyRow);
     emit dataChanged(index(row, 0), index(row, last));

@@ -8,6 +8,7 @@
 #include "coverage/SiteCoverage.h"
 #include "drawing/SiteDrawing.h"
 #include "engine/MountingFigures.h"
+#include "site/SiteColumns.h"
 #include "site/SiteFields.h"
 
 namespace tarvisk {
@@ -94,23 +95,76 @@ std::string meetingText(const SiteSummary& summary) {
          " with a task";
 }
 
-std::vector<std::string> summaryRow(const Placement& placement, const PlacementFigures& figures) {
-  const std::string task = taskText(placement, figures.task);
+std::string summaryCell(SiteColumn column, const Placement& placement,
+                        const PlacementFigures& figures) {
   const PlannerPlan& plan = placement.plan;
-  return {placement.name,
-          cameraWording(plan.camera),
-          lensWording(plan.camera),
-          numberText(plan.focalLength) + " mm",
-          numberText(plan.cameraHeight) + " m",
-          figures.tilt().text,
-          numberText(plan.targetHeight) + " m",
-          numberText(plan.targetDistance) + " m",
-          figures.density().text,
-          figures.level().text,
-          task.empty() ? "none" : task,
-          figures.blindZone().text,
-          figures.farEdge().text,
-          storageText(figures.storageBytes)};
+  switch (column) {
+    case SiteColumn::Name: return placement.name;
+    case SiteColumn::Camera: return cameraWording(plan.camera);
+    case SiteColumn::Lens: return lensWording(plan.camera);
+    case SiteColumn::FocalLength: return numberText(plan.focalLength) + " mm";
+    case SiteColumn::CameraHeight: return numberText(plan.cameraHeight) + " m";
+    case SiteColumn::Tilt: return figures.tilt().text;
+    case SiteColumn::TargetHeight: return numberText(plan.targetHeight) + " m";
+    case SiteColumn::TargetDistance: return numberText(plan.targetDistance) + " m";
+    case SiteColumn::Density: return figures.density().text;
+    case SiteColumn::Level: return figures.level().text;
+    case SiteColumn::Task: {
+      const std::string task = taskText(placement, figures.task);
+      return task.empty() ? "none" : task;
+    }
+    case SiteColumn::BlindZone: return figures.blindZone().text;
+    case SiteColumn::FarEdge: return figures.farEdge().text;
+    case SiteColumn::Storage: return storageText(figures.storageBytes);
+    default: break;
+  }
+  return {};
+}
+
+std::vector<std::string> summaryRow(const Placement& placement, const PlacementFigures& figures) {
+  std::vector<std::string> row;
+  for (const SiteColumn column : SiteSummaryColumns) {
+    row.push_back(summaryCell(column, placement, figures));
+  }
+  return row;
+}
+
+// A column that holds numbers keeps the words of a figure that is no number for the notes on the
+// figures, which stand after it.
+CsvCell csvCell(SiteColumn column, const Placement& placement, const PlacementFigures& figures,
+                std::string& figureNotes) {
+  const PlannerPlan& plan = placement.plan;
+  switch (column) {
+    case SiteColumn::Name: return textCell(placement.name);
+    case SiteColumn::Camera: return textCell(cameraWording(plan.camera));
+    case SiteColumn::Lens: return textCell(lensWording(plan.camera));
+    case SiteColumn::SensorWidth: return numberCell(plan.camera.sensorWidth);
+    case SiteColumn::SensorHeight: return numberCell(plan.camera.sensorHeight);
+    case SiteColumn::Pixels: return numberCell(plan.camera.pixels);
+    case SiteColumn::FocalLength: return numberCell(plan.focalLength);
+    case SiteColumn::CameraHeight: return numberCell(plan.cameraHeight);
+    case SiteColumn::Tilt: return numericCell(figures.tilt(), "Tilt", figureNotes);
+    case SiteColumn::TargetHeight: return numberCell(plan.targetHeight);
+    case SiteColumn::TargetDistance: return numberCell(plan.targetDistance);
+    case SiteColumn::Density: return numericCell(figures.density(), "Density", figureNotes);
+    case SiteColumn::Level: return figureCell(figures.level());
+    case SiteColumn::Task: return textCell(plan.task.levelToMeet);
+    case SiteColumn::TaskMet:
+      return textCell(figures.task == TaskOutcome::NoTask ? ""
+                      : figures.task == TaskOutcome::Met  ? "met"
+                                                          : "not met");
+    case SiteColumn::BlindZone: return numericCell(figures.blindZone(), "Blind zone", figureNotes);
+    case SiteColumn::FarEdge: return numericCell(figures.farEdge(), "Far edge", figureNotes);
+    case SiteColumn::Bitrate: return numberCell(figures.bitrate);
+    case SiteColumn::Hours: return numberCell(placement.hoursADay);
+    case SiteColumn::BitrateSource:
+      return textCell(std::string(bitrateSourceName(placement.recording.source)));
+    case SiteColumn::Storage: return figureCell(storageFigure(figures.storageBytes), 0);
+    case SiteColumn::StorageTebibytes: return figureCell(storageFigure(figures.storageBytes), 1);
+    case SiteColumn::FigureNotes: return textCell(figureNotes);
+    case SiteColumn::Notes: return textCell(placement.notes);
+  }
+  return {};
 }
 
 }  // namespace
@@ -123,20 +177,9 @@ std::optional<ReportDocument> siteReport(const Site& site, std::string date,
                                          const WorkProgress& progress, std::string_view sitePath) {
   ReportDocument report;
   report.title = site.name;
-  report.summary.header = {"Name",
-                           "Camera",
-                           "Lens",
-                           "f",
-                           "Mounting height",
-                           "Tilt to set",
-                           "Target height",
-                           "Target distance",
-                           "Density on the target",
-                           "Level reached",
-                           "Task",
-                           "Blind zone",
-                           "Far edge at target height",
-                           "Storage"};
+  for (const SiteColumn column : SiteSummaryColumns) {
+    report.summary.header.emplace_back(siteHeading(column, SiteWriter::Summary));
+  }
   std::vector<PlacementFigures> all;
   for (const Placement& placement : site.placements) {
     if (progress.stopped()) return std::nullopt;
@@ -239,65 +282,17 @@ CsvTable siteCsvTable(const Site& site) {
 
 std::optional<CsvTable> siteCsvTable(const Site& site, const WorkProgress& progress) {
   CsvTable table;
-  table.header = {"Name",
-                  "Camera",
-                  "Lens",
-                  "Sensor width [mm]",
-                  "Sensor height [mm]",
-                  "Horizontal pixels [px]",
-                  "Focal length f [mm]",
-                  "Camera height [m]",
-                  "Target height [m]",
-                  "Target distance [m]",
-                  "Tilt to set below the horizontal [deg]",
-                  "Density on the target [px/m]",
-                  "Level reached",
-                  "Task",
-                  "Task met",
-                  "Blind zone [m]",
-                  "Far edge at target height [m]",
-                  "Bitrate [Mbit/s]",
-                  "Recording [h a day]",
-                  "Bitrate source",
-                  "Storage [GB]",
-                  "Storage [TiB]",
-                  "Notes on the figures",
-                  "Notes"};
+  for (const SiteColumn column : SiteCsvColumns) {
+    table.header.emplace_back(siteHeading(column, SiteWriter::Csv));
+  }
   for (const Placement& placement : site.placements) {
     if (progress.stopped()) return std::nullopt;
     const PlacementFigures figures = figuresOf(site, placement);
-    const PlannerPlan& plan = placement.plan;
-    const Figure storage = storageFigure(figures.storageBytes);
     std::string figureNotes;
-    table.rows.push_back({
-        textCell(placement.name),
-        textCell(cameraWording(plan.camera)),
-        textCell(lensWording(plan.camera)),
-        numberCell(plan.camera.sensorWidth),
-        numberCell(plan.camera.sensorHeight),
-        numberCell(plan.camera.pixels),
-        numberCell(plan.focalLength),
-        numberCell(plan.cameraHeight),
-        numberCell(plan.targetHeight),
-        numberCell(plan.targetDistance),
-        numericCell(figures.tilt(), "Tilt", figureNotes),
-        numericCell(figures.density(), "Density", figureNotes),
-        figureCell(figures.level()),
-        textCell(placement.plan.task.levelToMeet),
-        textCell(figures.task == TaskOutcome::NoTask ? ""
-                 : figures.task == TaskOutcome::Met  ? "met"
-                                                     : "not met"),
-        numericCell(figures.blindZone(), "Blind zone", figureNotes),
-        numericCell(figures.farEdge(), "Far edge", figureNotes),
-        numberCell(figures.bitrate),
-        numberCell(placement.hoursADay),
-        textCell(std::string(bitrateSourceName(placement.recording.source))),
-        figureCell(storage, 0),
-        figureCell(storage, 1),
-        CsvCell{},
-        textCell(placement.notes),
-    });
-    table.rows.back()[table.rows.back().size() - 2] = textCell(std::move(figureNotes));
+    std::vector<CsvCell>& row = table.rows.emplace_back();
+    for (const SiteColumn column : SiteCsvColumns) {
+      row.push_back(csvCell(column, placement, figures, figureNotes));
+    }
     progress.step(table.rows.size(), site.placements.size());
   }
   return table;

@@ -82,24 +82,7 @@ std::string SitePlan::recorderText() const {
 }
 
 std::string_view SitePlan::heading(SiteColumn column) {
-  switch (column) {
-    case SiteColumn::Name: return "Placement";
-    case SiteColumn::Camera: return "Camera";
-    case SiteColumn::Lens: return "Lens";
-    case SiteColumn::FocalLength: return "f [mm]";
-    case SiteColumn::CameraHeight: return "Camera height";
-    case SiteColumn::TargetHeight: return "Target height";
-    case SiteColumn::TargetDistance: return "Target distance";
-    case SiteColumn::Density: return "Density on the target";
-    case SiteColumn::Level: return "Level reached";
-    case SiteColumn::Task: return "Task";
-    case SiteColumn::BlindZone: return "Blind zone";
-    case SiteColumn::FarEdge: return "Far edge at target height";
-    case SiteColumn::Bitrate: return "Bitrate";
-    case SiteColumn::Hours: return "Recording [h a day]";
-    case SiteColumn::Storage: return "Storage";
-  }
-  return {};
+  return siteHeading(column, SiteWriter::Table);
 }
 
 SiteCell SitePlan::cell(std::size_t row, SiteColumn column) const {
@@ -126,6 +109,7 @@ SiteCell SitePlan::cell(std::size_t row, SiteColumn column) const {
     case SiteColumn::Bitrate: return {bitrateCellText(placement, figures), figures.bitrate};
     case SiteColumn::Hours: return {numberText(placement.hoursADay), placement.hoursADay};
     case SiteColumn::Storage: return {storageText(figures.storageBytes), figures.storageBytes};
+    default: break;
   }
   return {};
 }

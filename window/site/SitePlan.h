@@ -28,31 +28,13 @@
 #include "planner/MountingPlanner.h"
 #include "site/PlacementFigures.h"
 #include "site/Site.h"
+#include "site/SiteColumns.h"
 #include "tips/DensityChoice.h"
 
 namespace tarvisk {
 
 inline constexpr std::string_view SiteTitle = "Site plan";
 inline constexpr std::string_view SitePlanCommand = "Site plan…";
-
-enum class SiteColumn : std::size_t {
-  Name,
-  Camera,
-  Lens,
-  FocalLength,
-  CameraHeight,
-  TargetHeight,
-  TargetDistance,
-  Density,
-  Level,
-  Task,
-  BlindZone,
-  FarEdge,
-  Bitrate,
-  Hours,
-  Storage,
-};
-inline constexpr std::size_t SiteColumnCount = 15;
 
 // The site's own fields as the details dialog shows and takes them: numbers as typed.
 struct SiteEntry {
@@ -112,6 +94,7 @@ class SitePlan {
   // channels, 16.1 of 160 Mbit/s"; "No recorder planned." without one.
   std::string recorderText() const;
 
+  // The table's cells: the columns of SiteTableColumns (site/SiteColumns.h).
   static std::string_view heading(SiteColumn column);
   SiteCell cell(std::size_t row, SiteColumn column) const;
 
