@@ -6,21 +6,27 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "RecordedWindow.h"
 #include "common/Fonts.h"
+#include "drawing/DrawingPane.h"
+#include "drawing/DrawingView.h"
 #include "optics/PlanProjection.h"
 #include "planner/MountingPlanner.h"
 #include "planner/PlannerLauncher.h"
 #include "planner/PlannerWindow.h"
 #include "planner/TopView.h"
+#include "site/SiteLauncher.h"
+#include "site/SiteWindow.h"
 
 namespace tarvisk {
 
 // A ceiling fisheye planned on the real widgets: the lens chosen in the planner's own camera,
-// its levels read back as rings from the figures and the top view.
+// its levels read back as rings from the figures and the top view, then added to a site and
+// placed on its drawing, where the rings are read again.
 class LensPlannerTest : public QObject {
   Q_OBJECT
 
@@ -84,6 +90,28 @@ class LensPlannerTest : public QObject {
     QVERIFY(top != rectilinearTop);
     if (const QByteArray path = qgetenv("TARVISK_LENS_PICTURE"); !path.isEmpty()) {
       top.save(QString::fromLocal8Bit(path));
+    }
+
+    SiteWindow& site = m_shown->window.siteLauncher()->open();
+    site.askUnsaved = [] { return SiteWindow::Unsaved::Discard; };
+    site.resize(1400, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(&site));
+    site.findChild<QPushButton*>(QStringLiteral("CmdAdd"))->click();
+    DrawingPane& pane = site.drawing();
+    pane.findChild<QPushButton*>(QStringLiteral("CmdPlaceAtCentre"))->click();
+    QApplication::processEvents();
+    const Footprint* footprint = pane.drawing().footprint(0);
+    QVERIFY(footprint);
+    QVERIFY(footprint->blindZone.empty());
+    QCOMPARE(footprint->bands.size(), std::size_t{5});
+    const QString drawn = pane.view().accessibleDescription();
+    QVERIFY2(drawn.contains(QStringLiteral("looking straight down, its levels in rings around the "
+                                           "point below, Characterise within 1.11 m, Perceive "
+                                           "within 5.65 m")),
+             qPrintable(drawn));
+    const QImage plan = pane.view().grab().toImage();
+    if (const QByteArray path = qgetenv("TARVISK_LENS_DRAWING"); !path.isEmpty()) {
+      plan.save(QString::fromLocal8Bit(path));
     }
   }
 

@@ -303,19 +303,88 @@ TEST(LensDrawingTest, ACeilingFisheyesRingsStandAroundItOnTheDrawing) {
   const std::vector<RingOnDrawing> rings = ringsOnDrawing(*local, position);
   const std::vector<double> radii{1.1136, 5.6533, 12.443, 31.859, 63.930};
   ASSERT_EQ(rings.size(), radii.size());
+  // The frame is 137.5° down its height: along the heading the view ends 3 m · tan 68.75° =
+  // 7.72 m from the point below, so the first two rings are whole and the others are cut there.
+  const double viewEnds = 3 * std::tan(68.75 * std::numbers::pi / 180);
   for (std::size_t i = 0; i < rings.size(); ++i) {
     SCOPED_TRACE(rings[i].level->name);
     EXPECT_NEAR(rings[i].radius, radii[i], 1e-3);
     const std::size_t n = rings[i].points.size();
     ASSERT_GE(n, 8u);
+    double nearest = rings[i].radius;
     for (const DrawingPoint& point : rings[i].points) {
-      EXPECT_NEAR(std::hypot(point.x - 10, point.y - 20), rings[i].radius, 1e-9);
+      const double out = std::hypot(point.x - 10, point.y - 20);
+      if (i < 2) {
+        EXPECT_NEAR(out, rings[i].radius, 1e-9);
+      }
+      EXPECT_LE(out, rings[i].radius + 1e-9);
+      nearest = std::min(nearest, out);
+    }
+    if (i >= 2) {
+      EXPECT_NEAR(nearest, viewEnds, 0.01);
     }
     // Each straight piece strays from the circle by its sagitta, at most 1 mm.
     EXPECT_LE(rings[i].radius * (1 - std::cos(std::numbers::pi / static_cast<double>(n))), 0.001);
   }
-  // The view's outline runs through the bowed sides' points, not four corners.
-  EXPECT_GT(outlineOnDrawing(*local, position).size(), 4u);
+  // On the plan the levels are these rings, each with the smaller one cut out of it; the
+  // outermost is the outline, dashed where the lowest level ends, and nothing is blind.
+  const Footprint placed = placedFootprint(*local, position);
+  ASSERT_EQ(placed.bands.size(), rings.size());
+  EXPECT_TRUE(placed.bands.front().hole.empty());
+  for (std::size_t i = 1; i < placed.bands.size(); ++i) {
+    EXPECT_EQ(placed.bands[i].level, rings[i].level);
+    EXPECT_EQ(placed.bands[i].corners, rings[i].points);
+    EXPECT_EQ(placed.bands[i].hole, rings[i - 1].points);
+  }
+  EXPECT_EQ(placed.outline, rings.back().points);
+  EXPECT_FALSE(placed.end.empty());
+  EXPECT_TRUE(placed.blindZone.empty());
+}
+
+TEST(LensDrawingTest, ABowedFootprintsBandsFollowItsSides) {
+  // A tilted equidistant lens (97.8° across at 3 mm): every band's points lie on the outline,
+  // whose sides run through the bowed sides' points, and the bands meet edge to edge.
+  PlannerPlan plan = ceilingFisheyePlan();
+  plan.focalLength = 3;
+  plan.tilt = 30;
+  plan.targetDistance = 6;
+  const std::optional<LocalFootprint> local = localFootprint(plan, DensityStandard::En2015);
+  ASSERT_TRUE(local);
+  ASSERT_TRUE(local->rings.empty());
+  ASSERT_FALSE(local->side.empty());
+  const DrawingPosition position{0, 0, 0, 0, {}};
+  const Footprint placed = placedFootprint(*local, position);
+  ASSERT_GE(placed.bands.size(), 2u);
+  EXPECT_EQ(placed.outline, outlineOnDrawing(*local, position));
+  EXPECT_GT(placed.outline.size(), 4u);
+  const Shape& outline = placed.outline;
+  const auto onOutline = [&](const DrawingPoint& p) {
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+      const DrawingPoint& a = outline[i];
+      const DrawingPoint& b = outline[(i + 1) % outline.size()];
+      const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+      const double length = std::hypot(b.x - a.x, b.y - a.y);
+      const bool between = std::min(a.x, b.x) - 1e-9 <= p.x && p.x <= std::max(a.x, b.x) + 1e-9 &&
+                           std::min(a.y, b.y) - 1e-9 <= p.y && p.y <= std::max(a.y, b.y) + 1e-9;
+      if (between && std::abs(cross) <= 1e-9 * (1 + length)) return true;
+    }
+    return false;
+  };
+  for (std::size_t i = 0; i < placed.bands.size(); ++i) {
+    SCOPED_TRACE(placed.bands[i].level->name);
+    const Shape& band = placed.bands[i].corners;
+    EXPECT_GT(band.size(), 4u);
+    EXPECT_EQ(band.size() % 2, 0u);
+    // The near and far corners lie on the outline's sides; so do the side's points between.
+    for (const DrawingPoint& point : band) EXPECT_TRUE(onOutline(point));
+    if (i > 0) {
+      // The near corners of one band are the far corners of the one before it.
+      const Shape& before = placed.bands[i - 1].corners;
+      const std::size_t farRight = before.size() / 2;
+      EXPECT_EQ(band[1], before[farRight]);
+      EXPECT_EQ(band[0], before[farRight + 1]);
+    }
+  }
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ namespace tarvisk {
 
 namespace {
 
-QPolygonF polygon(const QTransform& toDevice, const Quad& quad) {
+QPolygonF polygon(const QTransform& toDevice, const Shape& points) {
   QPolygonF shape;
-  for (const DrawingPoint& point : quad) shape << toDevice.map(QPointF(point.x, point.y));
+  for (const DrawingPoint& point : points) shape << toDevice.map(QPointF(point.x, point.y));
   return shape;
 }
 
@@ -44,24 +44,32 @@ void drawFootprint(QPainter& painter, const QTransform& toDevice, const Footprin
     QColor colour = levelColour(*footprint.local.edition, band.level);
     colour.setAlpha(look == FootprintLook::Chosen ? ChosenAlpha : PlainAlpha);
     painter.setBrush(colour);
-    painter.drawPolygon(polygon(toDevice, band.corners));
+    if (band.hole.empty()) {
+      painter.drawPolygon(polygon(toDevice, band.corners));
+    } else {
+      QPainterPath ring;
+      ring.addPolygon(polygon(toDevice, band.corners));
+      ring.addPolygon(polygon(toDevice, band.hole));
+      ring.setFillRule(Qt::OddEvenFill);
+      painter.drawPath(ring);
+    }
   }
   painter.setRenderHint(QPainter::Antialiasing);
   // What the camera never sees, from under it to the near edge.
-  const QPolygonF blind = polygon(toDevice, footprint.blindZone);
-  painter.setBrush(QBrush(colours.unseen, Qt::BDiagPattern));
-  painter.setPen(QPen(colours.unseen, 1));
-  painter.drawPolygon(blind);
-  const QPolygonF outline = polygon(toDevice, footprint.outline);
+  if (!footprint.blindZone.empty()) {
+    painter.setBrush(QBrush(colours.unseen, Qt::BDiagPattern));
+    painter.setPen(QPen(colours.unseen, 1));
+    painter.drawPolygon(polygon(toDevice, footprint.blindZone));
+  }
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(colours.viewEdge, look == FootprintLook::Chosen ? 2.5 : 1.2));
-  if (footprint.local.toFarEdge) {
-    painter.drawPolygon(outline);
+  if (footprint.end.empty()) {
+    painter.drawPolygon(polygon(toDevice, footprint.outline));
   } else {
     // Without a far edge the view goes on: its end, where the lowest level ends, is dashed.
-    painter.drawPolyline(QPolygonF{outline[3], outline[0], outline[1], outline[2]});
+    if (!footprint.viewEdge.empty()) painter.drawPolyline(polygon(toDevice, footprint.viewEdge));
     painter.setPen(QPen(colours.viewEdge, 1.2, Qt::DashLine));
-    painter.drawLine(outline[2], outline[3]);
+    painter.drawPolyline(polygon(toDevice, footprint.end));
   }
   painter.restore();
 }

@@ -111,8 +111,8 @@ class CameraItem : public QGraphicsItem {
     if (!at) return {};
     QRectF box(at->x, at->y, 0, 0);
     if (const Footprint* footprint = m_drawing.footprint(m_row)) {
-      for (const Quad* quad : {&footprint->outline, &footprint->blindZone}) {
-        for (const DrawingPoint& p : *quad) box |= QRectF(p.x, p.y, 0, 0);
+      for (const Shape* shape : {&footprint->outline, &footprint->blindZone}) {
+        for (const DrawingPoint& p : *shape) box |= QRectF(p.x, p.y, 0, 0);
       }
     }
     // The symbol, its handle and its label are drawn in pixels: room for them at the least zoom

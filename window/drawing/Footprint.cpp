@@ -5,9 +5,18 @@
 #include <numbers>
 
 #include "engine/PlanFigures.h"
+#include "optics/LensOnDrawing.h"
 #include "planning/ViewFootprint.h"
 
 namespace tarvisk {
+
+namespace {
+
+// A ring's straight pieces stray from its circle by no more than this, in metres, so that the
+// walls-and-zones arithmetic sees the circle.
+constexpr double RingTolerance = 0.001;
+
+}  // namespace
 
 std::optional<LocalFootprint> localFootprint(const PlannerPlan& plan, DensityStandard edition) {
   PlanContext context;
@@ -41,6 +50,18 @@ std::optional<LocalFootprint> localFootprint(const PlannerPlan& plan, DensitySta
     if (point.along <= local.endAlong) local.side.push_back(point);
   }
   local.rings = footprint.rings;
+  if (!local.rings.empty()) {
+    // Looking straight down, the levels lie in rings around the point below rather than in
+    // bands along the ground ahead.
+    local.bands.clear();
+    local.side.clear();
+    local.nearAlong = 0;
+    local.endAlong = local.rings.back().radius;
+    for (const LevelRing& ring : local.rings) {
+      local.ringOutlines.push_back(
+          ringOutline(*figures.mounting, *figures.view, ring.radius, RingTolerance));
+    }
+  }
   return local;
 }
 
@@ -54,17 +75,74 @@ DrawingPoint onDrawing(const DrawingPosition& position, double along, double asi
 
 namespace {
 
-// The half width grows in step with the distance along, so it is found between any two points.
-double halfWidthAt(const LocalFootprint& local, double along) {
-  if (local.endAlong <= local.nearAlong) return local.nearAside;
-  return local.nearAside + (local.endAside - local.nearAside) * (along - local.nearAlong) /
-                               (local.endAlong - local.nearAlong);
+// The right side from the near edge to the end: its two ends for straight sides, and the bowed
+// side's points between them.
+std::vector<FootprintPoint> rightSide(const LocalFootprint& local) {
+  std::vector<FootprintPoint> side{{local.nearAlong, local.nearAside}};
+  for (const FootprintPoint& point : local.side) {
+    if (point.along > local.nearAlong && point.along < local.endAlong) side.push_back(point);
+  }
+  side.push_back({local.endAlong, local.endAside});
+  return side;
 }
 
-Quad slice(const DrawingPosition& position, double from, double fromAside, double to,
-           double toAside) {
-  return {onDrawing(position, from, -fromAside), onDrawing(position, from, fromAside),
-          onDrawing(position, to, toAside), onDrawing(position, to, -toAside)};
+// Straight sides widen in step with the distance along; a bowed side is straight between its
+// points, which lie within a millimetre of the curve.
+double halfWidthAt(const std::vector<FootprintPoint>& side, double along) {
+  for (std::size_t i = 1; i < side.size(); ++i) {
+    const FootprintPoint& a = side[i - 1];
+    const FootprintPoint& b = side[i];
+    if (along > b.along && i + 1 < side.size()) continue;
+    if (along == a.along || b.along <= a.along) return a.aside;
+    if (along == b.along) return b.aside;
+    return a.aside + (b.aside - a.aside) * (along - a.along) / (b.along - a.along);
+  }
+  return side.front().aside;
+}
+
+// The piece of the view from `from` to `to` along the ground, near left first.
+Shape slice(const DrawingPosition& position, const std::vector<FootprintPoint>& side, double from,
+            double to) {
+  const double fromAside = halfWidthAt(side, from);
+  const double toAside = halfWidthAt(side, to);
+  Shape shape{onDrawing(position, from, -fromAside), onDrawing(position, from, fromAside)};
+  for (const FootprintPoint& point : side) {
+    if (point.along > from && point.along < to) {
+      shape.push_back(onDrawing(position, point.along, point.aside));
+    }
+  }
+  shape.push_back(onDrawing(position, to, toAside));
+  shape.push_back(onDrawing(position, to, -toAside));
+  for (auto point = side.rbegin(); point != side.rend(); ++point) {
+    if (point->along > from && point->along < to) {
+      shape.push_back(onDrawing(position, point->along, -point->aside));
+    }
+  }
+  return shape;
+}
+
+Shape placed(const DrawingPosition& position, const std::vector<FootprintPoint>& points) {
+  Shape shape;
+  shape.reserve(points.size());
+  for (const FootprintPoint& point : points) {
+    shape.push_back(onDrawing(position, point.along, point.aside));
+  }
+  return shape;
+}
+
+void placeRings(const LocalFootprint& local, const DrawingPosition& position,
+                Footprint& footprint) {
+  // The highest level's ring is the smallest; each next ring has the one inside it cut out.
+  Shape inner;
+  for (std::size_t i = 0; i < local.rings.size() && i < local.ringOutlines.size(); ++i) {
+    Shape ring = placed(position, local.ringOutlines[i]);
+    footprint.bands.push_back({local.rings[i].level, ring, inner});
+    inner = std::move(ring);
+  }
+  footprint.outline = inner;
+  if (!local.rings.empty() && local.rings.back().toViewEdge) return;
+  footprint.end = inner;
+  if (!footprint.end.empty()) footprint.end.push_back(footprint.end.front());
 }
 
 }  // namespace
@@ -73,12 +151,29 @@ Footprint placedFootprint(const LocalFootprint& local, const DrawingPosition& po
   Footprint footprint;
   footprint.local = local;
   footprint.camera = {position.x, position.y};
-  footprint.blindZone = slice(position, 0, local.poleAside, local.nearAlong, local.nearAside);
-  footprint.outline =
-      slice(position, local.nearAlong, local.nearAside, local.endAlong, local.endAside);
+  if (!local.rings.empty()) {
+    placeRings(local, position, footprint);
+    return footprint;
+  }
+  const std::vector<FootprintPoint> side = rightSide(local);
+  footprint.blindZone = slice(position, {{0, local.poleAside}, {local.nearAlong, local.nearAside}},
+                              0, local.nearAlong);
+  footprint.outline = slice(position, side, local.nearAlong, local.endAlong);
   for (const DensityBand& band : local.bands) {
-    footprint.bands.push_back({band.level, slice(position, band.from, halfWidthAt(local, band.from),
-                                                 band.to, halfWidthAt(local, band.to))});
+    footprint.bands.push_back({band.level, slice(position, side, band.from, band.to), {}});
+  }
+  // The outline's far right corner comes after the right side's points.
+  const std::size_t farRight = side.size();
+  const Shape& outline = footprint.outline;
+  if (local.toFarEdge) {
+    footprint.viewEdge = outline;
+    footprint.viewEdge.push_back(outline.front());
+  } else {
+    footprint.viewEdge.assign(outline.begin() + static_cast<std::ptrdiff_t>(farRight + 1),
+                              outline.end());
+    footprint.viewEdge.insert(footprint.viewEdge.end(), outline.begin(),
+                              outline.begin() + static_cast<std::ptrdiff_t>(farRight + 1));
+    footprint.end = {outline[farRight], outline[farRight + 1]};
   }
   return footprint;
 }

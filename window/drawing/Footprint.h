@@ -40,27 +40,39 @@ struct LocalFootprint {
   std::vector<DensityBand> bands;  // the highest level first, none beyond endAlong
   const DensityEdition* edition = nullptr;
   // Through a lens of a known projection: the bowed side's points up to endAlong, and a ceiling
-  // fisheye's level rings (optics/LensOnDrawing.h places both on the plan).
+  // fisheye's level rings (optics/LensOnDrawing.h places both on the plan) with each ring's
+  // outline, within a millimetre of its circle and pulled in to the frame's edge where the view
+  // ends first. A ceiling fisheye's levels are its rings: it has no bands along the ground.
   std::vector<FootprintPoint> side;
   std::vector<LevelRing> rings;
+  std::vector<std::vector<FootprintPoint>> ringOutlines;
 };
 
 // None for a plan the geometry cannot answer (the target not below the camera).
 std::optional<LocalFootprint> localFootprint(const PlannerPlan& plan, DensityStandard edition);
 
-// A quadrilateral's corners go near left, near right, far right, far left, as the camera sees.
-using Quad = std::array<DrawingPoint, 4>;
+// A piece of a footprint as a polygon. Straight sides make it a quadrilateral whose corners go
+// near left, near right, far right, far left, as the camera sees; bowed sides put their points
+// between near right and far right and, going back, between far left and near left.
+using Shape = std::vector<DrawingPoint>;
 
 struct FootprintBand {
   const DensityLevel* level;
-  Quad corners;
+  Shape corners;
+  // A ceiling fisheye's band is a ring around the next higher level's, which is cut out of it;
+  // empty for a band along the ground. `corners` alone is the ground of this level or better.
+  Shape hole;
 };
 
 struct Footprint {
   LocalFootprint local;
   DrawingPoint camera;
-  Quad blindZone;  // from the foot of the pole to the near edge
-  Quad outline;    // from the near edge to the far edge or the lowest level's end
+  Shape blindZone;  // from the foot of the pole to the near edge; none under a ceiling fisheye
+  Shape outline;    // from the near edge to the far edge or the lowest level's end
+  // The outline's lines: where the view ends, and (dashed on the plan) where the lowest level
+  // ends without a far edge. An outline that is all view edge has no `end`.
+  Shape viewEdge;
+  Shape end;
   std::vector<FootprintBand> bands;
 };
 

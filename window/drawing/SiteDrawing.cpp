@@ -390,6 +390,14 @@ std::string SiteDrawing::description() const {
             degreesText(at.heading) + " clockwise from the plan's up";
     if (const Footprint* footprint = this->footprint(row)) {
       const LocalFootprint& local = footprint->local;
+      if (!local.rings.empty()) {
+        text += "; looking straight down, its levels in rings around the point below";
+        for (const LevelRing& ring : local.rings) {
+          text += ", " + std::string(ring.level->name) + " within " + metresText(ring.radius);
+        }
+        text += ".";
+        continue;
+      }
       text += "; blind to " + metresText(local.nearAlong) + ", its view reaching " +
               metresText(local.endAlong) + (local.toFarEdge ? "" : " where its lowest level ends");
       for (const DensityBand& band : local.bands) {

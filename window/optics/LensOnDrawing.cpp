@@ -7,17 +7,38 @@
 
 namespace tarvisk {
 
+std::vector<FootprintPoint> ringOutline(const Mounting& mounting, const MountingView& view,
+                                        double radius, double tolerance) {
+  const int pieces = circleSegments(radius, tolerance);
+  std::vector<FootprintPoint> points;
+  points.reserve(static_cast<std::size_t>(pieces));
+  for (int i = 0; i < pieces; ++i) {
+    const double turn = 2 * std::numbers::pi * i / pieces;
+    const double along = radius * std::cos(turn);
+    const double aside = radius * std::sin(turn);
+    if (insideFrame(mounting, view, along, aside)) {
+      points.push_back({along, aside});
+      continue;
+    }
+    // Out from the point below, which is on the lens axis, a ray leaves the frame once.
+    double in = 0;
+    double out = 1;
+    for (int k = 0; k < 60; ++k) {
+      const double mid = (in + out) / 2;
+      (insideFrame(mounting, view, along * mid, aside * mid) ? in : out) = mid;
+    }
+    points.push_back({along * in, aside * in});
+  }
+  return points;
+}
+
 std::vector<RingOnDrawing> ringsOnDrawing(const LocalFootprint& local,
-                                          const DrawingPosition& position, double tolerance) {
+                                          const DrawingPosition& position) {
   std::vector<RingOnDrawing> rings;
-  for (const LevelRing& ring : local.rings) {
-    RingOnDrawing placed{ring.level, ring.radius, {}};
-    const int pieces = circleSegments(ring.radius, tolerance);
-    placed.points.reserve(static_cast<std::size_t>(pieces));
-    for (int i = 0; i < pieces; ++i) {
-      const double turn = 2 * std::numbers::pi * i / pieces;
-      placed.points.push_back(
-          onDrawing(position, ring.radius * std::cos(turn), ring.radius * std::sin(turn)));
+  for (std::size_t r = 0; r < local.rings.size() && r < local.ringOutlines.size(); ++r) {
+    RingOnDrawing placed{local.rings[r].level, local.rings[r].radius, {}};
+    for (const FootprintPoint& point : local.ringOutlines[r]) {
+      placed.points.push_back(onDrawing(position, point.along, point.aside));
     }
     rings.push_back(std::move(placed));
   }
@@ -26,19 +47,7 @@ std::vector<RingOnDrawing> ringsOnDrawing(const LocalFootprint& local,
 
 std::vector<DrawingPoint> outlineOnDrawing(const LocalFootprint& local,
                                            const DrawingPosition& position) {
-  std::vector<FootprintPoint> side{{local.nearAlong, local.nearAside}};
-  for (const FootprintPoint& point : local.side) {
-    if (point.along > local.nearAlong && point.along < local.endAlong) side.push_back(point);
-  }
-  side.push_back({local.endAlong, local.endAside});
-  std::vector<DrawingPoint> outline;
-  for (const FootprintPoint& point : side) {
-    outline.push_back(onDrawing(position, point.along, point.aside));
-  }
-  for (auto point = side.rbegin(); point != side.rend(); ++point) {
-    outline.push_back(onDrawing(position, point->along, -point->aside));
-  }
-  return outline;
+  return placedFootprint(local, position).outline;
 }
 
 }  // namespace tarvisk
