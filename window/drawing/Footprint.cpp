@@ -65,6 +65,15 @@ std::optional<LocalFootprint> localFootprint(const PlannerPlan& plan, DensitySta
   return local;
 }
 
+Shape placedShape(const DrawingPosition& position, const std::vector<FootprintPoint>& points) {
+  // Sized once and filled: a shape is as long as the points it places.
+  Shape shape(points.size());
+  std::transform(points.begin(), points.end(), shape.begin(), [&](const FootprintPoint& point) {
+    return onDrawing(position, point.along, point.aside);
+  });
+  return shape;
+}
+
 DrawingPoint onDrawing(const DrawingPosition& position, double along, double aside) {
   // Clockwise from the plan's up, with y downwards: ahead is (sin, -cos), the right (cos, sin).
   const double heading = position.heading * std::numbers::pi / 180;
@@ -101,33 +110,24 @@ double halfWidthAt(const std::vector<FootprintPoint>& side, double along) {
 }
 
 // The piece of the view from `from` to `to` along the ground, near left first.
-Shape slice(const DrawingPosition& position, const std::vector<FootprintPoint>& side, double from,
-            double to) {
+std::vector<FootprintPoint> slice(const std::vector<FootprintPoint>& side, double from, double to) {
   const double fromAside = halfWidthAt(side, from);
   const double toAside = halfWidthAt(side, to);
-  Shape shape{onDrawing(position, from, -fromAside), onDrawing(position, from, fromAside)};
+  std::vector<FootprintPoint> shape{{from, -fromAside}, {from, fromAside}};
   for (const FootprintPoint& point : side) {
-    if (point.along > from && point.along < to) {
-      shape.push_back(onDrawing(position, point.along, point.aside));
-    }
+    if (point.along > from && point.along < to) shape.push_back(point);
   }
-  shape.push_back(onDrawing(position, to, toAside));
-  shape.push_back(onDrawing(position, to, -toAside));
+  shape.push_back({to, toAside});
+  shape.push_back({to, -toAside});
   for (auto point = side.rbegin(); point != side.rend(); ++point) {
-    if (point->along > from && point->along < to) {
-      shape.push_back(onDrawing(position, point->along, -point->aside));
-    }
+    if (point->along > from && point->along < to) shape.push_back({point->along, -point->aside});
   }
   return shape;
 }
 
-Shape placed(const DrawingPosition& position, const std::vector<FootprintPoint>& points) {
-  Shape shape;
-  shape.reserve(points.size());
-  for (const FootprintPoint& point : points) {
-    shape.push_back(onDrawing(position, point.along, point.aside));
-  }
-  return shape;
+Shape slice(const DrawingPosition& position, const std::vector<FootprintPoint>& side, double from,
+            double to) {
+  return placedShape(position, slice(side, from, to));
 }
 
 void placeRings(const LocalFootprint& local, const DrawingPosition& position,
@@ -135,14 +135,14 @@ void placeRings(const LocalFootprint& local, const DrawingPosition& position,
   // The highest level's ring is the smallest; each next ring has the one inside it cut out.
   Shape inner;
   for (std::size_t i = 0; i < local.rings.size() && i < local.ringOutlines.size(); ++i) {
-    Shape ring = placed(position, local.ringOutlines[i]);
+    Shape ring = placedShape(position, local.ringOutlines[i]);
     footprint.bands.push_back({local.rings[i].level, ring, inner});
     inner = std::move(ring);
   }
   footprint.outline = inner;
   if (!local.rings.empty() && local.rings.back().toViewEdge) return;
   footprint.end = inner;
-  if (!footprint.end.empty()) footprint.end.push_back(footprint.end.front());
+  if (!footprint.end.empty()) footprint.end.insert(footprint.end.end(), footprint.end.front());
 }
 
 }  // namespace
@@ -167,7 +167,7 @@ Footprint placedFootprint(const LocalFootprint& local, const DrawingPosition& po
   const Shape& outline = footprint.outline;
   if (local.toFarEdge) {
     footprint.viewEdge = outline;
-    footprint.viewEdge.push_back(outline.front());
+    footprint.viewEdge.insert(footprint.viewEdge.end(), outline.front());
   } else {
     footprint.viewEdge.assign(outline.begin() + static_cast<std::ptrdiff_t>(farRight + 1),
                               outline.end());

@@ -79,6 +79,9 @@ struct Footprint {
 // The point `along` the heading and `aside` to its right of where the placement stands.
 DrawingPoint onDrawing(const DrawingPosition& position, double along, double aside);
 
+// The points, in the camera's own terms, where they lie on the plan.
+Shape placedShape(const DrawingPosition& position, const std::vector<FootprintPoint>& points);
+
 Footprint placedFootprint(const LocalFootprint& local, const DrawingPosition& position);
 
 }  // namespace tarvisk

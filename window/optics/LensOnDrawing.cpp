@@ -36,11 +36,8 @@ std::vector<RingOnDrawing> ringsOnDrawing(const LocalFootprint& local,
                                           const DrawingPosition& position) {
   std::vector<RingOnDrawing> rings;
   for (std::size_t r = 0; r < local.rings.size() && r < local.ringOutlines.size(); ++r) {
-    RingOnDrawing placed{local.rings[r].level, local.rings[r].radius, {}};
-    for (const FootprintPoint& point : local.ringOutlines[r]) {
-      placed.points.push_back(onDrawing(position, point.along, point.aside));
-    }
-    rings.push_back(std::move(placed));
+    rings.push_back({local.rings[r].level, local.rings[r].radius,
+                     placedShape(position, local.ringOutlines[r])});
   }
   return rings;
 }
