@@ -68,7 +68,9 @@ int exportSiteReport(int& argc, char** argv, const CommandLine& line) {
   if (!reading.site) return refuse(line.reportSite, QString::fromStdString(reading.problem));
   for (const std::string& note : reading.notes) tell(line.reportSite, QString::fromStdString(note));
 
-  const QString problem = writeSiteReport(*reading.site, QString::fromLocal8Bit(line.reportFile));
+  // The plans of the drawing pages are read beside the site's file, as the window reads them.
+  const QString problem = writeSiteReport(*reading.site, QString::fromLocal8Bit(line.reportFile),
+                                          line.reportSite, line.paper.value_or(environmentPaper()));
   if (!problem.isEmpty()) return refuse(line.reportFile, problem);
   return EXIT_SUCCESS;
 }

@@ -10,7 +10,8 @@ foreach(tool IN ITEMS dpkg-shlibdeps file)
 endforeach()
 
 # The strip step leaves the compilers' version notes in .comment, which nothing reads at run time.
-file(GLOB staged_programs "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/bin/*")
+file(GLOB staged_programs "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/bin/*"
+     "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/lib/*/tarvisk/*.so")
 foreach(program IN LISTS staged_programs)
   execute_process(COMMAND ${CPACK_TARVISK_OBJCOPY} --remove-section=.comment ${program}
                   RESULT_VARIABLE removed)

@@ -13,13 +13,17 @@ deb=$(ls "$out"/tarvisk_*.deb)
 # Without dpkg-shlibdeps the package would depend on the fonts alone and could not start.
 depends=$(dpkg-deb -f "$deb" Depends)
 depended=$(tr ',|' '\n' <<<"$depends" | awk '{print $1}')
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 fonts-ipafont-gothic; do
+# Qt Print Support for the print module, which the program loads on the first print.
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libstdc++6 \
+              fonts-ipafont-gothic; do
   grep -qx "$needed" <<<"$depended" || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
 # The pictures are drawn at build time; the program itself never loads QtSvg.
 ! grep -qx libqt6svg6 <<<"$depended" || { echo "Depends names libqt6svg6: $depends"; exit 1; }
 [ "$(dpkg-deb -f "$deb" Section)" = science ] || { echo "wrong section"; exit 1; }
 contents=$(dpkg-deb -c "$deb")
+grep -q '\./usr/lib/[^/]*/tarvisk/libtarvisk_print\.so$' <<<"$contents" ||
+  { echo "not in the package: the print module"; exit 1; }
 for file in usr/bin/tarvisk usr/share/applications/org.tarvisk.Tarvisk.desktop \
             usr/share/doc/tarvisk/copyright usr/share/doc/tarvisk/changelog.gz \
             usr/share/man/man1/tarvisk.1.gz; do

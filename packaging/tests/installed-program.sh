@@ -33,6 +33,9 @@ done
 for file in "${expected[@]}"; do
   [ -s "$file" ] || { echo "not installed: ${file#"$dest"}"; exit 1; }
 done
+# The print module, in the multiarch library folder's folder of Tarvisk's own.
+compgen -G "$dest/usr/lib/*/tarvisk/libtarvisk_print.so" >/dev/null ||
+  { echo "not installed: the print module"; exit 1; }
 file "$share/icons/hicolor/48x48/apps/$app_id.png" | grep -q '48 x 48' || { echo "48 px icon has the wrong size"; exit 1; }
 # man finds the installed page by the program's name.
 MANPATH="$share/man" man -w tarvisk >/dev/null || { echo "man does not find the installed page"; exit 1; }

@@ -306,6 +306,8 @@ class DesktopHabitsTest : public QObject {
 
   // Without a printer "Print…" says so and goes on to the PDF export.
   void printingWithoutAPrinterOffersThePdf() {
+    // The print module is found where the program looks for it, and asked about printers.
+    QCOMPARE(printModuleProblem(), QString());
     if (printerFound()) QSKIP("this machine has a printer");
     Site site;
     site.name = "Harbour depot";

@@ -12,6 +12,7 @@
 
 #include "Catalogue.h"
 #include "HarbourDepot.h"
+#include "report/SiteReport.h"
 #include "site/SiteFile.h"
 
 namespace tarvisk {
@@ -23,15 +24,28 @@ struct Run {
   QString standardError;
 };
 
-// The program run as a batch job would run it: no display, nothing in its environment.
-Run exportReport(const QStringList& arguments, const QString& folder = {}) {
+// The program run as a batch job would run it: no display, nothing in its environment but what
+// is given.
+Run runProgram(const QStringList& arguments, const QString& folder = {},
+               const QProcessEnvironment& environment = {}) {
   QProcess program;
-  program.setProcessEnvironment(QProcessEnvironment());
+  program.setProcessEnvironment(environment);
   if (!folder.isEmpty()) program.setWorkingDirectory(folder);
-  program.start(QStringLiteral(TARVISK_PROGRAM),
-                QStringList{QStringLiteral("--export-report")} + arguments);
+  program.start(QStringLiteral(TARVISK_PROGRAM), arguments);
   if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit) return {};
   return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+}
+
+Run exportReport(const QStringList& arguments, const QString& folder = {}) {
+  return runProgram(QStringList{QStringLiteral("--export-report")} + arguments, folder);
+}
+
+// What a Poppler tool prints about a PDF.
+QString poppler(const QString& tool, const QStringList& arguments) {
+  QProcess reader;
+  reader.start(tool, arguments);
+  if (!reader.waitForFinished(20000) || reader.exitCode() != 0) return {};
+  return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
 QString pdfText(const QString& path) {
@@ -87,6 +101,93 @@ class ReportExportTest : public QObject {
                                  "0 of 2 zones met", "met on"}) {
       QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     }
+  }
+
+  // The text layer holds the words as typed, with no ligature a search would miss; the document's
+  // properties name the site, the program, what it is of and who designed it.
+  void theSampleReportSearchesAsTypedAndSaysWhatItIs() {
+    const QString report = path("searched.pdf");
+    QCOMPARE(exportReport({QStringLiteral(TARVISK_SAMPLE_SITE), report}).status, 0);
+    const QString text = pdfText(report);
+    QVERIFY(text.contains(QStringLiteral("office")));
+    QVERIFY(text.contains(QStringLiteral("offset")));
+    for (char16_t ligature = 0xFB00; ligature <= 0xFB06; ++ligature) {
+      QVERIFY2(!text.contains(QChar(ligature)), qPrintable(QString::number(ligature, 16)));
+    }
+    const QString info = poppler(QStringLiteral("pdfinfo"), {report});
+    QVERIFY2(info.contains(QStringLiteral("Title:           Harbour office\n")), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("Creator:         Tarvisk\n")), qPrintable(info));
+    const QString meta = poppler(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), report});
+    QVERIFY2(meta.contains(QStringLiteral("<dc:description><rdf:Alt><rdf:li "
+                                          "xml:lang=\"x-default\">Site report: surveillance "
+                                          "cameras for ")),
+             qPrintable(meta));
+    QVERIFY2(meta.contains(QStringLiteral("<dc:creator><rdf:Seq><rdf:li>")), qPrintable(meta));
+    QVERIFY2(meta.contains(QStringLiteral("<xmp:CreatorTool>Tarvisk</xmp:CreatorTool>")),
+             qPrintable(meta));
+  }
+
+  // A4, or Letter where the locale's paper is Letter, read from the locale's name whether or not
+  // it is installed; --paper chooses over the locale.
+  void thePaperIsTheLocalesUnlessChosen_data() {
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("no locale") << QString() << QString() << QStringList() << QStringLiteral("A4");
+    QTest::newRow("LC_PAPER en_US") << QStringLiteral("LC_PAPER") << QStringLiteral("en_US.UTF-8")
+                                    << QStringList() << QStringLiteral("letter");
+    QTest::newRow("LANG de_DE") << QStringLiteral("LANG") << QStringLiteral("de_DE.UTF-8")
+                                << QStringList() << QStringLiteral("A4");
+    QTest::newRow("en_US, a4 chosen")
+        << QStringLiteral("LC_PAPER") << QStringLiteral("en_US.UTF-8")
+        << QStringList{QStringLiteral("--paper"), QStringLiteral("a4")} << QStringLiteral("A4");
+    QTest::newRow("de_DE, letter chosen")
+        << QStringLiteral("LC_PAPER") << QStringLiteral("de_DE.UTF-8")
+        << QStringList{QStringLiteral("--paper"), QStringLiteral("letter")}
+        << QStringLiteral("letter");
+  }
+
+  void thePaperIsTheLocalesUnlessChosen() {
+    QFETCH(QString, variable);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, paper);
+    QProcessEnvironment environment;
+    if (!variable.isEmpty()) environment.insert(variable, locale);
+    const QString report = path("paper.pdf");
+    const Run run = runProgram(
+        QStringList{QStringLiteral("--export-report"), path("sample.tarvisk"), report} + chosen, {},
+        environment);
+    QCOMPARE(run.standardError, QString());
+    QCOMPARE(run.status, 0);
+    const QString info = poppler(QStringLiteral("pdfinfo"), {report});
+    QVERIFY2(info.contains(QStringLiteral("(%1)").arg(paper)), qPrintable(info));
+  }
+
+  // The table without a window, in both styles: the bytes the site window's export writes.
+  void writesTheTableWithoutADisplay() {
+    const std::string site = sampleSite();
+    const SiteReading reading = readSite(site);
+    QVERIFY(reading.site);
+    for (const CsvStyle style : {CsvStyle::Rfc4180, CsvStyle::SemicolonDecimalComma}) {
+      const QString table = path("table.csv");
+      QStringList arguments{QStringLiteral("--export-table"), path("sample.tarvisk"), table};
+      if (style == CsvStyle::SemicolonDecimalComma) arguments << QStringLiteral("--decimal-comma");
+      const Run run = runProgram(arguments);
+      QCOMPARE(run.standardError, QString());
+      QCOMPARE(run.status, 0);
+      QFile file(table);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll().toStdString(), csvText(siteCsvTable(*reading.site), style));
+    }
+    const Run refused =
+        runProgram({QStringLiteral("--export-table"), path("missing.tarvisk"), path("never.csv")});
+    QVERIFY(refused.status > 0);
+    QVERIFY2(refused.standardError.startsWith(QStringLiteral("tarvisk: ")) &&
+                 refused.standardError.contains(QStringLiteral("missing.tarvisk: ")),
+             qPrintable(refused.standardError));
+    QVERIFY(!QFileInfo::exists(path("never.csv")));
   }
 
   void eachFailureIsOneLineAndLeavesNoReport_data() {

@@ -9,7 +9,6 @@
 #include "engine/PlanFigures.h"
 #include "report/ExportJob.h"
 #include "report/ReportPages.h"
-#include "report/ReportPrinting.h"
 #include "report/SiteExports.h"
 #include "report/SiteReport.h"
 #include "report/SiteReportMenu.h"
@@ -54,8 +53,10 @@ class ReportPagesTest : public QObject {
   }
 
   void aPrinterGetsTheSamePages() {
+    // As the print module sets up the printer the person chooses.
     QPrinter printer(QPrinter::HighResolution);
-    prepareReportPrinter(printer, m_report);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageMargins(ReportMargins, QPageLayout::Millimeter);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_dir.filePath(QStringLiteral("printed.pdf")));
     QVERIFY(paintReport(printer, m_report));
@@ -100,7 +101,8 @@ class ReportPagesTest : public QObject {
     QCOMPARE(entries,
              (QStringList{QStringLiteral("&Export report (PDF)…"), QStringLiteral("&Print…"),
                           QStringLiteral("Export &table (CSV)…"),
-                          QStringLiteral("Export table (CSV, &semicolons and decimal comma)…")}));
+                          QStringLiteral("Export table (CSV, &semicolons and decimal comma)…"),
+                          QStringLiteral("P&aper of the report")}));
     menu->actions()[3]->trigger();
     // Each export runs off the window's thread and ends on it.
     QTRY_VERIFY(menu->findChildren<ExportJob*>().isEmpty());

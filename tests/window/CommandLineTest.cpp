@@ -35,6 +35,14 @@ TEST_P(CommandLineTest, ReadsWhatItIsAskedToDo) {
   EXPECT_EQ(line.error, c.error);
 }
 
+TEST(CommandLineOptions, CarryThePaperAndTheDecimalComma) {
+  EXPECT_EQ(parseCommandLine({"--export-report", "a", "b", "--paper", "letter"}).paper,
+            Paper::Letter);
+  EXPECT_EQ(parseCommandLine({"--export-report", "a", "b"}).paper, std::nullopt);
+  EXPECT_TRUE(parseCommandLine({"--export-table", "a", "b", "--decimal-comma"}).decimalComma);
+  EXPECT_FALSE(parseCommandLine({"--export-table", "a", "b"}).decimalComma);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
     testing::Values(
@@ -167,14 +175,86 @@ INSTANTIATE_TEST_SUITE_P(
             std::nullopt,
             "",
             "",
-            "--export-zones and --export-report are given together"}),
+            "--export-zones and --export-report are given together"},
+        CommandLineCase{"table",
+                        {"--export-table", "yard.tarvisk", "yard.csv"},
+                        Action::ExportTable,
+                        std::nullopt,
+                        "yard.tarvisk",
+                        "yard.csv",
+                        ""},
+        CommandLineCase{"table_with_decimal_comma_before_it",
+                        {"--decimal-comma", "--export-table", "yard.tarvisk", "yard.csv"},
+                        Action::ExportTable,
+                        std::nullopt,
+                        "yard.tarvisk",
+                        "yard.csv",
+                        ""},
+        CommandLineCase{"table_without_the_csv",
+                        {"--export-table", "yard.tarvisk"},
+                        Action::Refuse,
+                        std::nullopt,
+                        "",
+                        "",
+                        "--export-table needs a site file and the CSV file to write"},
+        CommandLineCase{
+            "table_and_zones",
+            {"--export-zones", "a.tarvisk", "z.csv", "--export-table", "a.tarvisk", "a.csv"},
+            Action::Refuse,
+            std::nullopt,
+            "",
+            "",
+            "--export-table and --export-zones are given together"},
+        CommandLineCase{"decimal_comma_without_the_table",
+                        {"--export-report", "a.tarvisk", "a.pdf", "--decimal-comma"},
+                        Action::Refuse,
+                        std::nullopt,
+                        "",
+                        "",
+                        "--decimal-comma goes with --export-table"},
+        CommandLineCase{"report_on_letter",
+                        {"--export-report", "yard.tarvisk", "yard.pdf", "--paper", "letter"},
+                        Action::ExportReport,
+                        std::nullopt,
+                        "yard.tarvisk",
+                        "yard.pdf",
+                        ""},
+        CommandLineCase{"report_on_a4_attached",
+                        {"--paper=A4", "--export-report", "yard.tarvisk", "yard.pdf"},
+                        Action::ExportReport,
+                        std::nullopt,
+                        "yard.tarvisk",
+                        "yard.pdf",
+                        ""},
+        CommandLineCase{"paper_not_known",
+                        {"--export-report", "a.tarvisk", "a.pdf", "--paper", "a3"},
+                        Action::Refuse,
+                        std::nullopt,
+                        "",
+                        "",
+                        "--paper takes a4 or letter, not \"a3\""},
+        CommandLineCase{"paper_without_its_name",
+                        {"--export-report", "a.tarvisk", "a.pdf", "--paper"},
+                        Action::Refuse,
+                        std::nullopt,
+                        "",
+                        "",
+                        "--paper needs a4 or letter"},
+        CommandLineCase{"paper_without_a_report",
+                        {"--paper", "a4", "--export-table", "a.tarvisk", "a.csv"},
+                        Action::Refuse,
+                        std::nullopt,
+                        "",
+                        "",
+                        "--paper goes with --export-report"}),
     [](const testing::TestParamInfo<CommandLineCase>& row) { return row.param.name; });
 
 TEST(CommandLineTexts, HelpStartsWithTheUsageAndNamesEveryOption) {
   const std::string help = helpText();
   EXPECT_EQ(help.rfind(usageText(), 0), 0u);
   for (const char* option :
-       {"FILE", "--export-report SITE REPORT", "--help", "--version", "-platform"}) {
+       {"FILE", "--export-report SITE REPORT", "--paper a4|letter", "--export-table SITE TABLE",
+        "--decimal-comma", "--help", "--version", "-platform"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

@@ -38,10 +38,13 @@ const QColor Ink(0, 0, 0);
 const QColor Rule(150, 150, 150);
 const QColor HeaderShade(230, 230, 230);
 
+// Text on the pages is not shaped: shaping joins "ffi" of "office" into one ligature, and the
+// PDF's text layer then holds U+FB03, which a search for "office" does not find.
 QFont sizedFont(int pixels, QFont::Weight weight = QFont::Normal) {
   QFont font;
   font.setPixelSize(pixels);
   font.setWeight(weight);
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 
@@ -601,15 +604,24 @@ bool paintReport(QPagedPaintDevice& device, const ReportDocument& report,
   return painter.end() && painted;
 }
 
-QByteArray reportPdf(const ReportDocument& report, const WorkProgress& progress) {
+QPageSize reportPageSize(Paper paper) {
+  return QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+QByteArray reportPdf(const ReportDocument& report, const WorkProgress& progress, Paper paper) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter writer(&buffer);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, ReportMargins,
+  writer.setPageLayout(QPageLayout(reportPageSize(paper), QPageLayout::Landscape, ReportMargins,
                                    QPageLayout::Millimeter));
+  const QString creator = QStringLiteral("Tarvisk");
   writer.setTitle(toQString(report.title));
-  writer.setCreator(QStringLiteral("Tarvisk"));
+  writer.setCreator(creator);
+  // Qt 6.4 writes no subject or author into the document's information; its XMP packet carries
+  // them, and the title and creator again as XMP readers look for them there.
+  writer.setDocumentXmpMetadata(QByteArray::fromStdString(
+      xmpPacket({report.title, report.subject, report.author, creator.toStdString()})));
   if (!paintReport(writer, report, progress)) return {};
   return bytes;
 }

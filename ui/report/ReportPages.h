@@ -4,7 +4,10 @@
 #include <QMarginsF>
 #include <QString>
 
+#include <QPageSize>
+
 #include "report/ReportDocument.h"
+#include "report/ReportPaper.h"
 #include "report/WorkProgress.h"
 
 class QPagedPaintDevice;
@@ -22,8 +25,13 @@ inline constexpr QMarginsF ReportMargins(15, 15, 15, 15);
 bool paintReport(QPagedPaintDevice& device, const ReportDocument& report,
                  const WorkProgress& progress = {});
 
-// The report as the bytes of a PDF document on A4 pages across, named after the site; empty when
-// it cannot be drawn or the work is cancelled.
-QByteArray reportPdf(const ReportDocument& report, const WorkProgress& progress = {});
+// The paper's size as Qt names it.
+QPageSize reportPageSize(Paper paper);
+
+// The report as the bytes of a PDF document on pages of `paper` across, its title the site's name,
+// its subject and author in its XMP packet; empty when it cannot be drawn or the work is
+// cancelled.
+QByteArray reportPdf(const ReportDocument& report, const WorkProgress& progress = {},
+                     Paper paper = Paper::A4);
 
 }  // namespace tarvisk

@@ -7,7 +7,6 @@
 #include "files/WholeFile.h"
 
 #include "report/ReportPages.h"
-#include "report/ReportPrinting.h"
 #include "report/SiteReport.h"
 
 namespace tarvisk {
@@ -25,8 +24,9 @@ QString written(const QString& path, std::string_view bytes) {
 
 }  // namespace
 
-QString writeSiteReport(const Site& site, const QString& path) {
-  const QByteArray pdf = reportPdf(siteReport(site, today()));
+QString writeSiteReport(const Site& site, const QString& path, const std::string& sitePath,
+                        Paper paper) {
+  const QByteArray pdf = reportPdf(siteReport(site, today(), sitePath), {}, paper);
   if (pdf.isEmpty()) return QStringLiteral("the report could not be drawn");
   return written(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
@@ -35,7 +35,8 @@ QString writeSiteTable(const Site& site, CsvStyle style, const QString& path) {
   return written(path, csvText(siteCsvTable(site), style));
 }
 
-ExportBytes siteReportBytes(const Site& site, const WorkProgress& progress) {
+ExportBytes siteReportBytes(const Site& site, const WorkProgress& progress,
+                            const std::string& sitePath, Paper paper) {
   const std::size_t steps = site.placements.size();
   // Two steps a placement: its figures, then its page.
   const WorkProgress figures{progress.cancelled, [&progress, steps](std::size_t done, std::size_t) {
@@ -44,9 +45,9 @@ ExportBytes siteReportBytes(const Site& site, const WorkProgress& progress) {
   const WorkProgress pages{progress.cancelled, [&progress, steps](std::size_t done, std::size_t) {
                              progress.step(steps + done, 2 * steps);
                            }};
-  const std::optional<ReportDocument> report = siteReport(site, today(), figures);
+  const std::optional<ReportDocument> report = siteReport(site, today(), figures, sitePath);
   if (!report) return {};
-  const QByteArray pdf = reportPdf(*report, pages);
+  const QByteArray pdf = reportPdf(*report, pages, paper);
   if (progress.stopped()) return {};
   if (pdf.isEmpty()) return {std::nullopt, QStringLiteral("the report could not be drawn")};
   return {pdf.toStdString(), {}};
@@ -56,10 +57,6 @@ ExportBytes siteTableBytes(const Site& site, CsvStyle style, const WorkProgress&
   const std::optional<CsvTable> table = siteCsvTable(site, progress);
   if (!table) return {};
   return {csvText(*table, style), {}};
-}
-
-bool printSiteReport(const Site& site, QWidget* parent) {
-  return printReport(siteReport(site, today()), parent);
 }
 
 }  // namespace tarvisk

@@ -7,11 +7,10 @@
 #include <QString>
 
 #include "report/CsvText.h"
+#include "report/ReportPaper.h"
 #include "report/WorkProgress.h"
 #include "site/PlacementFigures.h"
 #include "site/Site.h"
-
-class QWidget;
 
 namespace tarvisk {
 
@@ -19,8 +18,10 @@ namespace tarvisk {
 // made whole in memory and written by files/WholeFile, so a failure leaves what was there. Each
 // gives an empty text when written, else why not, as a clause that follows the file's name.
 
-// The site's report as a PDF, dated today.
-QString writeSiteReport(const Site& site, const QString& path);
+// The site's report as a PDF on `paper`, dated today, the plans of its drawing pages read beside
+// `sitePath` (the site's own file; empty for a site saved nowhere).
+QString writeSiteReport(const Site& site, const QString& path, const std::string& sitePath = {},
+                        Paper paper = Paper::A4);
 
 // The site's table as CSV in `style`.
 QString writeSiteTable(const Site& site, CsvStyle style, const QString& path);
@@ -34,13 +35,11 @@ struct ExportBytes {
 };
 using SiteExport = std::function<ExportBytes(const Site&, const WorkProgress&)>;
 
-// The report as a PDF, dated today: a step a placement for its figures, then one for its page.
-ExportBytes siteReportBytes(const Site& site, const WorkProgress& progress);
+// The report as a PDF, dated today, as writeSiteReport makes it: a step a placement for its
+// figures, then one for its page.
+ExportBytes siteReportBytes(const Site& site, const WorkProgress& progress,
+                            const std::string& sitePath = {}, Paper paper = Paper::A4);
 // The table as CSV in `style`: a step a placement.
 ExportBytes siteTableBytes(const Site& site, CsvStyle style, const WorkProgress& progress);
-
-// The site's report, dated today, on a printer the system's print dialog offers; false when the
-// printer chosen could not be painted on.
-bool printSiteReport(const Site& site, QWidget* parent);
 
 }  // namespace tarvisk

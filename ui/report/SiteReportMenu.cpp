@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 #include "report/ExportJob.h"
@@ -11,19 +12,33 @@
 
 namespace tarvisk {
 
+namespace {
+
+const char* const PaperProperty = "tarviskPaper";
+
+}  // namespace
+
+Paper reportMenuPaper(const QMenu& menu) {
+  return menu.property(PaperProperty).toInt() == static_cast<int>(Paper::Letter) ? Paper::Letter
+                                                                                 : Paper::A4;
+}
+
 QMenu* siteReportMenu(QWidget* parent, std::function<const Site&()> site,
                       std::function<QString(SaveQuestion)> askPath,
-                      std::function<void(const QString&)> tell) {
+                      std::function<void(const QString&)> tell,
+                      std::function<std::string()> sitePath) {
   auto* menu = new QMenu(parent);
+  menu->setProperty(PaperProperty, static_cast<int>(environmentPaper()));
+  const auto pathOfSite = [sitePath] { return sitePath ? sitePath() : std::string(); };
   // Each export runs off the window's thread, on a copy of the site.
   const auto exportEntry = [=](const QString& text, const QString& filter, const QString& suffix,
-                               SiteExport make) {
+                               std::function<SiteExport()> make) {
     QAction* action = menu->addAction(text);
     QObject::connect(action, &QAction::triggered, menu, [=] {
       const QString caption = QString(text).remove(QStringLiteral("…")).remove(QLatin1Char('&'));
       const QString path = askPath({caption, filter, suffix, {}});
       if (path.isEmpty()) return;
-      new ExportJob(menu, parent, site(), path, make, tell);
+      new ExportJob(menu, parent, site(), path, make(), tell);
     });
     return action;
   };
@@ -31,27 +46,41 @@ QMenu* siteReportMenu(QWidget* parent, std::function<const Site&()> site,
   const QString csvSuffix = QStringLiteral(".csv");
   QAction* exportReport =
       exportEntry(QStringLiteral("&Export report (PDF)…"), QStringLiteral("PDF (*.pdf)"),
-                  QStringLiteral(".pdf"), siteReportBytes);
+                  QStringLiteral(".pdf"), [menu, pathOfSite]() -> SiteExport {
+                    const std::string from = pathOfSite();
+                    const Paper paper = reportMenuPaper(*menu);
+                    return [from, paper](const Site& s, const WorkProgress& progress) {
+                      return siteReportBytes(s, progress, from, paper);
+                    };
+                  });
   QObject::connect(menu->addAction(QStringLiteral("&Print…")), &QAction::triggered, menu, [=] {
-    // With no printer the system's dialog would offer a PDF file alone and say nothing of why:
-    // the report's own export is that, with the site's name suggested.
-    if (!printerFound()) {
-      tell(
-          QStringLiteral("No printer was found. Export the report as a PDF instead, and print "
-                         "it where a printer is."));
-      exportReport->trigger();
-      return;
-    }
-    if (!printSiteReport(site(), parent)) tell(QStringLiteral("The report could not be printed."));
+    printSiteReport(parent, site(), pathOfSite(), reportMenuPaper(*menu), tell,
+                    [exportReport] { exportReport->trigger(); });
   });
-  exportEntry(QStringLiteral("Export &table (CSV)…"), csv, csvSuffix,
-              [](const Site& s, const WorkProgress& progress) {
-                return siteTableBytes(s, CsvStyle::Rfc4180, progress);
-              });
+  exportEntry(QStringLiteral("Export &table (CSV)…"), csv, csvSuffix, [] {
+    return [](const Site& s, const WorkProgress& progress) {
+      return siteTableBytes(s, CsvStyle::Rfc4180, progress);
+    };
+  });
   exportEntry(QStringLiteral("Export table (CSV, &semicolons and decimal comma)…"), csv, csvSuffix,
-              [](const Site& s, const WorkProgress& progress) {
-                return siteTableBytes(s, CsvStyle::SemicolonDecimalComma, progress);
+              [] {
+                return [](const Site& s, const WorkProgress& progress) {
+                  return siteTableBytes(s, CsvStyle::SemicolonDecimalComma, progress);
+                };
               });
+  // The report's paper: the locale's to start with, either at a choice.
+  QMenu* paperMenu = menu->addMenu(QStringLiteral("P&aper of the report"));
+  auto* papers = new QActionGroup(paperMenu);
+  for (const auto& [paper, text] : {std::pair{Paper::A4, QStringLiteral("&A4")},
+                                    std::pair{Paper::Letter, QStringLiteral("&Letter")}}) {
+    QAction* choice = paperMenu->addAction(text);
+    choice->setCheckable(true);
+    choice->setChecked(paper == reportMenuPaper(*menu));
+    papers->addAction(choice);
+    QObject::connect(choice, &QAction::triggered, menu, [menu, paper = paper] {
+      menu->setProperty(PaperProperty, static_cast<int>(paper));
+    });
+  }
   return menu;
 }
 

@@ -153,7 +153,7 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
         }
         return path;
       },
-      [this](const QString& text) { tell(text); }));
+      [this](const QString& text) { tell(text); }, [this] { return m_plan.path(); }));
   files->addWidget(report);
   addButton(*files, "CmdRecording", QStringLiteral("Re&cording…"), [this] {
     if (const auto row = selectedRow()) {

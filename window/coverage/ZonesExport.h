@@ -4,18 +4,12 @@
 // CSV table, without a window or a display: all of it is the model's.
 
 #include <string>
-#include <vector>
 
-#include "report/CsvText.h"
+#include "report/CsvExport.h"
 
 namespace tarvisk {
 
-struct ZonesExport {
-  bool written = false;
-  // One line each, naming the file it is about ("site.tarvisk: …"): the reading's notes, then
-  // why nothing was written when it was not.
-  std::vector<std::string> lines;
-};
+using ZonesExport = CsvExport;
 
 // Reads the site at `sitePath` and writes its zones' table to `csvPath`. The catalogue tables
 // must be loaded.

@@ -692,10 +692,15 @@ HelpSection starting() {
               {"tarvisk FILE",
                "Opens the main window and the site plan FILE (a .tarvisk file) "
                "above it."},
-              {"tarvisk --export-report SITE REPORT",
+              {"tarvisk --export-report SITE REPORT [--paper a4|letter]",
                "Writes the report of the site plan SITE to the PDF file REPORT, without a "
                "display and without opening a window; ends with status 0 when the report is "
-               "written, otherwise with one line on standard error."},
+               "written, otherwise with one line on standard error. The pages are A4, or Letter "
+               "where the locale's paper is Letter (see \"Environment\"); --paper chooses."},
+              {"tarvisk --export-table SITE TABLE [--decimal-comma]",
+               "Writes the table of the site plan SITE to the CSV file TABLE, as the site "
+               "window's Export table (CSV) does: commas and decimal points, or with "
+               "--decimal-comma semicolons and decimal commas. Ends as --export-report does."},
               {"tarvisk --export-zones SITE ZONES",
                "Writes the zones of the site plan SITE to the CSV file ZONES: for each zone its "
                "floor, the level it needs, its area, whether the level is met, and the area and "
@@ -742,9 +747,11 @@ HelpSection environment() {
           {"QT_QPA_PLATFORM, QT_SCALE_FACTOR",
            "Qt's own: the platform the windows open on and how much they are scaled. The main "
            "window keeps its size and face whatever the desktop's scale and fonts."},
-          {"LANG, LC_ALL",
-           "Change nothing: numbers are read and written with a decimal point in every "
-           "language."},
+          {"LC_PAPER, LC_ALL, LANG",
+           "The report's paper: Letter where the locale's territory uses it (the United "
+           "States, Canada, Mexico, the Philippines and others), A4 elsewhere; read from the "
+           "locale's name, so it need not be installed. Numbers are read and written with a "
+           "decimal point in every language."},
       }}}};
 }
 

@@ -59,11 +59,23 @@ CommandLine refusal(std::string error) {
 
 }  // namespace
 
+// The options that export a site without a window, each with the site and the file it writes.
+struct ExportOption {
+  std::string_view option;
+  CommandLine::Action action;
+  std::string_view written;  // what the second file is, for a refusal
+};
+constexpr std::array<ExportOption, 3> ExportOptions{{
+    {"--export-report", CommandLine::Action::ExportReport, "the report file"},
+    {"--export-zones", CommandLine::Action::ExportZones, "the CSV file"},
+    {"--export-table", CommandLine::Action::ExportTable, "the CSV file"},
+}};
+
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
   CommandLine line;
   std::vector<std::string> files;
-  bool exportsReport = false;
-  bool exportsZones = false;
+  const ExportOption* exporting = nullptr;
+  bool paperGiven = false;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
@@ -83,26 +95,43 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
       line.action = CommandLine::Action::ShowVersion;
       return line;
     }
-    if (argument == "--export-report") {
-      if (exportsReport) return refusal("--export-report is given twice");
-      if (exportsZones) return refusal("--export-zones and --export-report are given together");
-      if (i + 2 >= arguments.size()) {
-        return refusal("--export-report needs a site file and the report file to write");
+    const auto named =
+        std::find_if(ExportOptions.begin(), ExportOptions.end(),
+                     [argument](const ExportOption& e) { return e.option == argument; });
+    if (named != ExportOptions.end()) {
+      if (exporting == &*named) return refusal(std::string(argument) + " is given twice");
+      if (exporting) {
+        return refusal(std::string(argument) + " and " + std::string(exporting->option) +
+                       " are given together");
       }
-      exportsReport = true;
+      if (i + 2 >= arguments.size()) {
+        return refusal(std::string(argument) + " needs a site file and " +
+                       std::string(named->written) + " to write");
+      }
+      exporting = &*named;
       line.reportSite = arguments[++i];
       line.reportFile = arguments[++i];
       continue;
     }
-    if (argument == "--export-zones") {
-      if (exportsZones) return refusal("--export-zones is given twice");
-      if (exportsReport) return refusal("--export-zones and --export-report are given together");
-      if (i + 2 >= arguments.size()) {
-        return refusal("--export-zones needs a site file and the CSV file to write");
+    if (argument == "--decimal-comma") {
+      if (line.decimalComma) return refusal("--decimal-comma is given twice");
+      line.decimalComma = true;
+      continue;
+    }
+    if (argument == "--paper" || argument.starts_with("--paper=")) {
+      if (paperGiven) return refusal("--paper is given twice");
+      std::string_view value;
+      if (argument == "--paper") {
+        if (i + 1 >= arguments.size()) return refusal("--paper needs a4 or letter");
+        value = arguments[++i];
+      } else {
+        value = argument.substr(8);
       }
-      exportsZones = true;
-      line.reportSite = arguments[++i];
-      line.reportFile = arguments[++i];
+      line.paper = paperNamed(value);
+      if (!line.paper) {
+        return refusal("--paper takes a4 or letter, not \"" + std::string(value) + "\"");
+      }
+      paperGiven = true;
       continue;
     }
     const std::string_view name = optionName(argument);
@@ -117,14 +146,17 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
   if (files.size() > 1) {
     return refusal("one site file at a time, but " + std::to_string(files.size()) + " are named");
   }
-  if (exportsReport) {
-    if (!files.empty()) return refusal("--export-report opens no site file beside it");
-    line.action = CommandLine::Action::ExportReport;
-    return line;
+  if (line.decimalComma && (!exporting || exporting->action != CommandLine::Action::ExportTable)) {
+    return refusal("--decimal-comma goes with --export-table");
   }
-  if (exportsZones) {
-    if (!files.empty()) return refusal("--export-zones opens no site file beside it");
-    line.action = CommandLine::Action::ExportZones;
+  if (paperGiven && (!exporting || exporting->action != CommandLine::Action::ExportReport)) {
+    return refusal("--paper goes with --export-report");
+  }
+  if (exporting) {
+    if (!files.empty()) {
+      return refusal(std::string(exporting->option) + " opens no site file beside it");
+    }
+    line.action = exporting->action;
     return line;
   }
   if (!files.empty()) line.siteFile = files.front();
@@ -134,8 +166,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
 std::string usageText() {
   const std::string command(program::Command);
   return "Usage: " + command + " [FILE]\n" + "       " + command +
-         " --export-report SITE REPORT\n" + "       " + command + " --export-zones SITE ZONES\n" +
-         "       " + command + " --help | --version\n";
+         " --export-report SITE REPORT [--paper a4|letter]\n" + "       " + command +
+         " --export-table SITE TABLE [--decimal-comma]\n" + "       " + command +
+         " --export-zones SITE ZONES\n" + "       " + command + " --help | --version\n";
 }
 
 std::string helpText() {
@@ -146,6 +179,12 @@ std::string helpText() {
          "                                window\n"
          "  --export-report SITE REPORT   write the report of the site plan SITE to the PDF\n"
          "                                file REPORT without opening a window\n"
+         "  --paper a4|letter             the report's paper (without it: the paper of the\n"
+         "                                locale, LC_PAPER)\n"
+         "  --export-table SITE TABLE     write the table of the site plan SITE to the CSV\n"
+         "                                file TABLE without opening a window\n"
+         "  --decimal-comma               the table with semicolons and decimal commas, as\n"
+         "                                spreadsheets set to most European languages read it\n"
          "  --export-zones SITE ZONES     write the zones of the site plan SITE and how much\n"
          "                                of each is seen at each level to the CSV file ZONES\n"
          "  -h, --help                    print this help and exit\n"

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "report/ReportPaper.h"
+
 namespace tarvisk {
 
 // What the program is asked to do by its command line. The options of the Qt toolkit (-platform,
@@ -17,13 +19,16 @@ struct CommandLine {
     ShowVersion,   // the version on standard output, status 0
     ExportReport,  // the site's report written without a window
     ExportZones,   // the site's zones and their coverage as CSV, without a window
+    ExportTable,   // the site's table as CSV, without a window
     Refuse,        // `error` and the usage on standard error, status 2
   };
 
   Action action = Action::OpenWindow;
   std::optional<std::string> siteFile;  // OpenWindow: the FILE named, if any
-  std::string reportSite;               // ExportReport, ExportZones: the site file read
-  std::string reportFile;               // ExportReport: the PDF written; ExportZones: the CSV
+  std::string reportSite;               // the exports: the site file read
+  std::string reportFile;               // ExportReport: the PDF written; the others: the CSV
+  std::optional<Paper> paper;           // ExportReport: --paper; none: the locale's paper
+  bool decimalComma = false;            // ExportTable: semicolons and the decimal comma
   std::string error;                    // Refuse: one line, without the program's name
 };
 

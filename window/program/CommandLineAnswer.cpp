@@ -7,6 +7,7 @@
 #include "Catalogue.h"
 #include "coverage/ZonesExport.h"
 #include "help/ProgramInfo.h"
+#include "report/CsvExport.h"
 
 namespace tarvisk {
 
@@ -28,12 +29,18 @@ std::optional<int> answerInTerminal(const CommandLine& line) {
     case CommandLine::Action::Refuse:
       print(std::string(program::Command) + ": " + line.error + "\n" + usageText(), stderr);
       return RefusedStatus;
-    case CommandLine::Action::ExportZones: {
+    case CommandLine::Action::ExportZones:
+    case CommandLine::Action::ExportTable: {
       // All of it is the model's: no display is looked for. The site's cameras and lenses are
       // looked up in the catalogue.
       LoadCameraTable();
       LoadLensTable();
-      const ZonesExport done = exportZones(line.reportSite, line.reportFile);
+      const CsvExport done =
+          line.action == CommandLine::Action::ExportZones
+              ? exportZones(line.reportSite, line.reportFile)
+              : exportSiteTable(line.reportSite, line.reportFile,
+                                line.decimalComma ? CsvStyle::SemicolonDecimalComma
+                                                  : CsvStyle::Rfc4180);
       for (const std::string& told : done.lines)
         print(std::string(program::Command) + ": " + told + "\n", stderr);
       return done.written ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -66,6 +66,8 @@ struct DrawingPage {
 
 struct ReportDocument {
   std::string title;                   // the site's name
+  std::string subject;                 // what the report is of, for the PDF's properties
+  std::string author;                  // who designed the site, likewise; may be empty
   std::vector<ReportLine> titleLines;  // date, edition, cameras, how many meet their task, storage
   ReportTable summary;                 // the site window's table
   std::vector<ReportLine> totals;      // the summary under it

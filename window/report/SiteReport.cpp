@@ -255,6 +255,10 @@ std::optional<ReportDocument> siteReport(const Site& site, std::string date,
   std::string designer = details.designer;
   if (!details.company.empty()) designer += (designer.empty() ? "" : ", ") + details.company;
   given("Designed by", designer);
+  report.author = designer;
+  report.subject = "Site report: surveillance cameras";
+  if (!details.client.empty()) report.subject += " for " + details.client;
+  if (!details.address.empty()) report.subject += " at " + oneLine(details.address);
   given("Revision", details.revision);
   given("Date issued", details.dateIssued);
   title.push_back({"Date", std::move(date)});
