@@ -38,9 +38,9 @@ std::optional<int> answerInTerminal(const CommandLine& line) {
       const CsvExport done =
           line.action == CommandLine::Action::ExportZones
               ? exportZones(line.reportSite, line.reportFile)
-              : exportSiteTable(line.reportSite, line.reportFile,
-                                line.decimalComma ? CsvStyle::SemicolonDecimalComma
-                                                  : CsvStyle::Rfc4180);
+              : exportSiteTable(
+                    line.reportSite, line.reportFile,
+                    line.decimalComma ? CsvStyle::SemicolonDecimalComma : CsvStyle::Rfc4180);
       for (const std::string& told : done.lines)
         print(std::string(program::Command) + ": " + told + "\n", stderr);
       return done.written ? EXIT_SUCCESS : EXIT_FAILURE;
