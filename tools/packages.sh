@@ -35,7 +35,8 @@ BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev qt6-pdf-dev libgl-dev fo
 # CSV with LibreOffice.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream appstream-util lintian
                groff-base man-db xvfb xauth x11-utils shared-mime-info libglib2.0-bin clang-14 libclang-rt-14-dev
-               qt6-base-private-dev poppler-utils libreoffice-calc-nogui dbus at-spi2-core python3-pyatspi clang-format-14)
+               qt6-base-private-dev poppler-utils libreoffice-calc-nogui dbus at-spi2-core python3-pyatspi clang-format-14
+               locales)
 
 # How many compile and test jobs to run at once: TARVISK_JOBS if set, else one a processor.
 build_jobs() {
