@@ -78,7 +78,17 @@ class CamerasWindowTest : public QObject {
     QCOMPARE(cameras->findChild<QLabel*>(QStringLiteral("LblArea"))->text(),
              QStringLiteral("1/2.8-inch at 3840 × 2160 px: 5.568 × 3.132 mm"));
     type(*cameras, "TxtFocalLength", "2.8-12");
+    auto* anglesCheck = cameras->findChild<QLabel*>(QStringLiteral("LblAnglesCheck"));
+    QVERIFY(anglesCheck->text().isEmpty());
+    // Narrower than a rectilinear lens of 2.8 mm sees over the 5.568 mm (89.67°): told as typed.
+    type(*cameras, "TxtAngleHorizontal", "60");
+    QVERIFY2(anglesCheck->text().startsWith(
+                 QStringLiteral("The datasheet's horizontal angle at the shortest f, 60°")),
+             qPrintable(anglesCheck->text()));
     type(*cameras, "TxtAngleHorizontal", "106-30");
+    QCOMPARE(anglesCheck->text(),
+             QStringLiteral("The datasheet's angles agree with the sensor and the f; all three at "
+                            "the shortest f would give the lens's projection."));
     cameras->findChild<QPushButton*>(QStringLiteral("CmdKeepCamera"))->click();
     QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join('\n')));
     auto* table = cameras->findChild<QTableWidget*>(QStringLiteral("TblCameras"));

@@ -190,6 +190,9 @@ QWidget* CamerasWindow::buildCameraPage() {
   for (QLineEdit* angle : {m_angleH, m_angleV, m_angleD}) {
     angle->setPlaceholderText(QStringLiteral("from the datasheet: 106, or 106-30"));
   }
+  m_anglesCheck = new QLabel(page);
+  m_anglesCheck->setObjectName(QStringLiteral("LblAnglesCheck"));
+  m_anglesCheck->setWordWrap(true);
   m_problem = new QLabel(page);
   m_problem->setObjectName(QStringLiteral("LblCameraProblem"));
   m_problem->setWordWrap(true);
@@ -210,6 +213,7 @@ QWidget* CamerasWindow::buildCameraPage() {
   form->addRow(QStringLiteral("Horizontal angle [°]"), m_angleH);
   form->addRow(QStringLiteral("Vertical angle [°]"), m_angleV);
   form->addRow(QStringLiteral("Diagonal angle [°]"), m_angleD);
+  form->addRow(m_anglesCheck);
   form->addRow(m_problem);
 
   auto* commands = new QHBoxLayout;
@@ -228,12 +232,16 @@ QWidget* CamerasWindow::buildCameraPage() {
   editor->addLayout(commands);
   editor->addStretch(1);
 
-  // The area follows the format and the pixels as they are typed.
+  // The area follows the format and the pixels as they are typed, and the angles' check every
+  // box it reads.
   auto follow = [this] { showArea(); };
-  connect(m_format, &QComboBox::currentIndexChanged, this, follow);
-  connect(m_lensChoice, &QComboBox::currentIndexChanged, this, follow);
-  connect(m_across, &QLineEdit::textChanged, this, follow);
-  connect(m_down, &QLineEdit::textChanged, this, follow);
+  for (QComboBox* choice : {m_form, m_format, m_lensChoice, m_libraryLens}) {
+    connect(choice, &QComboBox::currentIndexChanged, this, follow);
+  }
+  for (QLineEdit* box :
+       {m_width, m_height, m_across, m_down, m_focal, m_angleH, m_angleV, m_angleD}) {
+    connect(box, &QLineEdit::textChanged, this, follow);
+  }
 
   auto* layout = new QHBoxLayout(page);
   layout->addWidget(m_cameras, 3);
@@ -330,6 +338,7 @@ void CamerasWindow::showArea() {
   m_width->setEnabled(bySize);
   m_height->setEnabled(bySize);
   m_area->setText(toQString(draftAreaText(shown)));
+  m_anglesCheck->setText(toQString(draftAnglesText(m_store.library(), shown)));
   m_focal->setEnabled(shown.lens == LensChoice::BuiltIn);
   m_libraryLens->setEnabled(shown.lens == LensChoice::LibraryLens);
 }

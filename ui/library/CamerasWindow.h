@@ -94,6 +94,7 @@ class CamerasWindow : public QWidget {
   QLineEdit* m_angleH;
   QLineEdit* m_angleV;
   QLineEdit* m_angleD;
+  QLabel* m_anglesCheck;
   QLabel* m_problem;
   QTableWidget* m_lenses;
   QLineEdit* m_lensModel;

@@ -590,12 +590,22 @@ HelpSection cameraLibrary() {
               "next table with the same headings. Every row that is refused is listed with its "
               "line and why. Export CSV writes the library as a table that imports back as it "
               "is.",
+              "The datasheet's angles are held to the sensor and the f: all three at the "
+              "shortest f are fitted as one lens, whose f on the axis must lie near the lens's "
+              "own; one or two alone must not be narrower than a rectilinear lens of that f "
+              "sees. A line under the angles says what they give or what to check. A lens that "
+              "sees wider than a rectilinear one of its f, and every fisheye, is planned "
+              "through that fit.",
               "In the planner, \"From the library\u2026\" plans a library camera, kept as its "
-              "values; \"Which camera\u2026\" lists the cameras of the catalogue and the "
-              "library for the level to meet at the target, with the f each needs, whether its "
-              "lens reaches it, the density and the margin, the largest margin first, narrowed "
-              "to a form. In the site window, \"Which camera\u2026\" gives the selected "
-              "placement the camera chosen, a step that Ctrl+Z takes back.",
+              "values; \"Which camera\u2026\" lists the cameras of the catalogue (a box camera "
+              "with each lens that goes with it) and the library for a task: the level at the "
+              "target; the level from the view start out to the target, each camera tilted to "
+              "start its own view there; or the level with a person at the target seen head to "
+              "feet. Each row gives the f the camera needs, whether its lens reaches it, the f "
+              "and tilt it is set to, the density, the margin and whether it meets the task; "
+              "those that do come first, the largest margin first, narrowed to a form if you "
+              "like. Chosen for a placement, from the site window or from the planner with the "
+              "placement open, it is one step that Ctrl+Z in the site window takes back.",
               "\"Turned for a corridor\" plans the camera turned a quarter turn in its mount: "
               "its pixels across and down and its sensor's width and height swap. The planner, "
               "the site table and the report say so.",

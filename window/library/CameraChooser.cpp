@@ -7,6 +7,7 @@
 #include "calculators/NumberText.h"
 #include "calculators/SensorFormats.h"
 #include "engine/PlanFigures.h"
+#include "library/LibraryLensFit.h"
 #include "main/LensesOffered.h"
 #include "main/Selection.h"
 #include "planning/PlanningRounding.h"
@@ -158,6 +159,9 @@ PlanCamera planCameraOf(const CameraLibrary& library, const LibraryCamera& camer
   planned.pixels = camera.pixelsAcross;
   planned.libraryModel = camera.model;
   planned.libraryLens = lensRange(library, camera);
+  const PlannedProjection projection = plannedProjection(library, camera);
+  planned.projection = projection.kind;
+  planned.datasheetAngles = projection.angles;
   return planned;
 }
 

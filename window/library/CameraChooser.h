@@ -107,7 +107,8 @@ std::string reachText(const Candidate& candidate);
 // "seen whole from 7.1 m on", "seen whole nowhere".
 std::string verdictText(const Candidate& candidate);
 
-// A library camera as a plan's camera: its model, its values, its lens's range kept.
+// A library camera as a plan's camera: its model, its values, its lens's range kept, and the
+// projection its datasheet's angles give (library/LibraryLensFit.h).
 PlanCamera planCameraOf(const CameraLibrary& library, const LibraryCamera& camera);
 
 }  // namespace tarvisk

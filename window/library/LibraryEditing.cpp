@@ -4,6 +4,7 @@
 
 #include "calculators/NumberText.h"
 #include "library/LibraryCsv.h"
+#include "library/LibraryLensFit.h"
 
 namespace tarvisk {
 
@@ -164,6 +165,12 @@ std::string draftAreaText(const CameraDraft& draft) {
   return namedFormatText(format) + " at " + std::to_string(*across) + " × " +
          std::to_string(*down) + " px: " + numberText(area.width) + " × " +
          numberText(area.height) + " mm";
+}
+
+std::string draftAnglesText(const CameraLibrary& library, const CameraDraft& draft) {
+  const DraftReading reading = cameraOf(library, draft);
+  if (!reading.camera) return {};
+  return checkAngles(library, *reading.camera).text;
 }
 
 }  // namespace tarvisk

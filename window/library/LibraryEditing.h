@@ -72,4 +72,8 @@ LensDraftReading lensOf(const LensDraft& draft);
 // the texts give no area.
 std::string draftAreaText(const CameraDraft& draft);
 
+// What the datasheet's angles say against the sensor and the f (library/LibraryLensFit.h), for
+// the line under the angles; empty while the texts make no camera, or there is nothing to say.
+std::string draftAnglesText(const CameraLibrary& library, const CameraDraft& draft);
+
 }  // namespace tarvisk
