@@ -65,6 +65,13 @@ class SitePlanTest : public QObject {
     QTest::keyClicks(height, QStringLiteral("7.5"));
     const int heightColumn = static_cast<int>(*siteTableIndex(SiteColumn::CameraHeight));
     QCOMPARE(table->model()->index(0, heightColumn).data().toString(), QStringLiteral("7.5 m"));
+    // Ctrl+Z in a planner box takes back that box's typing; the site's history keeps one step.
+    QTest::sendKeyEvent(QTest::Click, height, Qt::Key_Z, QString(QChar(26)), Qt::ControlModifier);
+    QCOMPARE(height->text(), QStringLiteral("7."));
+    QCOMPARE(table->model()->index(0, heightColumn).data().toString(), QStringLiteral("7 m"));
+    QCOMPARE(launcher.plan().site().placements.size(), 1u);
+    QCOMPARE(launcher.plan().undoName(), std::string("Edit Placement: camera height"));
+    QTest::keyClick(height, Qt::Key_5);
 
     // Closing with unsaved changes asks; cancelled, the window stays.
     site->close();

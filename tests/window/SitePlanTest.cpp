@@ -96,6 +96,41 @@ TEST_F(SitePlanTest, CommandsUndoAndRedo) {
   EXPECT_EQ(names(), (std::vector<std::string>{"Gate"}));
 }
 
+// Each command is one step of the site's history, named for what it did, and undone alone.
+TEST_F(SitePlanTest, EveryCommandIsOneNamedStep) {
+  using Names = std::vector<std::string>;
+  const struct {
+    std::string step;
+    Names after;
+  } steps[] = {
+      {"Add Placement", {"Placement"}},
+      {"Duplicate Placement 2", {"Placement", "Placement 2"}},
+      {"Rename Gate", {"Gate", "Placement 2"}},
+      {"Move Gate", {"Placement 2", "Gate"}},
+      {"Remove Placement 2", {"Gate"}},
+  };
+  site->add();
+  EXPECT_EQ(site->undoName(), steps[0].step);
+  site->duplicate(0);
+  EXPECT_EQ(site->undoName(), steps[1].step);
+  EXPECT_EQ(site->rename(0, "Gate"), std::nullopt);
+  EXPECT_EQ(site->undoName(), steps[2].step);
+  site->move(0, 1);
+  EXPECT_EQ(site->undoName(), steps[3].step);
+  site->remove(0);
+  EXPECT_EQ(site->undoName(), steps[4].step);
+  EXPECT_EQ(names(), steps[4].after);
+  for (std::size_t at = std::size(steps) - 1; at > 0; --at) {
+    SCOPED_TRACE(steps[at].step);
+    site->undo();
+    EXPECT_EQ(site->redoName(), steps[at].step);
+    EXPECT_EQ(names(), steps[at - 1].after);
+  }
+  site->undo();
+  EXPECT_EQ(names(), Names{});
+  EXPECT_FALSE(site->canUndo());
+}
+
 TEST_F(SitePlanTest, AnEmptySiteReadsNothingAndNoTask) {
   EXPECT_EQ(site->summaryText(),
             "0 cameras, no placement has a task, 0.0 Mbit/s in all, 0.0 GB, 0.00 TiB for 30 days");
@@ -312,6 +347,8 @@ TEST_F(SitePlanTest, UndoAfterARenameAndAPlannerEditUndoesTheEditAlone) {
   EXPECT_EQ(planner->plan().cameraHeight, 4.0);
   EXPECT_EQ(site->undoName(), "Rename Gate");
   EXPECT_EQ(site->redoName(), "Edit Gate: camera height");
+  // The edit's row shows the height it went back to.
+  EXPECT_EQ(site->cell(0, SiteColumn::CameraHeight).text, "4 m");
 
   // Undoing the rename takes the open name away: the placement closes in the planner.
   site->undo();
@@ -321,6 +358,8 @@ TEST_F(SitePlanTest, UndoAfterARenameAndAPlannerEditUndoesTheEditAlone) {
   site->redo();
   EXPECT_EQ(names(), std::vector<std::string>{"Gate"});
   EXPECT_EQ(site->site().placements[0].plan.cameraHeight, 7.5);
+  EXPECT_EQ(site->cell(0, SiteColumn::CameraHeight).text, "7.5 m");
+  EXPECT_FALSE(site->canRedo());
 
   // Another box is another step; a step taken after an undo is never merged into an old one.
   site->openPlacement(0);
