@@ -350,6 +350,10 @@ TEST_F(LoadedPlanner, WithNoCameraChosenOnlyAnOwnCameraIsOffered) {
   EXPECT_EQ(planner->chosenCameraToolTip(), "Choose a camera in the main window first");
   EXPECT_TRUE(planner->TxtSensorWidth.enabled());
   EXPECT_EQ(planner->TxtFocalLength.text(), "4.0");
+  EXPECT_EQ(planner->TxtCameraHeight.text(), "4.0");
+  EXPECT_EQ(planner->Task.Inputs.TxtShutter.text(), "30");
+  // The boxes start from the plan that holds nothing said: one source for both.
+  EXPECT_EQ(planner->currentPlan(), PlannerPlan{});
   EXPECT_EQ(planner->LblStatus.caption(), "");
   // 1920 px × 4 mm ÷ 4.8 mm over a depth of √(6² + 2.4²) = 6.46 m.
   EXPECT_EQ(planner->LblDensity.caption(), "247.5 px/m, 75.4 px/ft");

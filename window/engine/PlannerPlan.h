@@ -12,6 +12,8 @@ namespace tarvisk {
 
 // A plan the planner holds as values rather than as box texts: what a placement of a site keeps.
 // Lengths in metres, sensor sizes and focal length in millimetres, the tilt in degrees.
+// The defaults below are said nowhere else: they are the plan the planner starts from
+// (MountingPlanner::start, TaskInputs::reset).
 
 // A camera named by its catalogue models, or an own camera when the camera model is empty. The
 // sizes and pixels are kept for a catalogue camera too, so a plan still holds a camera when its
@@ -19,6 +21,7 @@ namespace tarvisk {
 struct PlanCamera {
   std::string cameraModel;
   std::string lensModel;  // empty for a built-in lens, or for none chosen
+  // An own camera starts as a common 1/3-type one.
   double sensorWidth = 4.8;
   double sensorHeight = 3.6;
   int pixels = 1920;

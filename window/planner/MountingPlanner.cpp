@@ -12,15 +12,6 @@ namespace tarvisk {
 
 namespace {
 
-constexpr std::string_view StartingCameraHeight = "4.0";
-constexpr std::string_view StartingTargetHeight = "1.6";
-constexpr std::string_view StartingTargetDistance = "6.0";
-constexpr std::string_view StartingFocalLength = "4.0";
-// An own camera starts as a common 1/3-type one.
-constexpr std::string_view StartingSensorWidth = "4.8";
-constexpr std::string_view StartingSensorHeight = "3.6";
-constexpr std::string_view StartingPixels = "1920";
-
 constexpr std::string_view NoCameraChosen = "Choose a camera in the main window first";
 
 }  // namespace
@@ -118,14 +109,17 @@ void MountingPlanner::start() {
     return;
   }
   opened_ = true;
-  TxtSensorWidth.setText(StartingSensorWidth);
-  TxtSensorHeight.setText(StartingSensorHeight);
-  TxtPixels.setText(StartingPixels);
-  TxtCameraHeight.setText(StartingCameraHeight);
-  TxtTargetHeight.setText(StartingTargetHeight);
-  TxtTargetDistance.setText(StartingTargetDistance);
-  TxtTilt.setText("");
-  OptAim.click(AxisOnTarget);
+  // The planner starts from what a plan holds when nothing is said, lengths as the catalogue
+  // writes them ("4.0").
+  const PlannerPlan start;
+  TxtSensorWidth.setText(lengthText(start.camera.sensorWidth));
+  TxtSensorHeight.setText(lengthText(start.camera.sensorHeight));
+  TxtPixels.setText(std::to_string(start.camera.pixels));
+  TxtCameraHeight.setText(lengthText(start.cameraHeight));
+  TxtTargetHeight.setText(lengthText(start.targetHeight));
+  TxtTargetDistance.setText(lengthText(start.targetDistance));
+  TxtTilt.setText(start.tilt ? lengthText(*start.tilt) : std::string());
+  OptAim.click(start.tilt ? TypedTilt : AxisOnTarget);
   Task.Inputs.reset();
   Lens.reset();
   applySelection(window_.chosenCamera());
@@ -309,7 +303,7 @@ void MountingPlanner::showCamera() {
   }
 }
 
-// The angle calculator's f when it reads above 0, else the lens's shortest, else a common 4 mm.
+// The angle calculator's f when it reads above 0, else the lens's shortest, else a plan's own.
 std::string MountingPlanner::windowFocalLength() const {
   const std::optional<double> angleF = window_.windowFocalLength();
   if (angleF && *angleF > 0 && TxtFocalLength.admits(numberText(*angleF))) {
@@ -319,7 +313,7 @@ std::string MountingPlanner::windowFocalLength() const {
     const std::string shortest = lengthText(chosen_->range->shortest);
     if (TxtFocalLength.admits(shortest)) return shortest;
   }
-  return std::string(StartingFocalLength);
+  return lengthText(PlannerPlan{}.focalLength);
 }
 
 void MountingPlanner::chooseAim(Aim aim) {

@@ -1,7 +1,11 @@
 #include "planner/TaskInputs.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "calculators/NumberText.h"
+#include "engine/PlannerPlan.h"
 
 namespace tarvisk {
 
@@ -21,16 +25,35 @@ TaskInputs::TaskInputs() {
   CboSpeedChoice.setItems(speedChoices(), 0);
 }
 
+// The task a plan holds when nothing is said of it; its speed as the preset that gives it, if any.
 void TaskInputs::reset() {
-  CboLevelToMeet.setItems(CboLevelToMeet.items(), 0);
-  TxtViewStart.setText("");
-  TxtPersonHeight.setText("1.8");
-  CboSpeedChoice.setItems(CboSpeedChoice.items(), 1);
+  const TaskPlan start;
+  const auto level =
+      std::find(CboLevelToMeet.items().begin(), CboLevelToMeet.items().end(), start.levelToMeet);
+  CboLevelToMeet.setItems(CboLevelToMeet.items(),
+                          level == CboLevelToMeet.items().end()
+                              ? 0
+                              : static_cast<std::size_t>(level - CboLevelToMeet.items().begin()));
+  TxtViewStart.setText(start.viewStart ? lengthText(*start.viewStart) : std::string());
+  TxtPersonHeight.setText(lengthText(start.personHeight));
+  const std::size_t unit = start.speedInKilometresPerHour ? KilometresPerHourUnit : MetresPerSecond;
+  const std::string speed = numberText(start.speed);
+  const auto preset =
+      std::find_if(SpeedPresets.begin(), SpeedPresets.end(),
+                   [&](const SpeedPreset& p) { return p.speed == speed && p.unit == unit; });
+  CboSpeedChoice.setItems(CboSpeedChoice.items(),
+                          preset == SpeedPresets.end()
+                              ? 0
+                              : static_cast<std::size_t>(preset - SpeedPresets.begin()) + 1);
+  if (preset == SpeedPresets.end()) {
+    CboSpeedUnit.setItems(CboSpeedUnit.items(), unit);
+    TxtSpeed.setText(speed);
+  }
   applySpeedChoice();
-  TxtShutter.setText("30");
-  TxtFrameRate.setText("25");
-  TxtBlurLimit.setText("1");
-  TxtOffset.setText("0");
+  TxtShutter.setText(numberText(start.shutter));
+  TxtFrameRate.setText(numberText(start.frameRate));
+  TxtBlurLimit.setText(numberText(start.blurLimit));
+  TxtOffset.setText(numberText(start.offset));
 }
 
 void TaskInputs::applySpeedChoice() {
