@@ -1,6 +1,10 @@
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -9,6 +13,7 @@
 #include "RecordedWindow.h"
 #include "common/Fonts.h"
 #include "drawing/DrawingPane.h"
+#include "drawing/PlanPicture.h"
 #include "report/ReportPages.h"
 #include "report/SiteReport.h"
 #include "site/SiteFile.h"
@@ -156,7 +161,177 @@ class SiteDrawingTest : public QObject {
     QVERIFY(!m_site->drawing().planShown());
   }
 
+  // The hand-over copy: the site and its plan side by side, the plan named by its file alone;
+  // files already in the folder are replaced only when the person says so.
+  void aCopyWithItsPlansIsSavedSideBySide() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("plans")));
+    const QString planPath = folder.filePath(QStringLiteral("plans/ground.png"));
+    QVERIFY(QFile::copy(QStringLiteral(TARVISK_SAMPLE_PLAN), planPath));
+    Site site;
+    site.name = "Depot";
+    site.floors[0].planFile = "plans/ground.png";
+    const QString sitePath = folder.filePath(QStringLiteral("depot.tarvisk"));
+    writeFile(sitePath, QByteArray::fromStdString(writeSite(site)));
+    QVERIFY(m_site->openFile(sitePath));
+    DrawingPane& pane = m_site->drawing();
+    QTRY_VERIFY(pane.planShown());
+
+    QTemporaryDir handOver;
+    pane.askFolder = [&handOver] { return handOver.path(); };
+    QStringList asked;
+    bool replace = false;
+    pane.askReplace = [&](const QStringList& names) {
+      asked = names;
+      return replace;
+    };
+    trigger(pane, "CmdSaveCopyWithPlans");
+    QVERIFY(asked.isEmpty());
+    QVERIFY(m_told.isEmpty());
+    QCOMPARE(readFile(handOver.filePath(QStringLiteral("ground.png"))), readFile(planPath));
+    const SiteReading copy =
+        readSite(readFile(handOver.filePath(QStringLiteral("depot.tarvisk"))).toStdString());
+    QVERIFY(copy.site);
+    QCOMPARE(copy.site->floors[0].planFile, std::string("ground.png"));
+    QCOMPARE(copy.site->name, std::string("Depot"));
+
+    // Saved again into the same folder, over a site file changed there since: refused, kept.
+    writeFile(handOver.filePath(QStringLiteral("depot.tarvisk")), "changed by hand");
+    trigger(pane, "CmdSaveCopyWithPlans");
+    QCOMPARE(asked, QStringList({QStringLiteral("ground.png"), QStringLiteral("depot.tarvisk")}));
+    QCOMPARE(readFile(handOver.filePath(QStringLiteral("depot.tarvisk"))),
+             QByteArray("changed by hand"));
+    replace = true;
+    trigger(pane, "CmdSaveCopyWithPlans");
+    QVERIFY(
+        readSite(readFile(handOver.filePath(QStringLiteral("depot.tarvisk"))).toStdString()).site);
+    QVERIFY(m_told.isEmpty());
+  }
+
+  // "Replace plan…" points the floor at a page of a PDF, named from the site's folder, with the
+  // old file's scale dropped, as one step of the undo; a page that is not a number changes
+  // nothing; a page the PDF does not have is named in the floor's message.
+  void replacePlanPointsTheFloorAtAPageOfAPdf() {
+    if (!readsPdfPlans()) QSKIP("this build has no PDF plans");
+    QTemporaryDir folder;
+    Site site;
+    site.floors[0].planFile = "old.png";
+    site.floors[0].scale = PlanScale{{0, 0}, {100, 0}, 10, {}};
+    const QString sitePath = folder.filePath(QStringLiteral("depot.tarvisk"));
+    writeFile(sitePath, QByteArray::fromStdString(writeSite(site)));
+    QVERIFY(QFile::copy(QStringLiteral(TARVISK_SAMPLE_PLAN), folder.filePath("old.png")));
+    QVERIFY(m_site->openFile(sitePath));
+    DrawingPane& pane = m_site->drawing();
+    QTRY_VERIFY(pane.planShown());
+    const QString pdf = folder.filePath(QStringLiteral("levels.pdf"));
+    writeTwoPagePdf(pdf);
+    pane.askPlanPath = [&pdf] { return pdf; };
+    QString page;
+    QStringList pageQuestions;
+    pane.askText = [&](const QString&, const QString& label, const QString&) {
+      pageQuestions << label;
+      return page;
+    };
+    const auto floor = [&pane] { return pane.drawing().plan().site().floors[0]; };
+
+    page = QStringLiteral("two");
+    trigger(pane, "CmdReplacePlan");
+    QCOMPARE(m_told, QStringList{QStringLiteral("Type the page as a whole number from 1.")});
+    QCOMPARE(floor().planFile, std::string("old.png"));
+    QVERIFY(floor().scale);
+
+    m_told.clear();
+    page = QStringLiteral("2");
+    trigger(pane, "CmdReplacePlan");
+    QCOMPARE(pageQuestions.back(), QStringLiteral("Page of the PDF:"));
+    QCOMPARE(floor().planFile, std::string("levels.pdf"));
+    QCOMPARE(floor().planPage, 2);
+    QVERIFY(!floor().scale);
+    QTRY_VERIFY(pane.planShown());
+    // The second page is 600 × 400 points, the first 400 × 300.
+    QCOMPARE(pane.view().image().size(), QSize(3600, 2400));
+    QVERIFY(m_told.isEmpty());
+
+    page = QStringLiteral("3");
+    trigger(pane, "CmdReplacePlan");
+    QTRY_COMPARE(m_told.size(), 1);
+    QVERIFY2(m_told.front().contains(QStringLiteral("it has no page 3 (it has 2)")),
+             qPrintable(m_told.front()));
+
+    QTest::keyClick(m_site, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(floor().planPage, 2);
+    QTest::keyClick(m_site, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(floor().planFile, std::string("old.png"));
+    QVERIFY(floor().scale);
+  }
+
+  // Zoomed in past the PDF page's whole picture, the part in view is drawn again at the screen's
+  // resolution, in its place to the pixel.
+  void aPdfPlanZoomedInIsDrawnAgainFiner() {
+    if (!readsPdfPlans()) QSKIP("this build has no PDF plans");
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("levels.pdf"));
+    writeTwoPagePdf(pdf);
+    // The first page's square stands at 300 to 310 pt across, 100 to 110 pt down: drawn at
+    // 10 px/pt from 295 pt, its edges are 50 and 150 pixels in.
+    const PlanDetailPicture part = readPlanDetail(pdf, 1, {{295, 95, 20, 20}, 10});
+    QCOMPARE(part.image.size(), QSize(200, 200));
+    for (const auto& [x, red] : {std::pair{45, false}, {55, true}, {145, true}, {155, false}}) {
+      QCOMPARE(part.image.pixelColor(x, 100) == QColor(Qt::red), red);
+      QCOMPARE(part.image.pixelColor(100, x) == QColor(Qt::red), red);
+    }
+
+    DrawingPane& pane = m_site->drawing();
+    pane.askPlanPath = [&pdf] { return pdf; };
+    pane.askText = [](const QString&, const QString&, const QString&) {
+      return QStringLiteral("1");
+    };
+    trigger(pane, "CmdReplacePlan");
+    QTRY_VERIFY(pane.planShown());
+    QVERIFY(!pane.drawing().setScale({0, 0}, {400, 0}, "100"));  // 0.25 m a point
+    DrawingView& view = pane.view();
+    view.zoomTo(40);  // 10 px a point, where the page was drawn at 6
+    view.centerOn(305 * 0.25, 105 * 0.25);
+    QTRY_VERIFY(view.detail());
+    QCOMPARE(view.detail()->pixelsPerUnit, 10.0);
+    const QRectF shown = view.mapToScene(view.viewport()->rect()).boundingRect();
+    const PlanRect& detailed = view.detail()->part;
+    QVERIFY(detailed.left * 0.25 <= shown.left() && detailed.top * 0.25 <= shown.top());
+    const QImage screen = view.viewport()->grab().toImage();
+    const QPoint corner = view.mapFromScene(QPointF(300 * 0.25, 100 * 0.25));
+    QCOMPARE(screen.pixelColor(corner + QPoint(3, 3)), QColor(Qt::red));
+    QVERIFY(screen.pixelColor(corner - QPoint(3, 3)) != QColor(Qt::red));
+    // A new plan drops it.
+    pane.askPlanPath = [] { return QStringLiteral(TARVISK_SAMPLE_PLAN); };
+    trigger(pane, "CmdReplacePlan");
+    QVERIFY(!view.detail());
+  }
+
  private:
+  // A page of 400 × 300 pt with a red square at (300, 100), 10 pt wide, and one of 600 × 400.
+  static void writeTwoPagePdf(const QString& path) {
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QSizeF(400, 300), QPageSize::Point));
+    writer.setPageMargins({0, 0, 0, 0});
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    painter.fillRect(QRectF(300, 100, 10, 10), Qt::red);
+    writer.setPageSize(QPageSize(QSizeF(600, 400), QPageSize::Point));
+    writer.newPage();
+    painter.drawLine(QPointF(10, 10), QPointF(590, 390));
+  }
+
+  static void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  static QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
   static void trigger(QWidget& pane, const char* name) {
     auto* action = pane.findChild<QAction*>(QString::fromLatin1(name));
     QVERIFY(action);

@@ -1,3 +1,4 @@
+#include "drawing/PlanDetail.h"
 #include "drawing/SiteDrawing.h"
 #include "drawing/SvgProfile.h"
 
@@ -337,6 +338,65 @@ TEST_F(SiteDrawingTest, TheDescriptionSaysWhereEachCameraStandsLooksAndReaches) 
                       "from the plan's up; blind to "),
             std::string::npos)
       << text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// A PDF plan zoomed in past its whole picture: the part in view is drawn again, finer.
+
+TEST(PlanDetailTest, ThePartInViewIsDrawnAgainOnlyWhereThePictureIsTooCoarse) {
+  // An A0 page (3370 × 2384 pt) drawn whole at 2.37 px/pt, its longest side 8000 px.
+  const PlanRect page{0, 0, 3370, 2384};
+  const double picture = 8000.0 / 3370;
+  const PlanRect view{1000, 1000, 100, 60};  // 1000 × 600 px at 10 px/pt
+  const PlanDetail aroundTheView{{950, 970, 200, 120}, 10};
+  struct Case {
+    const char* name;
+    PlanRect shown;
+    double screen;
+    std::optional<PlanDetail> drawn;
+    std::optional<PlanDetail> wanted;
+  };
+  const Case cases[] = {
+      {"zoomed out: the whole picture is enough", {0, 0, 3370, 2384}, 0.3, {}, {}},
+      {"at the picture's own density: nothing", view, picture, {}, {}},
+      {"zoomed in: the view and half of it around each side", view, 10, {}, aroundTheView},
+      {"drawn already at that density: nothing", view, 10, aroundTheView, {}},
+      {"moved a little within it: nothing", {1020, 1010, 100, 60}, 10, aroundTheView, {}},
+      {"moved out of it: drawn again",
+       {1150, 1010, 100, 60},
+       10,
+       aroundTheView,
+       PlanDetail{{1100, 980, 200, 120}, 10}},
+      {"zoomed in further: drawn again finer",
+       {1000, 1000, 50, 30},
+       20,
+       aroundTheView,
+       PlanDetail{{975, 985, 100, 60}, 20}},
+      {"at the page's corner: the part stays on the page",
+       {0, 0, 100, 60},
+       10,
+       {},
+       PlanDetail{{0, 0, 150, 90}, 10}},
+      {"beside the page: nothing", {4000, 0, 100, 60}, 10, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(wantedPlanDetail(page, picture, c.shown, c.screen, c.drawn), c.wanted);
+  }
+}
+
+TEST(PlanDetailTest, AHugeViewIsDrawnWithinTheLargestDetail) {
+  // 4000 × 4000 px of a view at 40 px/pt: the view alone, at its own density.
+  const auto detail = wantedPlanDetail({0, 0, 3370, 2384}, 2.37, {1000, 1000, 100, 100}, 40, {});
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->part, (PlanRect{1000, 1000, 100, 100}));
+  EXPECT_NEAR(detail->pixelsPerUnit, 40, 1e-9);
+  // 10,000 × 6,000 px of a view at 10 px/pt: the view alone, coarser, still finer than the picture.
+  const auto huge = wantedPlanDetail({0, 0, 3370, 2384}, 2.37, {0, 0, 1000, 600}, 10, {});
+  ASSERT_TRUE(huge);
+  EXPECT_EQ(huge->part, (PlanRect{0, 0, 1000, 600}));
+  EXPECT_NEAR(huge->part.width * huge->part.height * huge->pixelsPerUnit * huge->pixelsPerUnit,
+              MostDetailPixels, 1);
 }
 
 }  // namespace

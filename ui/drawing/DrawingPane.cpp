@@ -85,6 +85,12 @@ DrawingPane::DrawingPane(SitePlan& plan, QWidget* parent)
         this, QStringLiteral("Plan of the floor"), {},
         QStringLiteral("Plans (*.png *.jpg *.jpeg *.tif *.tiff *.bmp *.svg *.pdf)"));
   };
+  askReplace = [this](const QStringList& names) {
+    return QMessageBox::question(
+               this, QStringLiteral("Save a copy with its plans"),
+               QStringLiteral("The folder holds %1 already. Replace them with the copy?")
+                   .arg(names.join(QStringLiteral(", ")))) == QMessageBox::Yes;
+  };
   askFolder = [this] {
     return QFileDialog::getExistingDirectory(this, QStringLiteral("Folder for the copy"));
   };
@@ -176,6 +182,16 @@ DrawingPane::DrawingPane(SitePlan& plan, QWidget* parent)
   };
   m_view->openInPlanner = [this](std::size_t row) {
     if (openInPlanner) openInPlanner(row);
+  };
+  m_view->wantsDetail = [this](const PlanDetail& detail) {
+    if (!m_planShown || !drawnAgainInParts(m_drawing.planKind())) return;
+    m_detailOf = m_loadedPlan;
+    m_loader->loadDetail(fromPath(m_drawing.planPath()), m_drawing.shownFloor().planPage, detail);
+  };
+  m_loader->detailReady = [this](const PlanDetailPicture& picture) {
+    // A detail of a plan no longer shown is dropped.
+    if (m_planShown && m_detailOf == m_loadedPlan)
+      m_view->showDetail(picture.image, picture.detail);
   };
   m_loader->ready = [this](const PlanPicture& picture) {
     m_planShown = !picture.image.isNull();
@@ -357,6 +373,13 @@ void DrawingPane::saveCopyWithPlans() {
                 toQString(SiteFileSuffix)
           : QFileInfo(fromPath(m_plan.path())).fileName();
   const QDir into(folder);
+  // Files the folder holds already are replaced only when the person says so.
+  QStringList there;
+  for (const HandOverCopy::Plan& plan : copy.plans) {
+    if (into.exists(toQString(plan.name))) there << toQString(plan.name);
+  }
+  if (into.exists(siteName)) there << siteName;
+  if (!there.isEmpty() && !askReplace(there)) return;
   for (const HandOverCopy::Plan& plan : copy.plans) {
     const FileReading read = readWholeFile(plan.source, 1024u * 1024u * 1024u);
     if (!read.bytes) {

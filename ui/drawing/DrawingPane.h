@@ -51,6 +51,8 @@ class DrawingPane : public QWidget {
   std::function<QString(const QString& caption, const QString& label, const QString& text)> askText;
   std::function<QString()> askPlanPath;
   std::function<QString()> askFolder;
+  // Whether the files of these names in the copy's folder are to be replaced.
+  std::function<bool(const QStringList& names)> askReplace;
   // Where the drawing's choice goes: the table selects the same placement.
   std::function<void(std::size_t row)> chosen;
   std::function<void(std::size_t row)> openInPlanner;
@@ -75,6 +77,7 @@ class DrawingPane : public QWidget {
   QLineEdit* m_heading;
   QLabel* m_scaleNote;
   QString m_loadedPlan;  // the plan path and page the view shows or is reading
+  QString m_detailOf;    // the plan of the detail asked for last
   bool m_planShown = false;
 };
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionGraphicsItem>
+#include <QTimer>
 
 #include "common/QtText.h"
 #include "drawing/DrawingPicture.h"
@@ -42,10 +43,20 @@ class PlanItem : public QGraphicsItem {
     prepareGeometryChange();
     m_image = image;
     m_units = units;
+    m_detailImage = QImage();
+    m_detail.reset();
+  }
+
+  void showDetail(const QImage& image, const PlanDetail& detail) {
+    m_detailImage = image;
+    m_detail = detail;
+    update();
   }
 
   void resized() { prepareGeometryChange(); }
   const QImage& image() const { return m_image; }
+  QSizeF units() const { return m_units; }
+  const std::optional<PlanDetail>& detail() const { return m_detail; }
 
   QRectF boundingRect() const override {
     if (m_image.isNull()) return QRectF(-1000, -1000, 2000, 2000);
@@ -66,6 +77,20 @@ class PlanItem : public QGraphicsItem {
                         exposed.width() * sx, exposed.height() * sy);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(exposed, m_image, source);
+    if (m_detail) {
+      const double metres = m_drawing.metresPerUnit();
+      const PlanRect& part = m_detail->part;
+      const QRectF detailed(part.left * metres, part.top * metres, part.width * metres,
+                            part.height * metres);
+      const QRectF over = exposed.intersected(detailed);
+      if (over.isEmpty()) return;
+      const double dx = m_detailImage.width() / detailed.width();
+      const double dy = m_detailImage.height() / detailed.height();
+      painter->drawImage(
+          over, m_detailImage,
+          QRectF((over.left() - detailed.left()) * dx, (over.top() - detailed.top()) * dy,
+                 over.width() * dx, over.height() * dy));
+    }
   }
 
  private:
@@ -94,6 +119,8 @@ class PlanItem : public QGraphicsItem {
   const SiteDrawing& m_drawing;
   QImage m_image;
   QSizeF m_units;
+  QImage m_detailImage;
+  std::optional<PlanDetail> m_detail;
 };
 
 // One placed camera: its footprint, symbol, number and name, the chosen one over the others.
@@ -162,6 +189,10 @@ DrawingView::DrawingView(SiteDrawing& drawing, QWidget* parent)
   m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
   m_plan = new PlanItem(drawing);
   m_scene->addItem(m_plan);
+  m_settled = new QTimer(this);
+  m_settled->setSingleShot(true);
+  m_settled->setInterval(150);
+  connect(m_settled, &QTimer::timeout, this, [this] { askForDetail(); });
   zoomTo(20);
 }
 
@@ -174,6 +205,7 @@ void DrawingView::zoomTo(double pixelsPerMetre) {
   setTransform(QTransform::fromScale(scale, scale));
   for (auto& [row, item] : m_cameras) item->changed();
   viewport()->update();
+  m_settled->start();
 }
 
 void DrawingView::zoomBy(double factor) {
@@ -192,10 +224,15 @@ DrawingPoint DrawingView::metresAt(QPoint pixel) const {
 
 void DrawingView::showPlan(const QImage& image, QSizeF units) {
   m_plan->show(image, units);
+  fitSceneToPlan();
+  fitPlan();
+}
+
+void DrawingView::fitSceneToPlan() {
+  // The plan may be moved half its size beyond each edge; its size follows its scale.
   const QRectF plan = m_plan->boundingRect();
   m_scene->setSceneRect(plan.adjusted(-plan.width() / 2 - 50, -plan.height() / 2 - 50,
                                       plan.width() / 2 + 50, plan.height() / 2 + 50));
-  fitPlan();
 }
 
 void DrawingView::fitPlan() {
@@ -217,6 +254,38 @@ const QImage& DrawingView::image() const {
   return m_plan->image();
 }
 
+void DrawingView::showDetail(const QImage& image, const PlanDetail& detail) {
+  m_plan->showDetail(image, detail);
+}
+
+const std::optional<PlanDetail>& DrawingView::detail() const {
+  return m_plan->detail();
+}
+
+void DrawingView::scrollContentsBy(int dx, int dy) {
+  QGraphicsView::scrollContentsBy(dx, dy);
+  m_settled->start();
+}
+
+void DrawingView::resizeEvent(QResizeEvent* event) {
+  QGraphicsView::resizeEvent(event);
+  m_settled->start();
+}
+
+void DrawingView::askForDetail() {
+  const QSizeF units = m_plan->units();
+  if (!wantsDetail || image().isNull() || units.isEmpty()) return;
+  const double metres = m_drawing.metresPerUnit();
+  const QRectF shown = mapToScene(viewport()->rect()).boundingRect();
+  const PlanRect page{0, 0, units.width(), units.height()};
+  const PlanRect inView{shown.left() / metres, shown.top() / metres, shown.width() / metres,
+                        shown.height() / metres};
+  if (const auto wanted = wantedPlanDetail(page, image().width() / units.width(), inView,
+                                           pixelsPerMetre() * metres, m_plan->detail())) {
+    wantsDetail(*wanted);
+  }
+}
+
 void DrawingView::rebuildItems() {
   for (auto& [row, item] : m_cameras) {
     m_scene->removeItem(item);
@@ -233,6 +302,7 @@ void DrawingView::rebuildItems() {
 
 void DrawingView::refresh() {
   m_plan->resized();
+  fitSceneToPlan();
   rebuildItems();
   viewport()->update();
 }

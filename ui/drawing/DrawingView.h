@@ -13,9 +13,11 @@
 #include <QGraphicsView>
 #include <QImage>
 
+#include "drawing/PlanDetail.h"
 #include "drawing/SiteDrawing.h"
 
 class QGraphicsScene;
+class QTimer;
 
 namespace tarvisk {
 
@@ -33,6 +35,9 @@ class DrawingView : public QGraphicsView {
   void refreshRow(std::size_t row);
   void showPlan(const QImage& image, QSizeF units);
   const QImage& image() const;
+  // A part of the plan drawn again, finer, laid over the whole picture until the plan changes.
+  void showDetail(const QImage& image, const PlanDetail& detail);
+  const std::optional<PlanDetail>& detail() const;
   // Zoomed and moved so that the whole plan shows.
   void fitPlan();
   // Metres per screen pixel as the view is zoomed; 1:200 on a 96 dpi screen is about 0.053.
@@ -49,6 +54,8 @@ class DrawingView : public QGraphicsView {
 
   std::function<void(std::optional<std::size_t> row)> chosen;
   std::function<void(std::size_t row)> openInPlanner;
+  // Once the view settles after a zoom or a move, the part of the plan to draw again, finer.
+  std::function<void(const PlanDetail&)> wantsDetail;
   // A placement dropped from the list of those not on the drawing.
   static constexpr const char* PlacementMimeType = "application/x-tarvisk-placement";
 
@@ -63,12 +70,16 @@ class DrawingView : public QGraphicsView {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   enum class Drag { None, Move, Turn, Pan };
   std::optional<std::size_t> cameraAt(QPoint pixel, Drag& drag) const;
   DrawingPoint metresAt(QPoint pixel) const;
   void rebuildItems();
+  void askForDetail();
+  void fitSceneToPlan();
 
   SiteDrawing& m_drawing;
   QGraphicsScene* m_scene;
@@ -79,6 +90,7 @@ class DrawingView : public QGraphicsView {
   QPoint m_lastPixel;
   std::function<void(PlanPoint, PlanPoint)> m_picked;
   std::optional<PlanPoint> m_firstScalePoint;
+  QTimer* m_settled;
 };
 
 }  // namespace tarvisk

@@ -111,6 +111,47 @@ PlanPicture readPdf(const QString& path, int page) {
 
 }  // namespace
 
+PlanDetailPicture readPlanDetail(const QString& path, int page, const PlanDetail& detail) {
+  PlanDetailPicture picture{{}, detail};
+#ifdef TARVISK_PDF_PLANS
+  QPdfDocument document;
+  if (document.load(path) != QPdfDocument::Error::None || page < 1 || page > document.pageCount()) {
+    return picture;
+  }
+  const double density = detail.pixelsPerUnit;
+  const QRectF part(detail.part.left * density, detail.part.top * density,
+                    detail.part.width * density, detail.part.height * density);
+  const QRect clip = part.toAlignedRect();
+  if (clip.isEmpty()) return picture;
+  // Qt 6.4 draws a part of n pixels with the page scaled to (n - 1) / n of the size asked for
+  // (measured): the size asked for is that much larger.
+  const QSizeF points = document.pagePointSize(page - 1);
+  const auto widened = [](double pixels, int across) {
+    return across > 1 ? pixels * across / (across - 1) : pixels;
+  };
+  QPdfDocumentRenderOptions options;
+  options.setScaledSize(QSizeF(widened(points.width() * density, clip.width()),
+                               widened(points.height() * density, clip.height()))
+                            .toSize());
+  options.setScaledClipRect(clip);
+  const QImage rendered = document.render(page - 1, clip.size(), options);
+  if (rendered.isNull()) return picture;
+  QImage white(rendered.size(), QImage::Format_RGB32);
+  white.fill(Qt::white);
+  {
+    QPainter painter(&white);
+    painter.drawImage(0, 0, rendered);
+  }
+  picture.image = white;
+  picture.detail.part = {clip.left() / density, clip.top() / density, clip.width() / density,
+                         clip.height() / density};
+#else
+  Q_UNUSED(path);
+  Q_UNUSED(page);
+#endif
+  return picture;
+}
+
 bool readsPdfPlans() {
 #ifdef TARVISK_PDF_PLANS
   return true;
@@ -147,6 +188,19 @@ void PlanLoader::load(const QString& path, PlanKind kind, int page) {
     if (asked != m_asked) return;
     m_busy = false;
     if (ready) ready(*result);
+  });
+  thread->start(QThread::LowPriority);
+}
+
+void PlanLoader::loadDetail(const QString& path, int page, const PlanDetail& detail) {
+  const int asked = ++m_detailAsked;
+  auto result = std::make_shared<PlanDetailPicture>();
+  QThread* thread = QThread::create(
+      [result, path, page, detail] { *result = readPlanDetail(path, page, detail); });
+  connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+  connect(thread, &QThread::finished, this, [this, result, asked] {
+    if (asked != m_detailAsked || result->image.isNull()) return;
+    if (detailReady) detailReady(*result);
   });
   thread->start(QThread::LowPriority);
 }

@@ -12,6 +12,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include "drawing/PlanDetail.h"
 #include "drawing/PlanFiles.h"
 
 namespace tarvisk {
@@ -29,6 +30,14 @@ inline constexpr int LongestRenderedSide = 8000;
 // Reads the plan whole; it touches no widget, so it may run on any thread.
 PlanPicture readPlanPicture(const QString& path, PlanKind kind, int page);
 
+// The part of a PDF plan's page drawn again, finer, for a view zoomed in past the whole picture;
+// the part drawn is the one asked for, to the whole pixel. Null when it cannot be drawn.
+struct PlanDetailPicture {
+  QImage image;
+  PlanDetail detail;
+};
+PlanDetailPicture readPlanDetail(const QString& path, int page, const PlanDetail& detail);
+
 // Whether this build reads PDF plans.
 bool readsPdfPlans();
 
@@ -42,11 +51,15 @@ class PlanLoader : public QObject {
 
   void load(const QString& path, PlanKind kind, int page);
   bool busy() const { return m_busy; }
+  // A part of the page drawn again; only the last one asked for is delivered.
+  void loadDetail(const QString& path, int page, const PlanDetail& detail);
 
   std::function<void(const PlanPicture&)> ready;
+  std::function<void(const PlanDetailPicture&)> detailReady;
 
  private:
   int m_asked = 0;
+  int m_detailAsked = 0;
   bool m_busy = false;
 };
 
