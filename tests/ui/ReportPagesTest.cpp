@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,6 +13,7 @@
 #include "report/SiteExports.h"
 #include "report/SiteReport.h"
 #include "report/SiteReportMenu.h"
+#include "site/PlacementFigures.h"
 
 namespace tarvisk {
 
@@ -23,6 +25,24 @@ QString pdfText(const QString& path) {
   reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
   if (!reader.waitForFinished(20000) || reader.exitCode() != 0) return {};
   return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+// The pages of a PDF as pdftotext reads them, each without its trailing form feed.
+QStringList pdfPages(const QByteArray& pdf, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) return {};
+  file.close();
+  QStringList pages = pdfText(path).split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+// The first line of a page with text on it: the page's heading.
+QString pageHeading(const QString& page) {
+  for (const QString& line : page.split(QLatin1Char('\n'))) {
+    if (!line.trimmed().isEmpty()) return line.trimmed();
+  }
+  return {};
 }
 
 }  // namespace
@@ -61,6 +81,88 @@ class ReportPagesTest : public QObject {
     printer.setOutputFileName(m_dir.filePath(QStringLiteral("printed.pdf")));
     QVERIFY(paintReport(printer, m_report));
     checkPages(pdfText(printer.outputFileName()));
+  }
+
+  // However much a placement holds, it stands on one page of its own: twenty placements, every
+  // one with a task, its motion figures, an estimated bitrate and notes, give twenty pages.
+  void eachPlacementStandsOnOnePage() {
+    Site site;
+    site.name = "Depot";
+    for (int i = 0; i < 20; ++i) {
+      Placement placement;
+      placement.name = "Loading bay " + std::to_string(i + 1);
+      placement.plan.focalLength = 2.8 + (i % 5) * 2;
+      placement.plan.cameraHeight = 3 + (i % 4);
+      placement.plan.targetHeight = i % 3 == 0 ? 0.5 : 1.6;
+      placement.plan.targetDistance = 2 + i % 25;
+      if (i % 7 == 0) placement.plan.tilt = 20 + i % 15;
+      placement.plan.task.levelToMeet = i % 3 == 0 ? "Characterise" : "Recognise";
+      placement.plan.task.speed = 12;
+      placement.plan.task.viewStart = 1.5;
+      placement.recording.source = BitrateSource::Estimated;
+      placement.notes = "Mount on the steel column beside the office door, offset 0.3 m.";
+      site.placements.push_back(placement);
+    }
+    const QStringList pages = pdfPages(reportPdf(siteReport(site, "2026-12-31")),
+                                       m_dir.filePath(QStringLiteral("20.pdf")));
+    QStringList placementPages;
+    for (const QString& page : pages) {
+      const QString heading = pageHeading(page);
+      if (heading.startsWith(QStringLiteral("Loading bay"))) placementPages << heading;
+    }
+    QCOMPARE(placementPages.size(), 20);
+    QCOMPARE(placementPages.front(), QStringLiteral("Loading bay 1"));
+    QCOMPARE(placementPages.back(), QStringLiteral("Loading bay 20"));
+    QCOMPARE(placementPages.filter(QStringLiteral("continued")), QStringList());
+  }
+
+  // A status list too long for its page is cut with "and N more notes"; those stand on a notes
+  // page at the end, under the placement's name, and the placement keeps one page.
+  void aLongStatusListIsCutAndEndsOnTheNotesPage() {
+    QStringList notes;
+    for (int i = 1; i <= 30; ++i)
+      notes << QStringLiteral("Status note number %1 of the list").arg(i);
+    m_report.placements.front().status = notes.join(QLatin1Char('\n')).toStdString();
+    const QStringList pages =
+        pdfPages(reportPdf(m_report), m_dir.filePath(QStringLiteral("notes.pdf")));
+    QVERIFY(pages.size() >= 3);
+    const QString placement = pages[pages.size() - 2];
+    QCOMPARE(pageHeading(placement), QStringLiteral("Front door"));
+    QVERIFY(placement.contains(QStringLiteral("Status note number 1 of the list")));
+    QVERIFY(!placement.contains(QStringLiteral("Status note number 30 of the list")));
+    const QRegularExpression more(
+        QStringLiteral("and (\\d+) more notes, on the notes page at the end"));
+    const QRegularExpressionMatch cut = more.match(placement);
+    QVERIFY2(cut.hasMatch(), qPrintable(placement));
+    const QString notesPage = pages.back();
+    QCOMPARE(pageHeading(notesPage), QStringLiteral("Notes"));
+    QVERIFY(notesPage.contains(QStringLiteral("Front door")));
+    QVERIFY(notesPage.contains(QStringLiteral("Status note number 30 of the list")));
+    // Each note once, on the placement's page or the notes page.
+    for (const QString& note : notes) {
+      QCOMPARE(
+          placement.count(note + QLatin1Char('\n')) + notesPage.count(note + QLatin1Char('\n')), 1);
+    }
+    QCOMPARE(cut.captured(1).toInt(), notesPage.count(QStringLiteral("Status note number")));
+  }
+
+  // A line breaks between words, never between a figure's number and its unit nor inside the
+  // unit, where a word wrap would break "116.5 px/ft" after the slash.
+  void valuesAreNeverBrokenInsideTheirUnit() {
+    QFont font;
+    font.setPixelSize(11);
+    const QString value = QStringLiteral("381.9 px/m, 116.5 px/ft at 30 fps; the far edge 12.0 m");
+    const QFontMetricsF metrics(font);
+    for (double width = std::max(metrics.horizontalAdvance(QStringLiteral("381.9 px/m,")),
+                                 metrics.horizontalAdvance(QStringLiteral("116.5 px/ft,")));
+         width < metrics.horizontalAdvance(value) + 10; width += 3) {
+      const QStringList lines = reportTextLines(font, width, value);
+      QCOMPARE(lines.join(QLatin1Char(' ')), value);
+      for (const QString& line : lines) {
+        QVERIFY2(!line.endsWith(QLatin1Char('/')) && !line.back().isDigit(), qPrintable(line));
+        QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
+      }
+    }
   }
 
   // The table is written as the model makes it, in either style; a file that cannot be written

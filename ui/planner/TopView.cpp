@@ -72,8 +72,50 @@ void TopView::paintEvent(QPaintEvent*) {
   drawTopView(painter, QRectF(rect()), *plan, scale.left, scale.pixelsPerMetre, font(), &m_texts);
 }
 
+double topViewHalfWidth(const TopViewPlan& plan) {
+  double widest = std::max({plan.farHalfWidth, plan.nearHalfWidth, plan.offset, 1e-9});
+  // A bowed side may swell past the ends, out to the horizon for a fisheye: the picture shows
+  // no more of it sideways than it shows along.
+  for (const FootprintPoint& point : plan.side) widest = std::max(widest, point.aside);
+  if (!plan.side.empty()) widest = std::min(widest, std::max(plan.extent, plan.offset));
+  return widest;
+}
+
+double topViewHeight(const TopViewPlan& plan, double pixelsPerMetre, double lineHeight) {
+  return 2 * (topViewHalfWidth(plan) * pixelsPerMetre + Margin + lineHeight);
+}
+
+void drawTopViewLegend(QPainter& painter, QPointF topLeft, const TopViewPlan& plan,
+                       const QFont& font, ShapedTexts* shaped) {
+  painter.save();
+  painter.setFont(font);
+  const DrawingColours& colours = drawingColours();
+  const QFontMetrics metrics(font, painter.device());
+  std::optional<ShapedTexts> own;
+  ShapedTexts& texts = shaped ? *shaped : own.emplace(font, painter.device());
+  double y = topLeft.y();
+  const double x = topLeft.x();
+  const auto entry = [&](const QColor& colour, const QString& text) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRect(QRectF(x, y + 2, 12, metrics.height() - 4));
+    painter.setPen(colours.ink);
+    texts.draw(painter, QPointF(x + 16, y + metrics.ascent()), text);
+    y += metrics.height();
+  };
+  if (plan.rings.empty()) {
+    for (const DensityBand& band : plan.bands)
+      entry(levelColour(*plan.edition, band.level), toQString(band.level->name));
+  }
+  for (const LevelRing& ring : plan.rings)
+    entry(levelColour(*plan.edition, ring.level), toQString(ring.level->name));
+  if (plan.headToFeet) entry(PersonStretch, QStringLiteral("head to feet"));
+  painter.restore();
+}
+
 void drawTopView(QPainter& painter, const QRectF& area, const TopViewPlan& plan, double left,
-                 double pixelsPerMetre, const QFont& font, ShapedTexts* shaped) {
+                 double pixelsPerMetre, const QFont& font, ShapedTexts* shaped,
+                 TopViewLegend legend, TopViewSideways sideways) {
   if (area.width() <= 2 * Margin || area.height() <= 2 * Margin || !(pixelsPerMetre > 0)) return;
   painter.save();
   painter.setClipRect(area);
@@ -86,13 +128,11 @@ void drawTopView(QPainter& painter, const QRectF& area, const TopViewPlan& plan,
   const double axis = area.center().y();
   // Sideways the plan keeps the scale along the ground while the footprint fits; a wider one is
   // squeezed, and says so.
-  double widest = std::max({plan.farHalfWidth, plan.nearHalfWidth, plan.offset, 1e-9});
-  // A bowed side may swell past the ends, out to the horizon for a fisheye: the picture shows
-  // no more of it sideways than it shows along.
-  for (const FootprintPoint& point : plan.side) widest = std::max(widest, point.aside);
-  if (!plan.side.empty()) widest = std::min(widest, std::max(plan.extent, plan.offset));
+  const double widest = topViewHalfWidth(plan);
   const double room = area.height() / 2 - Margin - metrics.height();
-  const double across = std::min(pixelsPerMetre, room / widest);
+  const double across = sideways == TopViewSideways::AtGroundScale
+                            ? pixelsPerMetre
+                            : std::min(pixelsPerMetre, room / widest);
   const auto at = [&](double along, double aside) {
     return QPointF(area.left() + left + along * pixelsPerMetre, axis - aside * across);
   };
@@ -190,23 +230,10 @@ void drawTopView(QPainter& painter, const QRectF& area, const TopViewPlan& plan,
   painter.drawEllipse(at(plan.targetDistance, plan.offset), 4.5, 4.5);
 
   // The legend: the levels drawn, the highest first, then the person's stretch; up at the pole.
-  double y = area.top() + Margin / 2;
-  const double x = area.left() + Margin / 2;
-  const auto entry = [&](const QColor& colour, const QString& text) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawRect(QRectF(x, y + 2, 12, metrics.height() - 4));
-    painter.setPen(colours.ink);
-    texts.draw(painter, QPointF(x + 16, y + metrics.ascent()), text);
-    y += metrics.height();
-  };
-  if (plan.rings.empty()) {
-    for (const DensityBand& band : plan.bands)
-      entry(levelColour(*plan.edition, band.level), toQString(band.level->name));
+  if (legend == TopViewLegend::Inside) {
+    drawTopViewLegend(painter, QPointF(area.left() + Margin / 2, area.top() + Margin / 2), plan,
+                      font, &texts);
   }
-  for (const LevelRing& ring : plan.rings)
-    entry(levelColour(*plan.edition, ring.level), toQString(ring.level->name));
-  if (plan.headToFeet) entry(PersonStretch, QStringLiteral("head to feet"));
   if (across < pixelsPerMetre) {
     painter.setPen(colours.ink);
     const QString squeezed =

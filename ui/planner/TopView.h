@@ -36,10 +36,30 @@ class TopView : public QWidget {
   ShapedTexts m_texts;
 };
 
+// Where the top view's legend goes: up at the pole inside the drawing, as on the screen, or left
+// to the caller, which draws it clear of the drawing (drawTopViewLegend).
+enum class TopViewLegend { Inside, Outside };
+// A footprint wider than the area's height: squeezed sideways to fit, and said so, as on the
+// screen; or at the scale along the ground, running out of the area to the sides.
+enum class TopViewSideways { SqueezedToFit, AtGroundScale };
+
 // The top view's drawing of a plan into `area` of any painter, `left` the foot of the pole and
 // `pixelsPerMetre` along the ground as the side view has them; with `shaped`, its texts are
 // shaped in those, which hold `font` for the painter's device.
 void drawTopView(QPainter& painter, const QRectF& area, const TopViewPlan& plan, double left,
-                 double pixelsPerMetre, const QFont& font, ShapedTexts* shaped = nullptr);
+                 double pixelsPerMetre, const QFont& font, ShapedTexts* shaped = nullptr,
+                 TopViewLegend legend = TopViewLegend::Inside,
+                 TopViewSideways sideways = TopViewSideways::SqueezedToFit);
+
+// The legend of the levels the top view draws, the highest first, then the person's stretch, one
+// a line of `font` from `topLeft` down.
+void drawTopViewLegend(QPainter& painter, QPointF topLeft, const TopViewPlan& plan,
+                       const QFont& font, ShapedTexts* shaped = nullptr);
+
+// How far the drawing reaches to either side of the lens axis's line, in metres.
+double topViewHalfWidth(const TopViewPlan& plan);
+// The height a top view needs to draw the plan sideways at `pixelsPerMetre`, as along the
+// ground, with its labels in lines of `lineHeight`.
+double topViewHeight(const TopViewPlan& plan, double pixelsPerMetre, double lineHeight);
 
 }  // namespace tarvisk

@@ -70,20 +70,76 @@ QPalette paperPalette() {
   return palette;
 }
 
+// The pieces a text may be broken between: its words, but a figure's number and its unit stay one
+// piece ("116.5 px/ft,", "30 fps;"), and a piece is never broken inside, so that no value is torn
+// from its unit at the end of a line.
+QStringList textPieces(const QString& paragraph) {
+  QStringList pieces;
+  bool afterNumber = false;
+  for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    QString bare = word;
+    while (!bare.isEmpty() && QStringLiteral(",;:.)").contains(bare.back())) bare.chop(1);
+    const bool unit = afterNumber && !bare.isEmpty() && !bare.front().isDigit() && bare.size() <= 6;
+    if (unit) {
+      pieces.back() += QLatin1Char(' ') + word;
+    } else {
+      pieces << word;
+    }
+    afterNumber = !unit && !bare.isEmpty() && bare.back().isDigit();
+  }
+  return pieces;
+}
+
+// A text as the lines it takes in `width`: each of its own lines, wrapped between pieces; a piece
+// wider than the width alone, as a long name, is cut where the width ends.
+QStringList wrappedLines(const QFont& font, double width, const QString& text) {
+  const QFontMetricsF metrics(font);
+  QStringList lines;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QString line;
+    const auto place = [&](QString piece) {
+      while (metrics.horizontalAdvance(piece) > width && piece.size() > 1) {
+        int fits = 1;
+        while (fits < piece.size() && metrics.horizontalAdvance(piece.left(fits + 1)) <= width)
+          ++fits;
+        lines << piece.left(fits);
+        piece = piece.mid(fits);
+      }
+      line = piece;
+    };
+    for (const QString& piece : textPieces(paragraph)) {
+      if (line.isEmpty()) {
+        place(piece);
+      } else if (const QString longer = line + QLatin1Char(' ') + piece;
+                 metrics.horizontalAdvance(longer) <= width) {
+        line = longer;
+      } else {
+        lines << line;
+        place(piece);
+      }
+    }
+    if (!line.isEmpty()) lines << line;
+  }
+  return lines;
+}
+
 // The height a text takes when wrapped into `width`.
 double wrappedHeight(const QFont& font, double width, const QString& text) {
-  const QFontMetricsF metrics(font);
-  return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
+  return static_cast<double>(wrappedLines(font, width, text).size()) *
+         QFontMetricsF(font).lineSpacing();
 }
 
 // Draws a text wrapped into `width` from (x, y) down; gives the y below it.
 double drawWrapped(QPainter& painter, const QFont& font, double x, double y, double width,
                    const QString& text) {
-  const double height = wrappedHeight(font, width, text);
+  const QFontMetricsF metrics(font);
   painter.setPen(Ink);
   painter.setFont(font);
-  painter.drawText(QRectF(x, y, width, height), Qt::TextWordWrap, text);
-  return y + height;
+  for (const QString& line : wrappedLines(font, width, text)) {
+    painter.drawText(QPointF(x, y + metrics.ascent()), line);
+    y += metrics.lineSpacing();
+  }
+  return y;
 }
 
 // Lines of a heading and its value, the values lined up in a column of their own: the headings as
@@ -134,25 +190,39 @@ double drawLines(QPainter& painter, const QFont& font, double x, double y, doubl
 }
 
 // Where each title and line of a placement's blocks goes: the blocks run down the columns of its
-// first page under the side view, then on over pages of their own.
+// page under its drawings and notes.
 struct PlacedLine {
-  int page;  // 0 for the placement's first page
+  int page;  // 0 for the placement's page; more only when even the smallest shape overflows
   QPointF at;
   const ReportBlock* block;
   const ReportLine* line;  // null for the block's title
   double headingWidth;
 };
 
+// How a placement's page is shared out: the drawings' share of the page's height, the columns of
+// the blocks under them and the blocks' face. The first shape that holds every line on one page is
+// taken; the drawings keep at least the last shape's share, below which the side view has no room
+// for its labels.
+struct PlacementShape {
+  double drawingShare;  // with the top view under the side view; without it, three quarters
+  int columns;
+  int bodyPixels;
+};
+constexpr PlacementShape PlacementShapes[] = {
+    {0.42, 3, 11}, {0.40, 3, 10}, {0.38, 3, 9}, {0.36, 4, 9}, {0.34, 4, 8}};
+constexpr double TopViewShare = 0.4;    // of the drawings' height, for the top view
+constexpr double NotesShare = 0.14;     // of the page's height, at most, for the status notes
+constexpr double LeastSideWidth = 0.6;  // of the drawings' width, however wide the top view is
+
 struct PlacementLayout {
+  PlacementShape shape{};
+  QFont body;  // the blocks' lines, and their titles
+  QFont section;
+  QStringList notes;       // the status notes on the page, the last maybe "and N more notes"
+  QStringList notesMoved;  // those that stand on the notes page at the end
   std::vector<PlacedLine> lines;
   int pages = 1;
 };
-
-constexpr int Columns = 3;
-// Of the page's height, for the side view, and for it with the top view under it.
-constexpr double DrawingShare = 0.31;
-constexpr double DrawingsShare = 0.42;
-constexpr double TopViewShare = 0.4;  // of the drawings' height, for the top view
 
 // The summary table's columns, fitted to the page as a browser fits a table: each column as wide
 // as its widest text when they all fit, else each at least as wide as its longest word and the
@@ -183,8 +253,10 @@ TextWidths textWidths(const QFont& font, const std::string& text) {
   const QFontMetricsF metrics(font);
   const QString shown = toQString(text);
   TextWidths widths{metrics.horizontalAdvance(shown), 0};
-  for (const QString& word : shown.split(QLatin1Char(' '))) {
-    widths.word = std::max(widths.word, metrics.horizontalAdvance(word));
+  for (const QString& line : shown.split(QLatin1Char('\n'))) {
+    for (const QString& piece : textPieces(line)) {
+      widths.word = std::max(widths.word, metrics.horizontalAdvance(piece));
+    }
   }
   return widths;
 }
@@ -227,13 +299,11 @@ TableLayout layoutTable(const ReportTable& table, const Fonts& fonts, double wid
 
 void drawRow(QPainter& painter, const QFont& font, const TableLayout& layout, double y,
              double height, const std::vector<std::string>& cells) {
-  painter.setPen(Ink);
-  painter.setFont(font);
   double x = 0;
   for (std::size_t column = 0; column < cells.size() && column < layout.widths.size(); ++column) {
     const double width = layout.widths[column];
-    painter.drawText(QRectF(x + Padding, y + Padding, width - 2 * Padding, height - 2 * Padding),
-                     Qt::TextWordWrap, toQString(cells[column]));
+    drawWrapped(painter, font, x + Padding, y + Padding, width - 2 * Padding,
+                toQString(cells[column]));
     x += width;
   }
   painter.setPen(Rule);
@@ -250,7 +320,8 @@ class ReportPainter {
         page_(0, 0, device.width() / scale_, device.height() / scale_ - FooterHeight),
         table_(layoutTable(report.summary, fonts_, page_.width())) {
     paginateTable();
-    pageCount_ = 1 + static_cast<int>(tablePages_.size() + report.drawings.size());
+    layoutTitle();
+    pageCount_ = titlePages_ + static_cast<int>(tablePages_.size() + report.drawings.size());
     if (!report.coverage.rows.empty()) {
       coverage_ = layoutTable(report.coverage, fonts_, page_.width());
       coveragePages_ = paginate(coverage_);
@@ -260,6 +331,8 @@ class ReportPainter {
       layouts_.push_back(layoutPlacement(placement));
       pageCount_ += layouts_.back().pages;
     }
+    paginateNotes();
+    pageCount_ += static_cast<int>(notesPages_.size());
   }
 
   // False when the work was cancelled before the last page.
@@ -273,6 +346,7 @@ class ReportPainter {
       paintPlacement(report_.placements[i], layouts_[i]);
       progress.step(i + 1, report_.placements.size());
     }
+    paintNotes();
     return true;
   }
 
@@ -350,13 +424,62 @@ class ReportPainter {
     return drawWrapped(painter_, fonts_.heading, 0, 0, page_.width(), text) + SectionGap;
   }
 
+  // The title page: its lines in the large face a fifth of the way down while they fit there,
+  // else from the top in the body's face, running on to a page more when even that is too long
+  // (a site of many kinds of camera lists each in its equipment).
+  void layoutTitle() {
+    const double width = page_.width() * 0.6;
+    const QString title = toQString(report_.title);
+    const auto titleHeight = [&](double top) {
+      return top + wrappedHeight(fonts_.large, page_.width(), QStringLiteral("Site report")) +
+             wrappedHeight(fonts_.title, page_.width(), title) + 2 * SectionGap;
+    };
+    const auto linesHeight = [&](const QFont& font) {
+      const double headingWidth = headingColumn(font, width, report_.titleLines);
+      double height = 0;
+      for (const ReportLine& line : report_.titleLines) {
+        height += lineHeight(font, width, headingWidth, line);
+      }
+      return height;
+    };
+    titleTop_ = page_.height() * 0.2;
+    titleFont_ = &fonts_.large;
+    if (titleHeight(titleTop_) + linesHeight(fonts_.large) > page_.height()) {
+      titleTop_ = 0;
+      titleFont_ = &fonts_.body;
+    }
+    const double headingWidth = headingColumn(*titleFont_, width, report_.titleLines);
+    double y = titleHeight(titleTop_);
+    int page = 0;
+    for (const ReportLine& line : report_.titleLines) {
+      const double height = lineHeight(*titleFont_, width, headingWidth, line);
+      if (y + height > page_.height() && y > 0) {
+        ++page;
+        y = headingHeight(QStringLiteral("Site report, continued"));
+      }
+      titleLines_.push_back({page, QPointF(0, y), nullptr, &line, headingWidth});
+      y += height;
+    }
+    titlePages_ = page + 1;
+  }
+
   void paintTitlePage() {
-    startPage();
-    double y = page_.height() * 0.2;
-    y = drawWrapped(painter_, fonts_.large, 0, y, page_.width(), QStringLiteral("Site report"));
-    y = drawWrapped(painter_, fonts_.title, 0, y, page_.width(), toQString(report_.title));
-    drawLines(painter_, fonts_.large, 0, y + 2 * SectionGap, page_.width() * 0.6,
-              report_.titleLines);
+    const double width = page_.width() * 0.6;
+    for (int page = 0; page < titlePages_; ++page) {
+      startPage();
+      if (page == 0) {
+        double y = titleTop_;
+        y = drawWrapped(painter_, fonts_.large, 0, y, page_.width(), QStringLiteral("Site report"));
+        drawWrapped(painter_, fonts_.title, 0, y, page_.width(), toQString(report_.title));
+      } else {
+        drawHeading(QStringLiteral("Site report, continued"));
+      }
+      for (const PlacedLine& placed : titleLines_) {
+        if (placed.page != page) continue;
+        drawLine(painter_, *titleFont_, placed.at.x(), placed.at.y(), width, placed.headingWidth,
+                 *placed.line);
+      }
+    }
   }
 
   void paintSummary() {
@@ -381,38 +504,84 @@ class ReportPainter {
     drawLines(painter_, fonts_.body, 0, totalsTop_, page_.width() * 0.5, report_.totals);
   }
 
-  double columnWidth() const { return (page_.width() - (Columns - 1) * ColumnGap) / Columns; }
+  double columnWidth(int columns) const {
+    return (page_.width() - (columns - 1) * ColumnGap) / columns;
+  }
 
   double headingHeight(const QString& heading) const {
     return wrappedHeight(fonts_.heading, page_.width(), heading) + SectionGap;
   }
 
-  // The side view, and under it the status line while there is a drawing to say it beside.
-  double drawingsHeight(const PlacementPage& placement) const {
+  double drawingsHeight(const PlacementPage& placement, const PlacementShape& shape) const {
     const bool fromAbove = placement.sideView && placement.topView;
-    return page_.height() * (fromAbove ? DrawingsShare : DrawingShare);
+    return page_.height() * shape.drawingShare * (fromAbove ? 1.0 : 0.75);
   }
 
-  double drawingHeight(const PlacementPage& placement) const {
-    double height = drawingsHeight(placement) + SectionGap;
-    if (placement.sideView && !placement.status.empty()) {
-      height += wrappedHeight(fonts_.bold, page_.width(), toQString(placement.status)) + SectionGap;
-    }
+  double notesHeight(const QStringList& notes) const {
+    double height = 0;
+    for (const QString& note : notes) height += wrappedHeight(fonts_.bold, page_.width(), note);
     return height;
   }
 
+  // The status notes that fit under the drawings; a list too long is cut with "and N more notes",
+  // which stand on the notes page at the end.
+  void cutNotes(const PlacementPage& placement, PlacementLayout& layout) const {
+    const QStringList all =
+        toQString(placement.status).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const double room = page_.height() * NotesShare;
+    if (notesHeight(all) <= room) {
+      layout.notes = all;
+      return;
+    }
+    const auto more = [&all](qsizetype shown) {
+      const qsizetype left = all.size() - shown;
+      return QStringLiteral("… and %1 more %2, on the notes page at the end.")
+          .arg(left)
+          .arg(left == 1 ? QStringLiteral("note") : QStringLiteral("notes"));
+    };
+    qsizetype shown = 0;
+    while (shown < all.size() &&
+           notesHeight(all.mid(0, shown + 1)) +
+                   wrappedHeight(fonts_.bold, page_.width(), more(shown + 1)) <=
+               room) {
+      ++shown;
+    }
+    layout.notes = all.mid(0, shown);
+    layout.notes << more(shown);
+    layout.notesMoved = all.mid(shown);
+  }
+
+  // The drawings, the notes under them, then the blocks in columns. Every line on one page in the
+  // first shape that holds them; the last shape runs on over pages of its own if even it does not.
   PlacementLayout layoutPlacement(const PlacementPage& placement) const {
     PlacementLayout layout;
+    cutNotes(placement, layout);
+    for (const PlacementShape& shape : PlacementShapes) {
+      layoutBlocks(placement, shape, layout);
+      if (layout.pages == 1) break;
+    }
+    return layout;
+  }
+
+  void layoutBlocks(const PlacementPage& placement, const PlacementShape& shape,
+                    PlacementLayout& layout) const {
+    layout.shape = shape;
+    layout.body = sizedFont(shape.bodyPixels);
+    layout.section = sizedFont(shape.bodyPixels + 3, QFont::Bold);
+    layout.lines.clear();
     const QString name = toQString(placement.name);
-    const double firstTop = headingHeight(name) + drawingHeight(placement);
+    double firstTop = headingHeight(name) + drawingsHeight(placement, shape) + SectionGap;
+    if (placement.sideView && !layout.notes.isEmpty()) {
+      firstTop += notesHeight(layout.notes) + SectionGap;
+    }
     const double laterTop = headingHeight(name + QStringLiteral(", continued"));
-    const double width = columnWidth();
+    const double width = columnWidth(shape.columns);
     int column = 0;
     int page = 0;
     double y = firstTop;
     const auto top = [&] { return page == 0 ? firstTop : laterTop; };
     const auto nextColumn = [&] {
-      if (++column == Columns) {
+      if (++column == shape.columns) {
         column = 0;
         ++page;
       }
@@ -421,19 +590,19 @@ class ReportPainter {
     const auto x = [&] { return column * (width + ColumnGap); };
     for (const ReportBlock& block : placement.blocks) {
       if (block.lines.empty()) continue;
-      const double headingWidth = headingColumn(fonts_.body, width, block.lines);
+      const double headingWidth = headingColumn(layout.body, width, block.lines);
       const double titleHeight =
-          wrappedHeight(fonts_.section, width, toQString(block.title)) + LineGap;
+          wrappedHeight(layout.section, width, toQString(block.title)) + LineGap;
       // A title stays with its first line.
       if (y > top() &&
-          y + titleHeight + lineHeight(fonts_.body, width, headingWidth, block.lines.front()) >
+          y + titleHeight + lineHeight(layout.body, width, headingWidth, block.lines.front()) >
               page_.height()) {
         nextColumn();
       }
       layout.lines.push_back({page, QPointF(x(), y), &block, nullptr, headingWidth});
       y += titleHeight;
       for (const ReportLine& line : block.lines) {
-        const double height = lineHeight(fonts_.body, width, headingWidth, line);
+        const double height = lineHeight(layout.body, width, headingWidth, line);
         if (y > top() && y + height > page_.height()) nextColumn();
         layout.lines.push_back({page, QPointF(x(), y), &block, &line, headingWidth});
         y += height;
@@ -441,37 +610,86 @@ class ReportPainter {
       y += SectionGap;
     }
     layout.pages = page + 1;
-    return layout;
   }
 
   void paintPlacement(const PlacementPage& placement, const PlacementLayout& layout) {
     const QString name = toQString(placement.name);
+    const double width = columnWidth(layout.shape.columns);
     for (int page = 0; page < layout.pages; ++page) {
       startPage();
       const double top = drawHeading(page == 0 ? name : name + QStringLiteral(", continued"));
       if (page == 0) {
-        const QRectF drawings(0, top, page_.width(), drawingsHeight(placement));
-        QRectF side = drawings;
+        const QRectF drawings(0, top, page_.width(), drawingsHeight(placement, layout.shape));
         if (placement.sideView && placement.topView) {
-          side.setBottom(drawings.bottom() - drawings.height() * TopViewShare);
-          paintTopView(QRectF(0, side.bottom(), side.width(), drawings.bottom() - side.bottom()),
-                       side, placement);
+          paintViews(drawings, placement);
+        } else {
+          paintSideView(drawings, placement, layout.notes);
         }
-        paintSideView(side, placement);
-        if (placement.sideView && !placement.status.empty()) {
-          drawWrapped(painter_, fonts_.bold, 0, drawings.bottom() + SectionGap, page_.width(),
-                      toQString(placement.status));
+        if (placement.sideView && !layout.notes.isEmpty()) {
+          double y = drawings.bottom() + SectionGap;
+          for (const QString& note : layout.notes) {
+            y = drawWrapped(painter_, fonts_.bold, 0, y, page_.width(), note);
+          }
         }
       }
       for (const PlacedLine& placed : layout.lines) {
         if (placed.page != page) continue;
         if (placed.line) {
-          drawLine(painter_, fonts_.body, placed.at.x(), placed.at.y(), columnWidth(),
-                   placed.headingWidth, *placed.line);
+          drawLine(painter_, layout.body, placed.at.x(), placed.at.y(), width, placed.headingWidth,
+                   *placed.line);
         } else {
-          drawWrapped(painter_, fonts_.section, placed.at.x(), placed.at.y(), columnWidth(),
+          drawWrapped(painter_, layout.section, placed.at.x(), placed.at.y(), width,
                       toQString(placed.block->title));
         }
+      }
+    }
+  }
+
+  // The first page of the notes that did not fit beside their placement's drawings, each
+  // placement's under its name; a page more whenever one is full.
+  struct NoteLine {
+    int page;
+    double y;
+    QString text;
+    bool name;
+  };
+
+  void paginateNotes() {
+    const double top = headingHeight(QStringLiteral("Notes"));
+    double y = top;
+    int page = 0;
+    for (std::size_t i = 0; i < layouts_.size(); ++i) {
+      if (layouts_[i].notesMoved.isEmpty()) continue;
+      QStringList texts{toQString(report_.placements[i].name)};
+      texts << layouts_[i].notesMoved;
+      for (qsizetype t = 0; t < texts.size(); ++t) {
+        const QFont& font = t == 0 ? fonts_.section : fonts_.body;
+        const double height = wrappedHeight(font, page_.width(), texts[t]) + LineGap;
+        // A name stays with its first note.
+        const double needed =
+            t == 0 ? height + wrappedHeight(fonts_.body, page_.width(), texts[1]) : height;
+        if (y > top && y + needed > page_.height()) {
+          ++page;
+          y = top;
+        }
+        noteLines_.push_back({page, y, texts[t], t == 0});
+        y += height;
+      }
+      y += SectionGap;
+    }
+    if (!noteLines_.empty()) {
+      for (int p = 0; p <= page; ++p) notesPages_.push_back(p);
+    }
+  }
+
+  void paintNotes() {
+    for (const int page : notesPages_) {
+      startPage();
+      drawHeading(page == 0 ? QStringLiteral("Notes") : QStringLiteral("Notes, continued"));
+      for (const NoteLine& line : noteLines_) {
+        if (line.page != page) continue;
+        drawWrapped(painter_, line.name ? fonts_.section : fonts_.body, 0, line.y, page_.width(),
+                    line.text);
       }
     }
   }
@@ -547,7 +765,7 @@ class ReportPainter {
                           .arg(toQString(scaleText(scale))));
   }
 
-  void paintSideView(const QRectF& area, const PlacementPage& placement) {
+  void paintSideView(const QRectF& area, const PlacementPage& placement, const QStringList& notes) {
     const QPalette palette = paperPalette();
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing);
@@ -555,27 +773,74 @@ class ReportPainter {
     if (placement.sideView) {
       drawSideView(painter_, area, *placement.sideView, palette, fonts_.drawing);
     } else {
-      painter_.setPen(palette.color(QPalette::PlaceholderText));
-      painter_.setFont(fonts_.body);
-      painter_.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, toQString(placement.status));
+      // Without results the frame says why, as the planner's does.
+      const QString text = notes.join(QLatin1Char('\n'));
+      const QRectF inside = area.adjusted(SectionGap, SectionGap, -SectionGap, -SectionGap);
+      drawWrapped(painter_, fonts_.body, inside.left(),
+                  inside.center().y() - wrappedHeight(fonts_.body, inside.width(), text) / 2,
+                  inside.width(), text);
     }
     painter_.restore();
     painter_.setPen(Rule);
     painter_.drawRect(area);
   }
 
-  // Under the side view and at its scale along the ground, as in the planner.
-  void paintTopView(const QRectF& area, const QRectF& sideArea, const PlacementPage& placement) {
+  // The side view, and under it the top view at the same scale along the ground and sideways:
+  // where the top view's footprint is too wide for its height at the side view's scale, both are
+  // drawn narrower, at a smaller scale, down to a floor; a footprint wider still runs out of the
+  // top view's frame to the sides rather than being squeezed. Their legend and scale bar stand in
+  // a column of their own beside them, clear of the drawings.
+  void paintViews(const QRectF& drawings, const PlacementPage& placement) {
+    const TopViewPlan& topPlan = *placement.topView;
+    const SideViewPlan& sidePlan = *placement.sideView;
+    ShapedTexts texts(fonts_.drawing, painter_.device());
+    const QFontMetricsF metrics(fonts_.drawing);
+    double legendWidth = 0;
+    for (const DensityBand& band : topPlan.bands) {
+      legendWidth = std::max(legendWidth, metrics.horizontalAdvance(toQString(band.level->name)));
+    }
+    legendWidth = std::max({legendWidth, metrics.horizontalAdvance(QStringLiteral("head to feet")),
+                            metrics.horizontalAdvance(QStringLiteral("Scale of both views"))}) +
+                  16 + ColumnGap;
+    const double sideHeight = drawings.height() * (1 - TopViewShare);
+    const double topHeight = drawings.height() - sideHeight;
+    const auto scaleAt = [&](double width) {
+      return sideViewGroundScale(QRectF(0, 0, width, sideHeight), sidePlan, texts);
+    };
+    const auto fits = [&](double width) {
+      const GroundScale scale = scaleAt(width);
+      return topViewHeight(topPlan, scale.pixelsPerMetre, metrics.height()) <= topHeight;
+    };
+    const double widest = drawings.width() - legendWidth;
+    double width = widest;
+    if (!fits(width)) {
+      double narrow = widest * LeastSideWidth;
+      double wide = widest;
+      for (int step = 0; step < 16; ++step) {
+        const double middle = (narrow + wide) / 2;
+        (fits(middle) ? narrow : wide) = middle;
+      }
+      width = narrow;
+    }
+    const QRectF side(drawings.left(), drawings.top(), width, sideHeight);
+    const QRectF top(drawings.left(), side.bottom(), width, topHeight);
+    const GroundScale scale = scaleAt(width);
+    paintSideView(side, placement, {});
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing);
-    ShapedTexts texts(fonts_.drawing, painter_.device());
-    const GroundScale scale = sideViewGroundScale(QRectF(0, 0, sideArea.width(), sideArea.height()),
-                                                  *placement.sideView, texts);
-    drawTopView(painter_, area, *placement.topView, scale.left, scale.pixelsPerMetre,
-                fonts_.drawing);
+    drawTopView(painter_, top, topPlan, scale.left, scale.pixelsPerMetre, fonts_.drawing, &texts,
+                TopViewLegend::Outside, TopViewSideways::AtGroundScale);
     painter_.restore();
     painter_.setPen(Rule);
-    painter_.drawRect(area);
+    painter_.drawRect(top);
+    const double x = side.right() + ColumnGap / 2;
+    drawTopViewLegend(painter_, QPointF(x, side.top() + Padding), topPlan, fonts_.drawing, &texts);
+    painter_.setPen(Ink);
+    painter_.setFont(fonts_.drawing);
+    painter_.drawText(QPointF(x, top.bottom() - 3 * metrics.height() - 20),
+                      QStringLiteral("Scale of both views"));
+    drawScaleBar(painter_, QPointF(x, top.bottom() - Padding), scale.pixelsPerMetre,
+                 5 * (legendWidth - ColumnGap), fonts_.drawing);
   }
 
   QPagedPaintDevice& device_;
@@ -587,6 +852,12 @@ class ReportPainter {
   const TableLayout table_;
   std::vector<std::size_t> tablePages_;
   std::vector<PlacementLayout> layouts_;
+  std::vector<NoteLine> noteLines_;
+  std::vector<PlacedLine> titleLines_;
+  double titleTop_ = 0;
+  const QFont* titleFont_ = nullptr;
+  int titlePages_ = 1;
+  std::vector<int> notesPages_;
   double totalsTop_ = 0;
   TableLayout coverage_;
   std::vector<std::size_t> coveragePages_;
@@ -602,6 +873,10 @@ bool paintReport(QPagedPaintDevice& device, const ReportDocument& report,
   if (!painter.begin(&device)) return false;
   const bool painted = ReportPainter(device, painter, report).paint(progress);
   return painter.end() && painted;
+}
+
+QStringList reportTextLines(const QFont& font, double width, const QString& text) {
+  return wrappedLines(font, width, text);
 }
 
 QPageSize reportPageSize(Paper paper) {

@@ -371,15 +371,24 @@ HelpSection siteReports() {
               "rounding."},
           HelpTerms{{
               {"Export report (PDF)\u2026",
-               "Writes the site's report as a PDF file on A4 pages across: a title page with "
-               "the site's name, the date, the density levels' edition, the number of cameras, "
-               "how many of them meet their task and the total storage; the table of "
-               "placements with its totals; then one page a placement with its inputs, its "
-               "figures, where each level holds and its side view. The text can be searched "
-               "and copied, and the side view stays sharp at any size."},
+               "Writes the site's report as a PDF file on pages across: a title page with "
+               "the site's details, the date issued and revision, the totals, the recorder and "
+               "the equipment; the drawing of each floor; the table of placements with its "
+               "totals; then one page a placement with its inputs, its figures, where each level "
+               "holds, and its side and top views at one scale along the ground and sideways, "
+               "with a scale bar and their legend beside them. A placement's status notes too "
+               "many for its page end with \"and N more notes\", which stand on a notes page at "
+               "the end. The text can be searched and copied as typed, the drawings stay sharp "
+               "at any size, and the PDF's properties give the site's name, what it is of and "
+               "who designed it."},
               {"Print\u2026",
                "The same pages on a printer chosen in the system's print dialog, pages across "
-               "unless you choose otherwise there."},
+               "unless you choose otherwise there. With no printer, Tarvisk says so and offers "
+               "the PDF export instead."},
+              {"Paper of the report",
+               "A4 or Letter, for the export and the print dialog: to start with, the paper of "
+               "the locale (Letter in the United States, Canada, Mexico, the Philippines and "
+               "others; see \"Environment\")."},
               {"Export table (CSV)\u2026",
                "The table of placements as a CSV file (RFC 4180, UTF-8): commas between cells, "
                "each number in a cell of its own with the decimal point and its unit in the "
@@ -388,8 +397,9 @@ HelpSection siteReports() {
                "The same for spreadsheets set to a language that writes 12,6: semicolons "
                "between cells and the decimal comma."},
           }},
-          HelpParagraph{"The report can also be written without opening a window, for batch jobs: "
-                        "tarvisk --export-report SITE REPORT (see \"Starting Tarvisk\")."},
+          HelpParagraph{"The report and the table can also be written without opening a window, "
+                        "for batch jobs: tarvisk --export-report SITE REPORT and tarvisk "
+                        "--export-table SITE TABLE (see \"Starting Tarvisk\")."},
       }};
 }
 

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "engine/MountingFigures.h"
 #include "engine/PlanInputs.h"
+#include "planning/ViewFootprint.h"
 #include "report/ReportDocument.h"
 
 namespace tarvisk {
@@ -15,6 +18,35 @@ std::string levelChoiceText(const PlannerPlan& plan, const PlanFigures& figures)
     if (level.name == plan.task.levelToMeet) return levelHeading(level);
   }
   return std::string(NoLevelToMeet);
+}
+
+// Without a far edge the views are drawn out to where the lowest level's band ends, and to the
+// target, with a tenth more beyond: so the bands fill the frame rather than a part of it.
+void extendToTheBands(PlacementPage& page, const PlanFigures& figures) {
+  if (!page.sideView || !page.topView || !figures.mounting || !figures.view) return;
+  SideViewPlan& side = *page.sideView;
+  TopViewPlan& top = *page.topView;
+  if (top.farEdgeInView || side.bands.empty() || !top.rings.empty()) return;
+  const double nearEdge =
+      figures.view->atGround.nearEdge <= FarthestShownEdge ? figures.view->atGround.nearEdge : 0;
+  const double extent = std::min(
+      FarthestShownEdge,
+      1.1 * std::max({side.bands.back().to, figures.mounting->targetDistance, nearEdge, 1.0}));
+  side.extent = extent;
+  top.extent = extent;
+  top.nearEdge = std::min(figures.view->atTarget.nearEdge, extent);
+  top.farEdge = extent;
+  top.nearHalfWidth = footprintHalfWidth(*figures.mounting, *figures.view, top.nearEdge);
+  top.farHalfWidth = footprintHalfWidth(*figures.mounting, *figures.view, top.farEdge);
+  top.bands.clear();
+  for (DensityBand band : side.bands) {
+    if (band.from >= top.farEdge) continue;
+    band.to = std::min(band.to, top.farEdge);
+    top.bands.push_back(band);
+  }
+  if (!top.side.empty()) {
+    top.side = footprintSide(*figures.mounting, *figures.view, top.nearEdge, top.farEdge, 0.001);
+  }
 }
 
 }  // namespace
@@ -63,11 +95,13 @@ PlacementPage placementPage(std::string name, std::string camera, const PlannerP
     if (i == static_cast<std::size_t>(TaskFigure::LevelMet) || value == NoFigure) continue;
     task.lines.push_back({std::string(TaskFigureHeadings[i]), value});
   }
-  return {std::move(name),
-          figures.sideView,
-          figures.topView,
-          figures.status.text(),
-          {std::move(inputs), std::move(shown), std::move(levels), std::move(task)}};
+  PlacementPage page{std::move(name),
+                     figures.sideView,
+                     figures.topView,
+                     figures.status.text(),
+                     {std::move(inputs), std::move(shown), std::move(levels), std::move(task)}};
+  extendToTheBands(page, figures);
+  return page;
 }
 
 const ReportBlock* blockTitled(const PlacementPage& page, std::string_view title) {
