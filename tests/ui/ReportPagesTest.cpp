@@ -203,7 +203,7 @@ class ReportPagesTest : public QObject {
     QCOMPARE(entries,
              (QStringList{QStringLiteral("&Export report (PDF)…"), QStringLiteral("&Print…"),
                           QStringLiteral("Export &table (CSV)…"),
-                          QStringLiteral("Export table (CSV, &semicolons and decimal comma)…"),
+                          QStringLiteral("Export table (CSV, semicolons and &decimal comma)…"),
                           QStringLiteral("P&aper of the report")}));
     menu->actions()[3]->trigger();
     // Each export runs off the window's thread and ends on it.

@@ -2,14 +2,12 @@
 
 #include <optional>
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
 
 #include "common/ApplicationIdentity.h"
-#include "common/QtText.h"
 
 namespace tarvisk {
 
@@ -17,13 +15,6 @@ namespace {
 
 // What a window manager's frame may take around a window.
 constexpr QSize FrameAllowance(16, 48);
-
-// ~/.config/tarvisk/tarvisk.conf
-std::optional<QSettings> programSettings() {
-  const QString name = toQString(WindowClass);
-  if (QCoreApplication::applicationName() != name) return std::nullopt;
-  return std::optional<QSettings>(std::in_place, name, name);
-}
 
 QString placeKey(const QString& key) {
   return QStringLiteral("windows/") + key + QStringLiteral("/geometry");

@@ -105,7 +105,7 @@ DrawingPane::DrawingPane(SitePlan& plan, QWidget* parent)
   auto* commands = new QToolBar(this);
   commands->setObjectName(QStringLiteral("BarDrawing"));
   commands->setAccessibleName(QStringLiteral("Drawing commands"));
-  auto* floorLabel = new QLabel(QStringLiteral("&Floor: "), this);
+  auto* floorLabel = new QLabel(QStringLiteral("Fl&oor: "), this);
   floorLabel->setBuddy(m_floors);
   commands->addWidget(floorLabel);
   commands->addWidget(m_floors);
@@ -160,7 +160,7 @@ DrawingPane::DrawingPane(SitePlan& plan, QWidget* parent)
   auto* fields = new QFormLayout;
   fields->addRow(QStringLiteral("&x across [m]:"), m_x);
   fields->addRow(QStringLiteral("&y down [m]:"), m_y);
-  fields->addRow(QStringLiteral("&Heading [°]:"), m_heading);
+  fields->addRow(QStringLiteral("Head&ing [°]:"), m_heading);
   side->addLayout(fields);
   m_scaleNote->setObjectName(QStringLiteral("LblScale"));
   m_scaleNote->setWordWrap(true);

@@ -102,6 +102,10 @@ MainWindow::MainWindow(FrmMain& form, DensityChoice& density, MountingPlanner* p
       placeCameraForTask(m_siteLauncher->plan(), row, m_libraryLauncher->library(),
                          m_libraryLauncher->questions, m_siteLauncher->window());
     };
+    m_siteLauncher->windowMade = [this](SiteWindow& site) {
+      m_helpAndAbout->offerIn(site);
+      site.offerHelp({&m_helpAndAbout->helpAction(), &m_helpAndAbout->aboutAction()});
+    };
     m_resultsCopy->addMenuGroup({&m_plannerLauncher->planAction(), &m_siteLauncher->siteAction()});
     connect(m_plannerLauncher, &PlannerLauncher::opened, m_helpAndAbout, &HelpAndAbout::offerIn);
     connect(m_plannerLauncher, &PlannerLauncher::opened, this, [this, planner] {

@@ -6,6 +6,7 @@
 
 #include "common/QtText.h"
 #include "planner/PlannerLauncher.h"
+#include "site/SiteFileDrops.h"
 
 namespace tarvisk {
 
@@ -26,6 +27,7 @@ SiteLauncher::SiteLauncher(QWidget& mainWindow, MountingPlanner& planner,
   m_closePlacement->setObjectName(QStringLiteral("ClosePlacement"));
   connect(m_closePlacement, &QAction::triggered, this, [this] { m_plan.closePlacement(); });
   mainWindow.installEventFilter(this);
+  new SiteFileDrops(mainWindow, [this](const QString& path) { open().openAsked(path); });
 }
 
 // The window goes before the site it shows; whatever was to be asked was asked on closing.
@@ -58,6 +60,7 @@ SiteWindow& SiteLauncher::open() {
       m_plannerLauncher.open();
       m_plan.openPlacement(row);
     };
+    if (windowMade) windowMade(*m_shown);
   }
   m_shown->show();
   m_shown->raise();

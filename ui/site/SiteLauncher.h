@@ -17,6 +17,7 @@ class PlannerLauncher;
 // Opens the site plan from the main window and the planner: "Site plan…" and its shortcut. The
 // site lives as long as the main window; one site window at a time, raised when asked again. A
 // placement chosen there opens in the planner, which offers "Close placement" while it plans one.
+// A site file dropped on any of the program's windows opens in the site window (SiteFileDrops).
 class SiteLauncher : public QObject {
   Q_OBJECT
 
@@ -41,6 +42,8 @@ class SiteLauncher : public QObject {
   std::function<void()> openCameras;
   // What the site window's "Which camera…" does for a placement.
   std::function<void(std::size_t row)> chooseCameraFor;
+  // Each new site window is handed here once made: the program offers its help in it.
+  std::function<void(SiteWindow&)> windowMade;
 
  protected:
   // Closing the main window closes the site window first, and a site left unsaved may stop it.

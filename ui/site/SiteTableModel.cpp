@@ -4,10 +4,18 @@
 
 namespace tarvisk {
 
-SiteTableModel::SiteTableModel(const SitePlan& plan, QObject* parent)
+SiteTableModel::SiteTableModel(SitePlan& plan, QObject* parent)
     : QAbstractTableModel(parent),
       m_plan(plan),
       m_rows(static_cast<int>(plan.site().placements.size())) {}
+
+SiteColumn SiteTableModel::columnAt(int column) {
+  return SiteTableColumns[static_cast<std::size_t>(column)];
+}
+
+int SiteTableModel::columnOf(SiteColumn column) {
+  return static_cast<int>(siteTableIndex(column).value_or(0));
+}
 
 int SiteTableModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : m_rows;
@@ -19,8 +27,11 @@ int SiteTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant SiteTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  const SiteCell cell = m_plan.cell(static_cast<std::size_t>(index.row()),
-                                    SiteTableColumns[static_cast<std::size_t>(index.column())]);
+  const SiteColumn column = columnAt(index.column());
+  if (role == Qt::EditRole) {
+    return toQString(m_plan.editText(static_cast<std::size_t>(index.row()), column));
+  }
+  const SiteCell cell = m_plan.cell(static_cast<std::size_t>(index.row()), column);
   if (role == Qt::DisplayRole) return toQString(cell.text);
   if (role == SortRole) {
     if (cell.number) return *cell.number;
@@ -34,6 +45,23 @@ QVariant SiteTableModel::headerData(int section, Qt::Orientation orientation, in
   if (orientation == Qt::Vertical) return section + 1;
   if (section < 0 || section >= columnCount()) return {};
   return toQString(SitePlan::heading(SiteTableColumns[static_cast<std::size_t>(section)]));
+}
+
+Qt::ItemFlags SiteTableModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (index.isValid() && m_plan.editable(columnAt(index.column()))) flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+bool SiteTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole) return false;
+  const QString typed = value.toString();
+  // The plan's change reaches the view through refresh(), as every other change does.
+  const auto refusal = m_plan.editCell(static_cast<std::size_t>(index.row()),
+                                       columnAt(index.column()), typed.toStdString());
+  if (!refusal) return true;
+  if (refused) refused(index.row(), index.column(), typed, toQString(*refusal));
+  return false;
 }
 
 void SiteTableModel::refresh(std::optional<std::size_t> onlyRow) {

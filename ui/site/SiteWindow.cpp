@@ -5,16 +5,19 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/ApplicationIdentity.h"
 #include "common/FileDialogs.h"
 #include "common/QtText.h"
 #include "common/WindowPlace.h"
@@ -22,6 +25,7 @@
 #include "drawing/DrawingPane.h"
 #include "files/WholeFile.h"
 #include "report/SiteReportMenu.h"
+#include "site/RecentSites.h"
 #include "site/SiteDialogs.h"
 #include "site/SiteFile.h"
 #include "site/SiteTableModel.h"
@@ -32,17 +36,25 @@ namespace tarvisk {
 namespace {
 
 const QString FileFilter = QStringLiteral("Tarvisk sites (*.tarvisk)");
+const QString RecentKey = QStringLiteral("sites/recent");
 // Room for the table's columns and the commands on a wide screen; a smaller one gets less.
 constexpr QSize OpeningSize(1400, 640);
 
 }  // namespace
 
+// The table, telling whether a cell is being typed in.
+class PlacementsView : public QTableView {
+ public:
+  using QTableView::QTableView;
+  bool editing() const { return state() == EditingState; }
+};
+
 SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QMainWindow(parent, Qt::Window),
       m_plan(plan),
       m_table(new SiteTableModel(plan, this)),
       m_sorted(new QSortFilterProxyModel(this)),
-      m_view(new QTableView(this)),
+      m_view(new PlacementsView(this)),
       m_summary(new QLabel(this)),
       m_drawing(new DrawingPane(plan, this)) {
   installWindowRoles();
@@ -78,7 +90,9 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
   m_view->sortByColumn(-1, Qt::AscendingOrder);
   m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-  m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // F2 is the window's Rename, which opens the cell itself (editInPlace); a double click opens
+  // a cell that takes typing, any other the placement in the planner.
+  m_view->setEditTriggers(QAbstractItemView::DoubleClicked);
   // Columns fit their contents when the table changes as a whole; a keystroke on the open
   // placement only widens a column its row no longer fits, so the header never measures every
   // cell of a large site at a key.
@@ -86,6 +100,9 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
   connect(m_view, &QTableView::activated, this, [this] {
     if (const auto row = selectedRow(); row && openInPlanner) openInPlanner(*row);
   });
+  m_table->refused = [this](int row, int column, const QString& typed, const QString& why) {
+    cellRefused(row, column, typed, why);
+  };
   m_summary->setObjectName(QStringLiteral("LblSummary"));
   m_summary->setWordWrap(true);
 
@@ -94,52 +111,88 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
   addButton(*commands, "CmdDuplicate", QStringLiteral("&Duplicate"), [this] {
     if (const auto row = selectedRow()) selectRow(m_plan.duplicate(*row));
   });
-  addButton(*commands, "CmdRename", QStringLiteral("Re&name…"), [this] { renameSelected(); });
-  addButton(*commands, "CmdRemove", QStringLiteral("&Remove"), [this] {
-    if (const auto row = selectedRow()) m_plan.remove(*row);
-  });
-  addButton(*commands, "CmdUp", QStringLiteral("&Up"), [this] {
-    if (const auto row = selectedRow(); row && *row > 0) {
-      m_plan.move(*row, *row - 1);
-      selectRow(*row - 1);
-    }
-  });
-  addButton(*commands, "CmdDown", QStringLiteral("Do&wn"), [this] {
-    if (const auto row = selectedRow()) {
-      m_plan.move(*row, *row + 1);
-      selectRow(std::min(*row + 1, m_plan.site().placements.size() - 1));
-    }
-  });
+  addButton(*commands, "CmdRename", QStringLiteral("Re&name"), [this] { editInPlace(); });
+  addButton(*commands, "CmdRemove", QStringLiteral("&Remove"), [this] { removeSelected(); });
+  addButton(*commands, "CmdUp", QStringLiteral("&Up"), [this] { moveSelected(-1); });
+  addButton(*commands, "CmdDown", QStringLiteral("Do&wn"), [this] { moveSelected(1); });
   addButton(*commands, "CmdOpenInPlanner", QStringLiteral("&Plan"), [this] {
     if (const auto row = selectedRow(); row && openInPlanner) openInPlanner(*row);
   });
-  // The camera library and its chooser, behind one button, so the window keeps its width.
-  auto* cameras = new QPushButton(QStringLiteral("Ca&meras"), this);
-  cameras->setObjectName(QStringLiteral("CmdCamerasMenu"));
-  auto* camerasMenu = new QMenu(cameras);
-  QAction* library = camerasMenu->addAction(QStringLiteral("Cameras…"));
-  library->setObjectName(QStringLiteral("CmdCameras"));
-  connect(library, &QAction::triggered, this, [this] {
-    if (openCameras) openCameras();
-  });
-  QAction* which = camerasMenu->addAction(QStringLiteral("Which camera meets the task…"));
-  which->setObjectName(QStringLiteral("CmdWhichCamera"));
-  connect(which, &QAction::triggered, this, [this] {
-    if (const auto row = selectedRow(); row && chooseCameraFor) chooseCameraFor(*row);
-  });
-  cameras->setMenu(camerasMenu);
   commands->addStretch(1);
-  auto* files = new QHBoxLayout;
-  addButton(*files, "CmdOpen", QStringLiteral("&Open…"), [this] {
-    if (!settleUnsaved()) return;
-    if (const QString path = askOpenPath(); !path.isEmpty()) openFile(path);
+
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  // The drawing beside the table: both choose the same placement.
+  auto* split = new QSplitter(central);
+  split->setObjectName(QStringLiteral("SplTableAndDrawing"));
+  split->setAccessibleName(QStringLiteral("Table and drawing"));
+  split->addWidget(m_view);
+  split->addWidget(m_drawing);
+  split->setStretchFactor(1, 1);
+  layout->addWidget(split, 1);
+  connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    m_drawing->choose(selectedRow());
+    showCommands();
   });
-  addButton(*files, "CmdSave", QStringLiteral("&Save"), [this] { save(); });
-  addButton(*files, "CmdSaveAs", QStringLiteral("Sa&ve as…"), [this] { saveAs(); });
-  auto* report = new QPushButton(QStringLiteral("R&eport"), this);
-  report->setObjectName(QStringLiteral("CmdReport"));
-  report->setMenu(siteReportMenu(
-      this, [this]() -> const Site& { return m_plan.site(); },
+  m_drawing->chosen = [this](std::size_t row) {
+    if (selectedRow() != row) selectRow(row);
+  };
+  m_drawing->openInPlanner = [this](std::size_t row) {
+    selectRow(row);
+    if (openInPlanner) openInPlanner(row);
+  };
+  m_drawing->tell = [this](const QString& text) { tell(text); };
+  layout->addLayout(commands);
+  layout->addWidget(m_summary);
+  setCentralWidget(central);
+  buildMenus();
+
+  m_plan.Changed = [this] { showPlan(); };
+  showPlan();
+  if (!keepWindowPlace(*this, QStringLiteral("site")))
+    resize(OpeningSize.boundedTo(screenRoom(*this)));
+}
+
+// A cell left open commits as its editor goes; the site takes it, but this window no longer shows.
+SiteWindow::~SiteWindow() {
+  m_plan.Changed = nullptr;
+  m_table->refused = nullptr;
+}
+
+QAction* SiteWindow::command(QMenu& menu, const char* name, const QString& text,
+                             std::function<void()> action, const QKeySequence& key) {
+  QAction* entry = menu.addAction(text);
+  entry->setObjectName(QString::fromLatin1(name));
+  if (!key.isEmpty()) {
+    entry->setShortcut(key);
+    entry->setShortcutVisibleInContextMenu(true);
+  }
+  connect(entry, &QAction::triggered, this, std::move(action));
+  return entry;
+}
+
+void SiteWindow::buildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("MnuFile"));
+  command(
+      *file, "CmdNew", QStringLiteral("&New"), [this] { startNew(); }, QKeySequence::New);
+  command(
+      *file, "CmdOpen", QStringLiteral("&Open…"),
+      [this] {
+        if (!settleUnsaved()) return;
+        if (const QString path = askOpenPath(); !path.isEmpty()) openFile(path);
+      },
+      QKeySequence::Open);
+  m_recentMenu = file->addMenu(QStringLiteral("Open &Recent"));
+  m_recentMenu->setObjectName(QStringLiteral("MnuOpenRecent"));
+  command(
+      *file, "CmdSave", QStringLiteral("&Save"), [this] { save(); }, QKeySequence::Save);
+  command(
+      *file, "CmdSaveAs", QStringLiteral("Sa&ve As…"), [this] { saveAs(); },
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  file->addSeparator();
+  addSiteReportEntries(
+      *file, this, [this]() -> const Site& { return m_plan.site(); },
       [this](SaveQuestion question) {
         question.suggested =
             suggestedSitePath(m_plan.site(), m_plan.path(), question.suffix.toStdString());
@@ -153,61 +206,73 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
         }
         return path;
       },
-      [this](const QString& text) { tell(text); }, [this] { return m_plan.path(); }));
-  files->addWidget(report);
-  addButton(*files, "CmdRecording", QStringLiteral("Re&cording…"), [this] {
-    if (const auto row = selectedRow()) {
-      auto* dialog = new RecordingDialog(m_plan, *row, tell, this);
-      dialog->setAttribute(Qt::WA_DeleteOnClose);
-      dialog->open();
-    }
+      [this](const QString& text) { tell(text); }, [this] { return m_plan.path(); });
+  if (auto* print = file->findChild<QAction*>(QStringLiteral("CmdPrint"))) {
+    print->setShortcut(QKeySequence::Print);
+    print->setShortcutVisibleInContextMenu(true);
+  }
+  file->addSeparator();
+  command(
+      *file, "CmdClose", QStringLiteral("&Close"), [this] { close(); },
+      QKeySequence(Qt::CTRL | Qt::Key_W));
+  connect(file, &QMenu::aboutToShow, this, [this] { showRecent(); });
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName(QStringLiteral("MnuEdit"));
+  m_undo = command(
+      *edit, "CmdUndo", QStringLiteral("&Undo"), [this] { m_plan.undo(); }, QKeySequence::Undo);
+  m_redo = command(
+      *edit, "CmdRedo", QStringLiteral("&Redo"), [this] { m_plan.redo(); }, QKeySequence::Redo);
+  edit->addSeparator();
+  command(*edit, "CmdAddPlacement", QStringLiteral("&Add"), [this] { selectRow(m_plan.add()); });
+  m_onSelected << command(*edit, "CmdDuplicatePlacement", QStringLiteral("&Duplicate"), [this] {
+    if (const auto row = selectedRow()) selectRow(m_plan.duplicate(*row));
   });
-  addButton(*files, "CmdSiteDetails", QStringLiteral("Site de&tails…"), [this] {
-    auto* dialog = new SiteDetailsDialog(m_plan, tell, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
+  m_onSelected << command(
+      *edit, "CmdRenamePlacement", QStringLiteral("Re&name"), [this] { editInPlace(); },
+      QKeySequence(Qt::Key_F2));
+  // Del belongs to the table: in a box of the drawing or a cell being typed in, it deletes text.
+  QAction* remove = command(
+      *edit, "CmdRemovePlacement", QStringLiteral("Re&move"), [this] { removeSelected(); },
+      QKeySequence(QKeySequence::Delete));
+  remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  m_view->addAction(remove);
+  m_onSelected << remove;
+  m_onSelected << command(*edit, "CmdMoveUp", QStringLiteral("Move u&p"),
+                          [this] { moveSelected(-1); });
+  m_onSelected << command(*edit, "CmdMoveDown", QStringLiteral("Move do&wn"),
+                          [this] { moveSelected(1); });
+  m_onSelected << command(*edit, "CmdPlanPlacement", QStringLiteral("Open in p&lanner"), [this] {
+    if (const auto row = selectedRow(); row && openInPlanner) openInPlanner(*row);
   });
-  files->addWidget(cameras);
-  files->addStretch(1);
+  edit->addSeparator();
+  command(*edit, "CmdSiteDetails", QStringLiteral("Site de&tails…"), [this] { editSiteDetails(); });
+  m_onSelected << command(*edit, "CmdRecording", QStringLiteral("Re&cording…"),
+                          [this] { editRecording(); });
 
-  auto* undo = new QAction(QStringLiteral("Undo"), this);
-  undo->setShortcut(QKeySequence::Undo);
-  connect(undo, &QAction::triggered, this, [this] { m_plan.undo(); });
-  auto* redo = new QAction(QStringLiteral("Redo"), this);
-  redo->setShortcut(QKeySequence::Redo);
-  connect(redo, &QAction::triggered, this, [this] { m_plan.redo(); });
-  auto* saveKey = new QAction(this);
-  saveKey->setShortcut(QKeySequence::Save);
-  connect(saveKey, &QAction::triggered, this, [this] { save(); });
-  addActions({undo, redo, saveKey});
+  QMenu* cameras = menuBar()->addMenu(QStringLiteral("&Cameras"));
+  cameras->setObjectName(QStringLiteral("MnuCameras"));
+  command(
+      *cameras, "CmdCameras", QStringLiteral("&Cameras…"),
+      [this] {
+        if (openCameras) openCameras();
+      },
+      camerasKey());
+  m_onSelected << command(*cameras, "CmdWhichCamera",
+                          QStringLiteral("&Which camera meets the task…"), [this] {
+                            if (const auto row = selectedRow(); row && chooseCameraFor)
+                              chooseCameraFor(*row);
+                          });
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(files);
-  // The drawing beside the table: both choose the same placement.
-  auto* split = new QSplitter(this);
-  split->setObjectName(QStringLiteral("SplTableAndDrawing"));
-  split->setAccessibleName(QStringLiteral("Table and drawing"));
-  split->addWidget(m_view);
-  split->addWidget(m_drawing);
-  split->setStretchFactor(1, 1);
-  layout->addWidget(split, 1);
-  connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          [this] { m_drawing->choose(selectedRow()); });
-  m_drawing->chosen = [this](std::size_t row) {
-    if (selectedRow() != row) selectRow(row);
-  };
-  m_drawing->openInPlanner = [this](std::size_t row) {
-    selectRow(row);
-    if (openInPlanner) openInPlanner(row);
-  };
-  m_drawing->tell = [this](const QString& text) { tell(text); };
-  layout->addLayout(commands);
-  layout->addWidget(m_summary);
+  m_helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+  m_helpMenu->setObjectName(QStringLiteral("MnuHelp"));
+  m_helpMenu->menuAction()->setVisible(false);
+  showRecent();
+}
 
-  m_plan.Changed = [this] { showPlan(); };
-  showPlan();
-  if (!keepWindowPlace(*this, QStringLiteral("site")))
-    resize(OpeningSize.boundedTo(screenRoom(*this)));
+void SiteWindow::offerHelp(const QList<QAction*>& entries) {
+  m_helpMenu->addActions(entries);
+  m_helpMenu->menuAction()->setVisible(!m_helpMenu->isEmpty());
 }
 
 void SiteWindow::addButton(QBoxLayout& layout, const char* name, const QString& text,
@@ -218,15 +283,62 @@ void SiteWindow::addButton(QBoxLayout& layout, const char* name, const QString& 
   layout.addWidget(button);
 }
 
-void SiteWindow::renameSelected() {
+void SiteWindow::editInPlace() {
+  if (m_view->editing()) return;
   const auto row = selectedRow();
   if (!row) return;
-  bool ok = false;
-  const QString name =
-      QInputDialog::getText(this, QStringLiteral("Rename placement"), QStringLiteral("Name:"),
-                            QLineEdit::Normal, toQString(m_plan.site().placements[*row].name), &ok);
-  if (!ok) return;
-  if (const auto refused = m_plan.rename(*row, name.toStdString())) tell(toQString(*refused));
+  const QModelIndex current = m_view->currentIndex();
+  const bool typed = current.isValid() && m_sorted->mapToSource(current).row() == int(*row) &&
+                     (m_sorted->flags(current) & Qt::ItemIsEditable);
+  const QModelIndex cell = typed ? current
+                                 : m_sorted->mapFromSource(m_table->index(
+                                       int(*row), SiteTableModel::columnOf(SiteColumn::Name)));
+  m_view->setFocus(Qt::OtherFocusReason);
+  m_view->setCurrentIndex(cell);
+  m_view->edit(cell);
+}
+
+void SiteWindow::removeSelected() {
+  // Del while a cell is typed in is the cell's own key.
+  if (m_view->editing()) return;
+  if (const auto row = selectedRow()) m_plan.remove(*row);
+}
+
+void SiteWindow::moveSelected(int by) {
+  const auto row = selectedRow();
+  if (!row) return;
+  const std::size_t count = m_plan.site().placements.size();
+  if ((by < 0 && *row == 0) || (by > 0 && *row + 1 >= count)) return;
+  const std::size_t to = by < 0 ? *row - 1 : *row + 1;
+  m_plan.move(*row, to);
+  selectRow(to);
+}
+
+void SiteWindow::editRecording() {
+  if (const auto row = selectedRow()) {
+    auto* dialog = new RecordingDialog(m_plan, *row, tell, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+  }
+}
+
+void SiteWindow::editSiteDetails() {
+  auto* dialog = new SiteDetailsDialog(m_plan, tell, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
+}
+
+// The refusal is told once the editor has closed (a message box taking the focus from an open
+// editor would commit it again), and the cell opens again on what was typed, so nothing is lost.
+void SiteWindow::cellRefused(int row, int column, const QString& typed, const QString& why) {
+  QTimer::singleShot(0, this, [this, row, column, typed, why] {
+    tell(why);
+    if (row >= m_table->rowCount()) return;
+    const QModelIndex cell = m_sorted->mapFromSource(m_table->index(row, column));
+    m_view->setCurrentIndex(cell);
+    m_view->edit(cell);
+    if (auto* editor = qobject_cast<QLineEdit*>(m_view->indexWidget(cell))) editor->setText(typed);
+  });
 }
 
 std::optional<std::size_t> SiteWindow::selectedRow() const {
@@ -252,6 +364,85 @@ void SiteWindow::showPlan() {
   m_summary->setText(toQString(m_plan.summaryText()) + QLatin1Char('\n') +
                      toQString(m_plan.recorderText()));
   m_drawing->refresh(onlyRow);
+  showCommands();
+}
+
+void SiteWindow::showCommands() {
+  // A name holding '&' is not to be read as a key.
+  const auto step = [](const QString& command, const std::string& name) {
+    return name.empty() ? command
+                        : command + QLatin1Char(' ') +
+                              toQString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+  };
+  m_undo->setText(step(QStringLiteral("&Undo"), m_plan.undoName()));
+  m_undo->setEnabled(m_plan.canUndo());
+  m_redo->setText(step(QStringLiteral("&Redo"), m_plan.redoName()));
+  m_redo->setEnabled(m_plan.canRedo());
+  const bool selected = selectedRow().has_value();
+  for (QAction* action : m_onSelected) action->setEnabled(selected);
+}
+
+QStringList SiteWindow::recentSites() const {
+  auto settings = programSettings();
+  if (!settings) return {};
+  std::vector<std::string> kept;
+  for (const QString& path : settings->value(RecentKey).toStringList())
+    kept.push_back(path.toStdString());
+  QStringList recent;
+  for (const std::string& path : tarvisk::recentSites(std::move(kept))) recent << toQString(path);
+  return recent;
+}
+
+void SiteWindow::showRecent() {
+  m_recentMenu->clear();
+  const QStringList recent = recentSites();
+  for (qsizetype i = 0; i < recent.size(); ++i) {
+    const QString path = recent[i];
+    QAction* entry = m_recentMenu->addAction(
+        toQString(recentSiteEntry(static_cast<std::size_t>(i), path.toStdString())));
+    entry->setObjectName(QStringLiteral("CmdOpenRecent(%1)").arg(i));
+    connect(entry, &QAction::triggered, this, [this, path] { openRecent(path); });
+  }
+  m_recentMenu->menuAction()->setEnabled(!recent.isEmpty());
+}
+
+void SiteWindow::keepRecent(const QString& path) {
+  auto settings = programSettings();
+  if (!settings) return;
+  std::vector<std::string> recent;
+  for (const QString& kept : recentSites()) recent.push_back(kept.toStdString());
+  QStringList list;
+  for (const std::string& kept : withRecentSite(std::move(recent), path.toStdString()))
+    list << toQString(kept);
+  settings->setValue(RecentKey, list);
+  showRecent();
+}
+
+void SiteWindow::openRecent(const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    if (auto settings = programSettings()) {
+      std::vector<std::string> recent;
+      for (const QString& kept : recentSites()) recent.push_back(kept.toStdString());
+      QStringList list;
+      for (const std::string& kept : withoutRecentSite(std::move(recent), path.toStdString()))
+        list << toQString(kept);
+      settings->setValue(RecentKey, list);
+    }
+    showRecent();
+    tell(QStringLiteral("The site %1 is no longer there, so it is taken off the recent sites.")
+             .arg(path));
+    return;
+  }
+  openAsked(path);
+}
+
+bool SiteWindow::openAsked(const QString& path) {
+  if (!settleUnsaved()) return false;
+  return openFile(path);
+}
+
+void SiteWindow::startNew() {
+  if (settleUnsaved()) m_plan.startNew();
 }
 
 void SiteWindow::widenColumnsFor(std::size_t row) {
@@ -278,6 +469,7 @@ bool SiteWindow::openFile(const QString& path) {
     tell(toQString(*problem));
     return false;
   }
+  keepRecent(QFileInfo(path).absoluteFilePath());
   if (!notes.empty()) {
     QString text;
     for (const std::string& note : notes) text += toQString(note) + QLatin1Char('\n');
@@ -307,6 +499,7 @@ bool SiteWindow::writeTo(const QString& path) {
     return false;
   }
   m_plan.saved(QFileInfo(path).absoluteFilePath().toStdString());
+  keepRecent(QFileInfo(path).absoluteFilePath());
   return true;
 }
 

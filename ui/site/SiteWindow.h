@@ -2,31 +2,43 @@
 
 #include <functional>
 
-#include <QWidget>
+#include <QList>
+#include <QMainWindow>
 
 #include "site/SitePlan.h"
 
+class QAction;
 class QBoxLayout;
 class QLabel;
+class QMenu;
 class QSortFilterProxyModel;
 class QTableView;
 
 namespace tarvisk {
 
 class DrawingPane;
+class PlacementsView;
 class SiteTableModel;
 
-// The site plan on the screen: the table of placements over SiteTableModel, sortable by any
-// column, the commands beside it, the summary under it. Files are read and written whole
+// The site plan on the screen, a document window: the table of placements over SiteTableModel,
+// sortable by any column, the drawing beside it, the commands under it, the summary at the
+// bottom; File, Edit, Cameras and Help in its menu bar. Files are read and written whole
 // (files/WholeFile), so a failed save leaves the old file as it was. The title marks unsaved
-// changes, and closing, opening another site or quitting with them asks to save, discard or cancel.
-class SiteWindow : public QWidget {
+// changes, and New, Open, closing or quitting with them asks to save, discard or cancel. The
+// sites opened and saved lately are kept in the program's settings for File > Open Recent.
+//
+// The name, bitrate and hours cells are typed in place (SitePlan::editCell); every edit, like
+// every command, is one named step of the site's history, and Undo and Redo name the step.
+class SiteWindow : public QMainWindow {
   Q_OBJECT
 
  public:
   enum class Unsaved { Save, Discard, Cancel };
 
+  static QKeySequence camerasKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L); }
+
   SiteWindow(SitePlan& plan, QWidget* parent);
+  ~SiteWindow() override;
 
   // What a person answers when unsaved changes would be lost; a test puts in its own answer.
   std::function<Unsaved()> askUnsaved;
@@ -42,11 +54,24 @@ class SiteWindow : public QWidget {
   // The camera that meets the task is to be chosen for the placement of the site's row.
   std::function<void(std::size_t row)> chooseCameraFor;
 
+  // The program's help entries, put in the Help menu.
+  void offerHelp(const QList<QAction*>& entries);
+
+  // Reads the site at `path` in place of the one shown, whatever it holds unsaved.
   bool openFile(const QString& path);
+  // What Open, Open Recent and a file dropped on a window do: unsaved changes are settled first.
+  bool openAsked(const QString& path);
+  void startNew();
   bool save();
   bool saveAs();
   // Unsaved changes are saved or discarded; false when the person cancels.
   bool settleUnsaved();
+  // The sites of File > Open Recent, newest first.
+  QStringList recentSites() const;
+
+  // F2: the current cell opens for typing in place when it is the bitrate or the hours a day,
+  // else the selected placement's name.
+  void editInPlace();
 
   DrawingPane& drawing() { return *m_drawing; }
 
@@ -58,19 +83,36 @@ class SiteWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void buildMenus();
+  QAction* command(QMenu& menu, const char* name, const QString& text, std::function<void()> action,
+                   const QKeySequence& key = {});
   void showPlan();
+  void showCommands();
+  void showRecent();
+  void keepRecent(const QString& path);
+  void openRecent(const QString& path);
   void widenColumnsFor(std::size_t row);
   bool writeTo(const QString& path);
   void addButton(QBoxLayout& layout, const char* name, const QString& text,
                  std::function<void()> action);
-  void renameSelected();
+  void removeSelected();
+  void moveSelected(int by);
+  void editRecording();
+  void editSiteDetails();
+  void cellRefused(int row, int column, const QString& typed, const QString& why);
 
   SitePlan& m_plan;
   SiteTableModel* m_table;
   QSortFilterProxyModel* m_sorted;
-  QTableView* m_view;
+  PlacementsView* m_view;
   QLabel* m_summary;
   DrawingPane* m_drawing;
+  QMenu* m_recentMenu = nullptr;
+  QMenu* m_helpMenu = nullptr;
+  QAction* m_undo = nullptr;
+  QAction* m_redo = nullptr;
+  // The commands that act on the selected placement.
+  QList<QAction*> m_onSelected;
 };
 
 }  // namespace tarvisk
