@@ -178,6 +178,50 @@ class CamerasWindowTest : public QObject {
     QCOMPARE(lenses->rowCount(), 1);
   }
 
+  // A lens's projection is chosen in the window for a lens of the library and for a built-in
+  // lens, kept in the file, and shown with the lens.
+  void aLensesProjectionIsChosenKeptAndShown() {
+    CamerasWindow* cameras = openFromThePlanner();
+    QVERIFY(cameras);
+    type(*cameras, "TxtLensModel", "FE-18");
+    type(*cameras, "TxtLensFocalLength", "1.8");
+    auto* lensProjection = cameras->findChild<QComboBox*>(QStringLiteral("CboLensProjection"));
+    QVERIFY(lensProjection);
+    lensProjection->setCurrentIndex(
+        lensProjection->findText(QStringLiteral("Equisolid, r = 2f·sin(θ/2)")));
+    QVERIFY(cameras->keepLens());
+    auto* lenses = cameras->findChild<QTableWidget*>(QStringLiteral("TblLenses"));
+    QCOMPARE(lenses->item(0, 3)->text(), QStringLiteral("equisolid"));
+
+    type(*cameras, "TxtModel", "FX-12");
+    type(*cameras, "TxtSensorWidth", "5.12");
+    type(*cameras, "TxtSensorHeight", "3.84");
+    type(*cameras, "TxtPixelsAcross", "2560");
+    type(*cameras, "TxtPixelsDown", "1920");
+    type(*cameras, "TxtFocalLength", "1.6");
+    auto* projection = cameras->findChild<QComboBox*>(QStringLiteral("CboProjection"));
+    QVERIFY(projection && projection->isEnabled());
+    projection->setCurrentIndex(1);
+    QCOMPARE(projection->currentText(), QStringLiteral("Equidistant, r = f·θ"));
+    cameras->findChild<QPushButton*>(QStringLiteral("CmdKeepCamera"))->click();
+    QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join('\n')));
+    auto* table = cameras->findChild<QTableWidget*>(QStringLiteral("TblCameras"));
+    QCOMPARE(table->item(0, 5)->text(), QStringLiteral("1.6 mm, equidistant"));
+    // The projection box is the built-in lens's: it is shut for a lens of the library.
+    cameras->findChild<QComboBox*>(QStringLiteral("CboLens"))->setCurrentIndex(1);
+    QVERIFY(!projection->isEnabled());
+
+    const FileReading file = readWholeFile(
+        QFile::encodeName(LibraryLauncher::libraryPath()).toStdString(), LibraryFileLimit);
+    QVERIFY(file.bytes);
+    const LibraryReading reading = readLibrary(*file.bytes);
+    QVERIFY(reading.library);
+    QCOMPARE(reading.library->lenses.at(0).projection, ProjectionKind::Equisolid);
+    QCOMPARE(reading.library->cameras.at(0).builtInProjection, ProjectionKind::Equidistant);
+    cameras->selectCamera(0);
+    QCOMPARE(projection->currentIndex(), 1);
+  }
+
  private:
   CamerasWindow* openFromThePlanner() {
     QTest::keyClick(&m_shown->window, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);

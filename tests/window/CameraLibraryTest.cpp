@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "LibraryFileInvariant.h"
+#include "library/CameraChooser.h"
 #include "library/CameraLibrary.h"
 #include "library/LibraryCsv.h"
 #include "library/LibraryEditing.h"
 #include "library/LibraryFile.h"
 #include "library/LibraryStore.h"
+#include "optics/PlanProjection.h"
 
 namespace tarvisk {
 namespace {
@@ -50,6 +52,131 @@ CameraLibrary depotLibrary() {
   box.lensModel = "VL-2812";
   library.cameras = {dome, bullet, box};
   return library;
+}
+
+// A ceiling fisheye with its own equidistant lens, a wide camera whose built-in lens is fitted to
+// a maker's published angles (Luxonis's OV7251 module PY013: 73° × 58°, 86° over the diagonal,
+// on 1.92 × 1.44 mm), and a box camera on an equisolid lens of the library.
+CameraLibrary fisheyeLibrary() {
+  CameraLibrary library;
+  library.lenses.push_back({"FE-18", "Lensmaker", {1.8, 1.8}, ProjectionKind::Equisolid});
+  LibraryCamera ceiling;
+  ceiling.model = "FX-12";
+  ceiling.form = CameraForm::Fisheye;
+  ceiling.sensorWidth = 5.12;
+  ceiling.sensorHeight = 3.84;
+  ceiling.pixelsAcross = 2560;
+  ceiling.pixelsDown = 1920;
+  ceiling.builtInLens = FocalRange{1.6, 1.6};
+  ceiling.builtInProjection = ProjectionKind::Equidistant;
+  LibraryCamera wide;
+  wide.model = "PY013";
+  wide.sensorWidth = 1.92;
+  wide.sensorHeight = 1.44;
+  wide.pixelsAcross = 640;
+  wide.pixelsDown = 480;
+  wide.builtInLens = FocalRange{1.24, 1.24};
+  wide.builtInProjection = ProjectionKind::Fitted;
+  wide.angles = {AngleRange{73, 73}, AngleRange{58, 58}, AngleRange{86, 86}};
+  LibraryCamera box;
+  box.model = "KX-F";
+  box.sensorFormat = "1/2.8";
+  box.lensModel = "FE-18";
+  library.cameras = {ceiling, wide, box};
+  return library;
+}
+
+TEST(LibraryProjectionTest, ALensesProjectionIsKeptInTheFileAndNamedInItsText) {
+  const CameraLibrary library = fisheyeLibrary();
+  const std::string written = writeLibrary(library);
+  const LibraryReading reading = readLibrary(written);
+  ASSERT_TRUE(reading.library) << reading.problem;
+  EXPECT_TRUE(reading.leftOut.empty());
+  EXPECT_EQ(*reading.library, library);
+  for (const char* key : {R"("projection": "equisolid")", R"("projection": "equidistant")",
+                          R"("projection": "fitted")"}) {
+    EXPECT_NE(written.find(key), std::string::npos) << key;
+  }
+  // A rectilinear lens writes no projection: the files of such libraries stay as they were.
+  EXPECT_EQ(writeLibrary(depotLibrary()).find("projection"), std::string::npos);
+  EXPECT_EQ(lensText(library, library.cameras[0]), "1.6 mm, equidistant");
+  EXPECT_EQ(lensText(library, library.cameras[2]), "FE-18 (1.8 mm, equisolid)");
+  EXPECT_EQ(lensProjection(library, library.cameras[2]), ProjectionKind::Equisolid);
+}
+
+TEST(LibraryProjectionTest, AProjectionThatIsNoneOrAFitWithoutItsAnglesIsLeftOutAndNamed) {
+  const char* head = R"({"format": "tarvisk-camera-library", "version": 1, )";
+  const struct {
+    const char* name;
+    std::string document;
+    const char* leftOut;
+  } cases[] = {
+      {"UnknownOnALens",
+       std::string(head) +
+           R"("lenses": [{"model": "FE", "focal_min_mm": 1.8, "focal_max_mm": 1.8, "projection": "fisheye"}]})",
+       "Lens 1 \"FE\" is left out: the projection \"fisheye\" is none of rectilinear, "
+       "equidistant, equisolid, stereographic, orthographic and fitted."},
+      {"NotATextInABuiltInLens",
+       std::string(head) +
+           R"("cameras": [{"model": "X", "form": "box", "sensor_format": "1/3", "pixels_across": 1280, "pixels_down": 960, "built_in_lens": {"focal_min_mm": 2, "focal_max_mm": 2, "projection": 3}}]})",
+       "Camera 1 \"X\" is left out: its built-in lens: the key \"projection\" must be a text."},
+      {"FittedWithoutADiagonal",
+       std::string(head) +
+           R"("cameras": [{"model": "X", "form": "box", "sensor_format": "1/3", "pixels_across": 1280, "pixels_down": 960, "built_in_lens": {"focal_min_mm": 2, "focal_max_mm": 2, "projection": "fitted"}, "angle_horizontal_deg": [80, 80], "angle_vertical_deg": [60, 60]}]})",
+       "Camera 1 \"X\" is left out: a fitted lens needs the datasheet's horizontal, vertical and "
+       "diagonal angles."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LibraryReading reading = readLibrary(c.document);
+    ASSERT_TRUE(reading.library) << reading.problem;
+    ASSERT_EQ(reading.leftOut.size(), 1u);
+    EXPECT_EQ(reading.leftOut[0], c.leftOut);
+  }
+}
+
+TEST(LibraryProjectionTest, APlanOfALibraryCameraFollowsItsLensesProjection) {
+  const CameraLibrary library = fisheyeLibrary();
+  const PlanCamera ceiling = planCameraOf(library, library.cameras[0]);
+  EXPECT_EQ(ceiling.projection, ProjectionKind::Equidistant);
+  const PlanCamera box = planCameraOf(library, library.cameras[2]);
+  EXPECT_EQ(box.projection, ProjectionKind::Equisolid);
+  // The fitted lens takes the angles at the wide end with it, and fits them as the projection's
+  // tests do: within 0.04° of the three.
+  const PlanCamera wide = planCameraOf(library, library.cameras[1]);
+  EXPECT_EQ(wide.projection, ProjectionKind::Fitted);
+  EXPECT_EQ(wide.datasheetAngles, (std::array<double, 3>{73, 58, 86}));
+  const ProjectionFitResult fit = projectionFitOf(wide);
+  ASSERT_TRUE(fit.fit);
+  EXPECT_LT(fit.fit->largestError, 0.04);
+  EXPECT_TRUE(lensProjectionOf(wide));
+}
+
+TEST(LibraryProjectionTest, TheCamerasWindowsTextsCarryTheProjection) {
+  const CameraLibrary library = fisheyeLibrary();
+  for (const LibraryCamera& camera : library.cameras) {
+    SCOPED_TRACE(camera.model);
+    const DraftReading reading = cameraOf(library, draftOf(camera));
+    ASSERT_TRUE(reading.camera) << reading.problem;
+    EXPECT_EQ(*reading.camera, camera);
+  }
+  EXPECT_EQ(lensOf(lensDraftOf(library.lenses[0])).lens, library.lenses[0]);
+  // A camera on a fitted lens of the library needs its angles to be kept from the window; the
+  // file keeps it all the same, so that turning the lens fitted loses no camera.
+  CameraLibrary fitted = library;
+  fitted.lenses[0].projection = ProjectionKind::Fitted;
+  EXPECT_EQ(cameraOf(fitted, draftOf(fitted.cameras[2])).problem,
+            "A fitted lens needs the datasheet's horizontal, vertical and diagonal angles.");
+  const LibraryReading reading = readLibrary(writeLibrary(fitted));
+  ASSERT_TRUE(reading.library);
+  EXPECT_EQ(reading.library->cameras.size(), 3u);
+  // A built-in lens's projection is its own: a camera moved to a lens of the library leaves it.
+  CameraDraft moved = draftOf(library.cameras[0]);
+  moved.lens = LensChoice::LibraryLens;
+  moved.lensModel = "FE-18";
+  const DraftReading onLens = cameraOf(library, moved);
+  ASSERT_TRUE(onLens.camera);
+  EXPECT_EQ(lensProjection(library, *onLens.camera), ProjectionKind::Equisolid);
 }
 
 // ---------------------------------------------------------------------------------------------

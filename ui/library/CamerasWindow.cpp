@@ -23,6 +23,7 @@
 #include "common/WindowRole.h"
 #include "files/WholeFile.h"
 #include "library/ColumnMappingDialog.h"
+#include "optics/PlanProjection.h"
 
 namespace tarvisk {
 
@@ -43,6 +44,21 @@ QPushButton* addButton(QBoxLayout& layout, QWidget* parent, const char* name, co
   QObject::connect(button, &QPushButton::clicked, parent, [action] { action(); });
   layout.addWidget(button);
   return button;
+}
+
+// The lens's projections in the planner's order and words.
+QComboBox* projectionBox(QWidget* parent, const char* name) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  for (const ProjectionName& projection : ProjectionNames) {
+    box->addItem(toQString(projection.caption));
+  }
+  return box;
+}
+
+ProjectionKind projectionIn(const QComboBox* box) {
+  const auto index = static_cast<std::size_t>(std::max(0, box->currentIndex()));
+  return ProjectionNames[std::min(index, ProjectionNames.size() - 1)].kind;
 }
 
 QLineEdit* namedEdit(QWidget* parent, const char* name) {
@@ -182,6 +198,7 @@ QWidget* CamerasWindow::buildCameraPage() {
                           QStringLiteral("No lens chosen")});
   m_focal = namedEdit(page, "TxtFocalLength");
   m_focal->setPlaceholderText(QStringLiteral("4, or 2.8-12"));
+  m_projection = projectionBox(page, "CboProjection");
   m_libraryLens = new QComboBox(page);
   m_libraryLens->setObjectName(QStringLiteral("CboLibraryLens"));
   m_angleH = namedEdit(page, "TxtAngleHorizontal");
@@ -209,6 +226,7 @@ QWidget* CamerasWindow::buildCameraPage() {
   form->addRow(QStringLiteral("Pixels &down"), m_down);
   form->addRow(QStringLiteral("Le&ns"), m_lensChoice);
   form->addRow(QStringLiteral("Focal length f [mm]"), m_focal);
+  form->addRow(QStringLiteral("Pro&jection"), m_projection);
   form->addRow(QStringLiteral("Lens of the library"), m_libraryLens);
   form->addRow(QStringLiteral("Horizontal angle [°]"), m_angleH);
   form->addRow(QStringLiteral("Vertical angle [°]"), m_angleV);
@@ -252,7 +270,8 @@ QWidget* CamerasWindow::buildCameraPage() {
 QWidget* CamerasWindow::buildLensPage() {
   auto* page = new QWidget(this);
   m_lenses = table(page, "TblLenses", QStringLiteral("Lenses of the library"),
-                   {QStringLiteral("Model"), QStringLiteral("Maker"), QStringLiteral("f [mm]")});
+                   {QStringLiteral("Model"), QStringLiteral("Maker"), QStringLiteral("f [mm]"),
+                    QStringLiteral("Projection")});
   connect(m_lenses, &QTableWidget::itemSelectionChanged, this, [this] {
     const auto rows = m_lenses->selectionModel()->selectedRows();
     if (rows.size() != 1) return;
@@ -265,6 +284,7 @@ QWidget* CamerasWindow::buildLensPage() {
   m_lensMaker = namedEdit(page, "TxtLensMaker");
   m_lensFocal = namedEdit(page, "TxtLensFocalLength");
   m_lensFocal->setPlaceholderText(QStringLiteral("4, or 2.8-12"));
+  m_lensProjection = projectionBox(page, "CboLensProjection");
   m_lensProblem = new QLabel(page);
   m_lensProblem->setObjectName(QStringLiteral("LblLensProblem"));
   m_lensProblem->setWordWrap(true);
@@ -272,6 +292,7 @@ QWidget* CamerasWindow::buildLensPage() {
   form->addRow(QStringLiteral("&Model"), m_lensModel);
   form->addRow(QStringLiteral("M&aker"), m_lensMaker);
   form->addRow(QStringLiteral("Focal length f [mm]"), m_lensFocal);
+  form->addRow(QStringLiteral("Pro&jection"), m_lensProjection);
   form->addRow(m_lensProblem);
   auto* commands = new QHBoxLayout;
   addButton(*commands, page, "CmdNewLens", QStringLiteral("N&ew"), [this] {
@@ -315,9 +336,9 @@ void CamerasWindow::showLibrary() {
   m_lenses->setRowCount(static_cast<int>(library.lenses.size()));
   for (std::size_t i = 0; i < library.lenses.size(); ++i) {
     const LibraryLens& lens = library.lenses[i];
-    setRow(
-        *m_lenses, static_cast<int>(i),
-        {toQString(lens.model), toQString(lens.maker), toQString(lensDraftOf(lens).focalLength)});
+    setRow(*m_lenses, static_cast<int>(i),
+           {toQString(lens.model), toQString(lens.maker), toQString(lensDraftOf(lens).focalLength),
+            toQString(projectionName(lens.projection).key)});
   }
   m_lenses->resizeColumnsToContents();
   showLensChoices();
@@ -340,6 +361,7 @@ void CamerasWindow::showArea() {
   m_area->setText(toQString(draftAreaText(shown)));
   m_anglesCheck->setText(toQString(draftAnglesText(m_store.library(), shown)));
   m_focal->setEnabled(shown.lens == LensChoice::BuiltIn);
+  m_projection->setEnabled(shown.lens == LensChoice::BuiltIn);
   m_libraryLens->setEnabled(shown.lens == LensChoice::LibraryLens);
 }
 
@@ -355,6 +377,7 @@ CameraDraft CamerasWindow::draft() const {
   draft.pixelsDown = textOf(m_down);
   draft.lens = static_cast<LensChoice>(std::max(0, m_lensChoice->currentIndex()));
   draft.focalLength = textOf(m_focal);
+  draft.projection = projectionIn(m_projection);
   draft.lensModel = m_libraryLens->currentText().toStdString();
   draft.angleHorizontal = textOf(m_angleH);
   draft.angleVertical = textOf(m_angleV);
@@ -373,6 +396,7 @@ void CamerasWindow::showDraft(const CameraDraft& draft) {
   m_down->setText(toQString(draft.pixelsDown));
   m_lensChoice->setCurrentIndex(static_cast<int>(draft.lens));
   m_focal->setText(toQString(draft.focalLength));
+  m_projection->setCurrentIndex(static_cast<int>(projectionIndex(draft.projection)));
   m_libraryLens->setCurrentIndex(m_libraryLens->findText(toQString(draft.lensModel)));
   m_angleH->setText(toQString(draft.angleHorizontal));
   m_angleV->setText(toQString(draft.angleVertical));
@@ -426,13 +450,15 @@ void CamerasWindow::selectCamera(std::size_t row) {
 }
 
 LensDraft CamerasWindow::lensDraft() const {
-  return {textOf(m_lensModel), textOf(m_lensMaker), textOf(m_lensFocal)};
+  return {textOf(m_lensModel), textOf(m_lensMaker), textOf(m_lensFocal),
+          projectionIn(m_lensProjection)};
 }
 
 void CamerasWindow::showLensDraft(const LensDraft& draft) {
   m_lensModel->setText(toQString(draft.model));
   m_lensMaker->setText(toQString(draft.maker));
   m_lensFocal->setText(toQString(draft.focalLength));
+  m_lensProjection->setCurrentIndex(static_cast<int>(projectionIndex(draft.projection)));
   m_lensProblem->clear();
 }
 

@@ -90,6 +90,7 @@ class CamerasWindow : public QWidget {
   QLineEdit* m_down;
   QComboBox* m_lensChoice;
   QLineEdit* m_focal;
+  QComboBox* m_projection;  // the built-in lens's
   QComboBox* m_libraryLens;
   QLineEdit* m_angleH;
   QLineEdit* m_angleV;
@@ -100,6 +101,7 @@ class CamerasWindow : public QWidget {
   QLineEdit* m_lensModel;
   QLineEdit* m_lensMaker;
   QLineEdit* m_lensFocal;
+  QComboBox* m_lensProjection;
   QLabel* m_lensProblem;
 };
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "calculators/NumberText.h"
+#include "optics/PlanProjection.h"
 
 namespace tarvisk {
 
@@ -121,7 +122,40 @@ std::optional<std::string> cameraProblem(const CameraLibrary& library,
   if (auto problem = angleProblem(camera.angles.horizontal, "horizontal")) return problem;
   if (auto problem = angleProblem(camera.angles.vertical, "vertical")) return problem;
   if (auto problem = angleProblem(camera.angles.diagonal, "diagonal")) return problem;
+  // A fitted lens of the library is the camera's only as long as it is on it: the planner says
+  // why its angles give no lens, so that changing the lens loses no camera.
+  if (camera.builtInLens && camera.builtInProjection == ProjectionKind::Fitted) {
+    return fitProblem(camera);
+  }
   return std::nullopt;
+}
+
+std::optional<std::string> fitProblem(const LibraryCamera& camera) {
+  const std::optional<LensFitAngles> angles = fitAnglesOf(camera);
+  if (!angles) {
+    return std::string(
+        "a fitted lens needs the datasheet's horizontal, vertical and diagonal angles");
+  }
+  if (!fitProjection(*angles).fit) {
+    return std::string("the datasheet's angles at the wide end give no lens over this sensor");
+  }
+  return std::nullopt;
+}
+
+ProjectionKind lensProjection(const CameraLibrary& library, const LibraryCamera& camera) {
+  if (camera.builtInLens) return camera.builtInProjection;
+  if (const LibraryLens* lens = findLibraryLens(library, camera.lensModel)) {
+    return lens->projection;
+  }
+  return ProjectionKind::Rectilinear;
+}
+
+std::optional<LensFitAngles> fitAnglesOf(const LibraryCamera& camera) {
+  const LibraryAngles& a = camera.angles;
+  if (!a.horizontal || !a.vertical || !a.diagonal) return std::nullopt;
+  const SensorArea area = sensorArea(camera);
+  return LensFitAngles{a.horizontal->wide, a.vertical->wide, a.diagonal->wide, area.width,
+                       area.height};
 }
 
 std::optional<std::string> lensProblem(const LibraryLens& lens) {
@@ -142,13 +176,20 @@ std::string sensorText(const LibraryCamera& camera) {
 }
 
 std::string lensText(const CameraLibrary& library, const LibraryCamera& camera) {
+  // A lens of a known projection says which; every catalogue lens is rectilinear.
+  auto projected = [](ProjectionKind kind) {
+    return kind == ProjectionKind::Rectilinear ? std::string()
+                                               : ", " + std::string(projectionName(kind).key);
+  };
   if (camera.builtInLens) {
-    return rangeText(camera.builtInLens->shortest, camera.builtInLens->longest, " mm");
+    return rangeText(camera.builtInLens->shortest, camera.builtInLens->longest, " mm") +
+           projected(camera.builtInProjection);
   }
   if (camera.lensModel.empty()) return "no lens chosen";
   const LibraryLens* lens = findLibraryLens(library, camera.lensModel);
   if (!lens) return camera.lensModel + " (not in the library)";
-  return lens->model + " (" + rangeText(lens->focal.shortest, lens->focal.longest, " mm") + ")";
+  return lens->model + " (" + rangeText(lens->focal.shortest, lens->focal.longest, " mm") +
+         projected(lens->projection) + ")";
 }
 
 std::string exactText(double value) {

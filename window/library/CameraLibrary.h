@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "calculators/FocalRange.h"
+#include "optics/LensProjection.h"
 #include "sensors/NamedFormats.h"
 
 namespace tarvisk {
@@ -52,6 +53,9 @@ struct LibraryLens {
   std::string model;
   std::string maker;
   FocalRange focal;
+  // How it maps angles to the image; a fitted one is fitted to the datasheet angles of the camera
+  // it is on, at their wide end.
+  ProjectionKind projection = ProjectionKind::Rectilinear;
   bool operator==(const LibraryLens&) const = default;
 };
 
@@ -65,7 +69,8 @@ struct LibraryCamera {
   int pixelsAcross = 1920;
   int pixelsDown = 1080;
   std::optional<FocalRange> builtInLens;  // none: a library lens, or no lens chosen
-  std::string lensModel;                  // a lens of the library, for a camera without its own
+  ProjectionKind builtInProjection = ProjectionKind::Rectilinear;  // the built-in lens's
+  std::string lensModel;  // a lens of the library, for a camera without its own
   LibraryAngles angles;
   bool operator==(const LibraryCamera&) const = default;
 };
@@ -106,6 +111,13 @@ SensorArea sensorArea(const LibraryCamera& camera);
 // without a lens, or whose lens the library no longer holds.
 std::optional<FocalRange> lensRange(const CameraLibrary& library, const LibraryCamera& camera);
 
+// The projection of the camera's lens, built-in or of the library; rectilinear without a lens.
+ProjectionKind lensProjection(const CameraLibrary& library, const LibraryCamera& camera);
+
+// The datasheet's angles at the wide end over the camera's sensor, which a fitted lens is fitted
+// to; none unless all three are given.
+std::optional<LensFitAngles> fitAnglesOf(const LibraryCamera& camera);
+
 const LibraryCamera* findLibraryCamera(const CameraLibrary& library, std::string_view model);
 const LibraryLens* findLibraryLens(const CameraLibrary& library, std::string_view model);
 
@@ -113,10 +125,13 @@ const LibraryLens* findLibraryLens(const CameraLibrary& library, std::string_vie
 // is checked against the library's lenses.
 std::optional<std::string> cameraProblem(const CameraLibrary& library, const LibraryCamera& camera);
 std::optional<std::string> lensProblem(const LibraryLens& lens);
+// What keeps the camera's datasheet angles from fitting a lens of the fitted kind; none when
+// they fit.
+std::optional<std::string> fitProblem(const LibraryCamera& camera);
 
 // "1/2.8-inch (5.568 × 3.132 mm)", "5.6 × 3.1 mm".
 std::string sensorText(const LibraryCamera& camera);
-// "2.8–12 mm", "4 mm", "KT-VZ31/8S (3.1–8 mm)", "no lens chosen".
+// "2.8–12 mm", "4 mm", "1.6 mm, equidistant", "KT-VZ31/8S (3.1–8 mm)", "no lens chosen".
 std::string lensText(const CameraLibrary& library, const LibraryCamera& camera);
 // The value in plain decimals, as short as reads back as the same double ("5.6", "100000"), for
 // the texts a person edits and the tables read back.

@@ -49,6 +49,7 @@ CameraDraft draftOf(const LibraryCamera& camera) {
   if (camera.builtInLens) {
     draft.lens = LensChoice::BuiltIn;
     draft.focalLength = rangeText(camera.builtInLens->shortest, camera.builtInLens->longest);
+    draft.projection = camera.builtInProjection;
   } else {
     draft.lens = camera.lensModel.empty() ? LensChoice::NoLens : LensChoice::LibraryLens;
     draft.focalLength.clear();
@@ -101,6 +102,7 @@ DraftReading cameraOf(const CameraLibrary& library, const CameraDraft& draft) {
                       " is not one f or a range, as 2.8-12");
       }
       camera.builtInLens = *range;
+      camera.builtInProjection = draft.projection;
       break;
     }
     case LensChoice::LibraryLens:
@@ -122,7 +124,11 @@ DraftReading cameraOf(const CameraLibrary& library, const CameraDraft& draft) {
                     " is not one angle or a range, as 106-30");
     }
   }
-  if (auto problem = cameraProblem(library, camera)) {
+  std::optional<std::string> problem = cameraProblem(library, camera);
+  if (!problem && lensProjection(library, camera) == ProjectionKind::Fitted) {
+    problem = fitProblem(camera);
+  }
+  if (problem) {
     std::string sentence = *problem;
     sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
     return refuse(sentence);
@@ -132,7 +138,8 @@ DraftReading cameraOf(const CameraLibrary& library, const CameraDraft& draft) {
 }
 
 LensDraft lensDraftOf(const LibraryLens& lens) {
-  return {lens.model, lens.maker, rangeText(lens.focal.shortest, lens.focal.longest)};
+  return {lens.model, lens.maker, rangeText(lens.focal.shortest, lens.focal.longest),
+          lens.projection};
 }
 
 LensDraftReading lensOf(const LensDraft& draft) {
@@ -144,7 +151,7 @@ LensDraftReading lensOf(const LensDraft& draft) {
     reading.problem =
         "The focal length " + inQuotes(draft.focalLength) + " is not one f or a range, as 2.8-12.";
   } else {
-    LibraryLens lens{draft.model, draft.maker, *range};
+    LibraryLens lens{draft.model, draft.maker, *range, draft.projection};
     if (auto problem = lensProblem(lens)) {
       (*problem)[0] = static_cast<char>((*problem)[0] - 'a' + 'A');
       reading.problem = *problem + ".";

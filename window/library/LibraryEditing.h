@@ -25,7 +25,8 @@ struct CameraDraft {
   std::string pixelsAcross = "1920";
   std::string pixelsDown = "1080";
   LensChoice lens = LensChoice::BuiltIn;
-  std::string focalLength = "2.8-12";  // one f or a range
+  std::string focalLength = "2.8-12";                       // one f or a range
+  ProjectionKind projection = ProjectionKind::Rectilinear;  // the built-in lens's
   std::string lensModel;
   std::string angleHorizontal;
   std::string angleVertical;
@@ -56,6 +57,7 @@ struct LensDraft {
   std::string model;
   std::string maker;
   std::string focalLength;  // one f or a range
+  ProjectionKind projection = ProjectionKind::Rectilinear;
   bool operator==(const LensDraft&) const = default;
 };
 

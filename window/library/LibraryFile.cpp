@@ -10,6 +10,7 @@
 #include "calculators/NumberText.h"
 #include "files/JsonText.h"
 #include "library/LibraryCsv.h"
+#include "optics/PlanProjection.h"
 #include "site/Utf8.h"
 
 namespace tarvisk {
@@ -39,6 +40,8 @@ constexpr const char* LensKey = "lens";
 constexpr const char* AngleHorizontalKey = "angle_horizontal_deg";
 constexpr const char* AngleVerticalKey = "angle_vertical_deg";
 constexpr const char* AngleDiagonalKey = "angle_diagonal_deg";
+// In a lens and in a built-in lens; written only for a lens that is not rectilinear.
+constexpr const char* ProjectionKey = "projection";
 
 std::string inQuotes(std::string_view text) {
   return "\"" + std::string(text) + "\"";
@@ -116,6 +119,21 @@ class EntryReader {
     return AngleRange{(*value)[0].get<double>(), (*value)[1].get<double>()};
   }
 
+  ProjectionKind projection() {
+    const std::string name = text(ProjectionKey, false);
+    if (name.empty() || failed()) return ProjectionKind::Rectilinear;
+    if (const auto kind = projectionNamed(name)) return *kind;
+    std::string names;
+    for (const ProjectionName& known : ProjectionNames) {
+      names += (names.empty()                          ? ""
+                : known.kind == ProjectionKind::Fitted ? " and "
+                                                       : ", ") +
+               std::string(known.key);
+    }
+    fail("the projection " + inQuotes(name) + " is none of " + names);
+    return ProjectionKind::Rectilinear;
+  }
+
  private:
   const Json& object_;
   std::string fault_;
@@ -129,6 +147,8 @@ std::optional<LibraryLens> readLens(EntryReader& entry) {
   const auto longest = entry.number(FocalMaxKey, true);
   if (entry.failed()) return std::nullopt;
   lens.focal = {*shortest, *longest};
+  lens.projection = entry.projection();
+  if (entry.failed()) return std::nullopt;
   if (auto problem = lensProblem(lens)) entry.fail(*problem);
   if (entry.failed()) return std::nullopt;
   return lens;
@@ -165,11 +185,13 @@ std::optional<LibraryCamera> readCamera(EntryReader& entry, const CameraLibrary&
     EntryReader lens(*builtIn);
     const auto shortest = lens.number(FocalMinKey, true);
     const auto longest = lens.number(FocalMaxKey, true);
+    const ProjectionKind projection = lens.projection();
     if (lens.failed()) {
       entry.fail("its built-in lens: " + lens.fault());
       return std::nullopt;
     }
     camera.builtInLens = FocalRange{*shortest, *longest};
+    camera.builtInProjection = projection;
   }
   camera.lensModel = entry.text(LensKey, false);
   camera.angles.horizontal = entry.angle(AngleHorizontalKey);
@@ -286,10 +308,13 @@ std::optional<CameraLibrary> readDocument(const Json& document, LibraryReading& 
   return library;
 }
 
-OrderedJson focalJson(const FocalRange& range) {
+OrderedJson focalJson(const FocalRange& range, ProjectionKind projection) {
   OrderedJson json = OrderedJson::object();
   json[FocalMinKey] = range.shortest;
   json[FocalMaxKey] = range.longest;
+  if (projection != ProjectionKind::Rectilinear) {
+    json[ProjectionKey] = projectionName(projection).key;
+  }
   return json;
 }
 
@@ -306,7 +331,9 @@ OrderedJson cameraJson(const LibraryCamera& camera) {
   }
   json[PixelsAcrossKey] = camera.pixelsAcross;
   json[PixelsDownKey] = camera.pixelsDown;
-  if (camera.builtInLens) json[BuiltInLensKey] = focalJson(*camera.builtInLens);
+  if (camera.builtInLens) {
+    json[BuiltInLensKey] = focalJson(*camera.builtInLens, camera.builtInProjection);
+  }
   if (!camera.lensModel.empty()) json[LensKey] = camera.lensModel;
   const std::pair<const char*, const std::optional<AngleRange>*> angles[] = {
       {AngleHorizontalKey, &camera.angles.horizontal},
@@ -353,6 +380,9 @@ std::string writeLibrary(const CameraLibrary& library) {
     json[MakerKey] = lens.maker;
     json[FocalMinKey] = lens.focal.shortest;
     json[FocalMaxKey] = lens.focal.longest;
+    if (lens.projection != ProjectionKind::Rectilinear) {
+      json[ProjectionKey] = projectionName(lens.projection).key;
+    }
     lenses.push_back(std::move(json));
   }
   document[LensesKey] = std::move(lenses);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calculators/NumberText.h"
+#include "optics/PlanProjection.h"
 
 namespace tarvisk {
 
@@ -91,6 +92,15 @@ PlannedProjection plannedProjection(const CameraLibrary& library, const LibraryC
   const SensorArea area = sensorArea(camera);
   const std::optional<FocalRange> lens = lensRange(library, camera);
   const AnglesAt wide = anglesAt(camera.angles, lens, true);
+  // A projection the lens is given is followed as it is; a fitted one is fitted to the three
+  // angles at the shortest f, whatever they say. A rectilinear lens, every lens's default, is
+  // read from its angles below.
+  const ProjectionKind given = lensProjection(library, camera);
+  if (given == ProjectionKind::Fitted) {
+    if (!wide.whole()) return {};
+    return {ProjectionKind::Fitted, {*wide.angles[0], *wide.angles[1], *wide.angles[2]}};
+  }
+  if (given != ProjectionKind::Rectilinear) return {given, {}};
   if (!wide.whole() || disagreement(wide, area)) return {};
   const std::array<double, 3> angles{*wide.angles[0], *wide.angles[1], *wide.angles[2]};
   const ProjectionFitResult result =
@@ -137,11 +147,16 @@ AnglesCheck checkAngles(const CameraLibrary& library, const LibraryCamera& camer
            .fit;
   // The miss is rounded up, as the planner says it: never closer than it is.
   const double miss = std::max(std::ceil(fit.largestError * 100) / 100, 0.01);
-  const bool fitted = plannedProjection(library, camera).kind == ProjectionKind::Fitted;
-  return {AnglesCheck::Kind::Agrees,
-          "The datasheet's angles at the shortest f fit a lens of " + twoDecimals(fit.k1) +
-              " mm on the axis over " + areaText(area) + ", within " + numberText(miss) + "°; " +
-              (fitted ? "its plans follow the fit." : "it is planned as a rectilinear lens.")};
+  const ProjectionKind planned = plannedProjection(library, camera).kind;
+  const std::string follows = planned == ProjectionKind::Fitted ? "its plans follow the fit."
+                              : planned == ProjectionKind::Rectilinear
+                                  ? "it is planned as a rectilinear lens."
+                                  : "its plans follow the lens's " +
+                                        std::string(projectionName(planned).key) + " projection.";
+  return {AnglesCheck::Kind::Agrees, "The datasheet's angles at the shortest f fit a lens of " +
+                                         twoDecimals(fit.k1) + " mm on the axis over " +
+                                         areaText(area) + ", within " + numberText(miss) + "°; " +
+                                         follows};
 }
 
 }  // namespace tarvisk
