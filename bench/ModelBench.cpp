@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "BenchCases.h"
+#include "Catalogue.h"
 #include "RecordingMessageBox.h"
 #include "SiteCases.h"
 #include "calculators/Calculators.h"
 #include "calculators/NumberText.h"
+#include "library/CameraChooser.h"
 #include "library/LibraryCsv.h"
 #include "library/LibraryFile.h"
 #include "main/FrmMain.h"
@@ -372,6 +374,40 @@ void BM_LibraryImport5000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LibraryImport5000)->Unit(benchmark::kMillisecond);
+
+// "Which camera meets the task" over a stretch, for a library of 5,000 cameras beside the
+// catalogue: a doorway 2 m out to a face 6 m away, each camera tilted to start its own view there,
+// its f found again with the tilt of each f until it settles, and each candidate planned at the f
+// it is set to.
+void BM_ChooserStretch5000(benchmark::State& state) {
+  constexpr int Cameras = 5000;
+  LoadCameraTable();
+  LoadLensTable();
+  CameraLibrary library;
+  for (int i = 0; i < Cameras; ++i) {
+    LibraryCamera camera;
+    camera.model = "KX-" + std::to_string(10000 + i);
+    camera.form = static_cast<CameraForm>(i % CameraFormCount);
+    camera.sensorFormat = i % 2 ? "1/2.8" : "1/1.8";
+    camera.pixelsAcross = i % 2 ? 3840 : 2688;
+    camera.pixelsDown = i % 2 ? 2160 : 1520;
+    camera.builtInLens = i % 3 ? FocalRange{2.8, 12} : FocalRange{4, 4};
+    library.cameras.push_back(std::move(camera));
+  }
+  PlannerPlan doorway;
+  doorway.task.levelToMeet = "Characterise";
+  doorway.task.viewStart = 2;
+  for (auto _ : state) {
+    CandidateList list = camerasForTask(doorway, DensityStandard::Iec2025, library,
+                                        ChooserTask::LevelOverStretch, std::nullopt);
+    if (list.candidates.size() < Cameras) {
+      state.SkipWithError("the library's cameras are not all candidates");
+      return;
+    }
+    benchmark::DoNotOptimize(list);
+  }
+}
+BENCHMARK(BM_ChooserStretch5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvisk::bench

@@ -255,6 +255,7 @@ awk -v pairs="$pairs" '
     timedMs("BM_SiteRecompute500", 100, "site of 500 placements recalculated through the planner, model")
     timedMs("BM_SiteSave500", 100, "site of 500 placements saved as the text of its file, model")
     timedMs("BM_LibraryImport5000", 1000, "5,000 cameras imported from a maker's CSV table and the library's file written, model")
+    timedMs("BM_ChooserStretch5000", 1000, "which camera meets a level over a stretch, 5,000 library cameras and the catalogue, model")
     row("planner keystroke on a placement of a 500-placement site, model",
         sprintf("%.2f µs", us["BM_SitePlannerKeystroke"]), "", "")
     timed("BM_SitePlannerKeystrokeAndRepaint", 2000,

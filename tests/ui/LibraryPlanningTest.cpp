@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -194,6 +195,31 @@ class LibraryPlanningTest : public QObject {
     QCOMPARE(launcher.plan().undoName(), std::string("Choose the level"));
     QCOMPARE(planner->findChild<QLineEdit*>(QStringLiteral("TxtFocalLength"))->text(),
              QString::fromStdString(numberText(before.focalLength)));
+  }
+
+  void theChooserShowsTheTaskAskedAndThoseThatMissItWhenAsked() {
+    PlannerPlan doorway;
+    doorway.task.levelToMeet = "Characterise";
+    doorway.task.viewStart = 2;
+    const CameraLibrary library;
+    CameraChooserDialog dialog(doorway, DensityStandard::Iec2025, library, nullptr);
+    auto* task = dialog.findChild<QComboBox*>(QStringLiteral("CboChooserTask"));
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("TblCandidates"));
+    auto* alsoMissing = dialog.findChild<QCheckBox*>(QStringLiteral("ChkAlsoMissing"));
+    QVERIFY(task && table && alsoMissing);
+    // A plan with a view start asks for the level over the stretch.
+    QCOMPARE(task->currentText(), QStringLiteral("The level from the view start to the target"));
+    const CandidateList& list = dialog.candidates();
+    QCOMPARE(static_cast<std::size_t>(table->rowCount()), meetingCount(list));
+    QVERIFY(!table->item(0, 6)->text().isEmpty());
+    QCOMPARE(table->item(0, 9)->text(), QStringLiteral("meets"));
+    alsoMissing->click();
+    QCOMPARE(static_cast<std::size_t>(table->rowCount()), list.candidates.size());
+    task->setCurrentIndex(static_cast<int>(ChooserTask::HeadToFeet));
+    QCOMPARE(table->item(0, 6)->text(), QStringLiteral("as planned"));
+    dialog.chooseRow(0);
+    QVERIFY(dialog.chosen());
+    QCOMPARE(dialog.chosen()->name, dialog.candidates().candidates[0].name);
   }
 
  private:

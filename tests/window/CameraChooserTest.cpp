@@ -289,6 +289,30 @@ TEST_F(CameraChooserTest, HeadToFeetNeedsTheLevelAndThePersonWholeAtTheTargetByH
   EXPECT_LT(place("KX-B1"), place("TX-8"));
 }
 
+TEST_F(CameraChooserTest, OnlyThoseMeetingTheTaskAreShownUnlessTheOthersAreAskedFor) {
+  const CandidateList list =
+      camerasForTask(faceAtTheDoor(), DensityStandard::Iec2025, depot(), AtTarget, {});
+  const std::size_t meeting = meetingCount(list);
+  ASSERT_GT(meeting, 0u);
+  ASSERT_LT(meeting, list.candidates.size());
+  for (std::size_t i = 0; i < list.candidates.size(); ++i) {
+    EXPECT_EQ(list.candidates[i].meets(), i < meeting) << list.candidates[i].name;
+  }
+  EXPECT_EQ(listProblem(list, CandidateScope::MeetingTask), "");
+  // 1500 px/m 200 m away: the catalogue's longest lens, 114 mm before 768 px on 3.6 mm, gives
+  // 768 · 114 / (3.6 · 200) = 122 px/m, and no camera comes near.
+  PlannerPlan far = faceAtTheDoor();
+  far.targetDistance = 200;
+  far.task.levelToMeet = "Scrutinise";
+  const CandidateList none = camerasForTask(far, DensityStandard::Iec2025, depot(), AtTarget, {});
+  ASSERT_FALSE(none.candidates.empty());
+  EXPECT_EQ(meetingCount(none), 0u);
+  EXPECT_EQ(listProblem(none, CandidateScope::MeetingTask),
+            "No camera meets the task; those that come nearest are shown with \"Also those that "
+            "miss it\".");
+  EXPECT_EQ(listProblem(none, CandidateScope::All), "");
+}
+
 TEST_F(CameraChooserTest, ATaskThePlanDoesNotSetOutSaysWhatIsMissing) {
   PlannerPlan plan = faceAtTheDoor();
   const auto problem = [](const PlannerPlan& p, ChooserTask task) {

@@ -1,5 +1,6 @@
 #include "library/CameraChoice.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -35,6 +36,7 @@ CameraChooserDialog::CameraChooserDialog(const PlannerPlan& plan, DensityStandar
       m_library(library),
       m_task(new QComboBox(this)),
       m_form(new QComboBox(this)),
+      m_alsoMissing(new QCheckBox(QStringLiteral("Also those that &miss it"), this)),
       m_table(new QTableWidget(this)),
       m_problem(new QLabel(this)) {
   setObjectName(QStringLiteral("CameraChooserDialog"));
@@ -71,6 +73,8 @@ CameraChooserDialog::CameraChooserDialog(const PlannerPlan& plan, DensityStandar
   });
   connect(m_form, &QComboBox::currentIndexChanged, this, [this] { showList(); });
   connect(m_task, &QComboBox::currentIndexChanged, this, [this] { showList(); });
+  m_alsoMissing->setObjectName(QStringLiteral("ChkAlsoMissing"));
+  connect(m_alsoMissing, &QCheckBox::toggled, this, [this] { showList(); });
 
   auto* filter = new QHBoxLayout;
   auto* taskLabel = new QLabel(QStringLiteral("&Task"), this);
@@ -81,6 +85,7 @@ CameraChooserDialog::CameraChooserDialog(const PlannerPlan& plan, DensityStandar
   formLabel->setBuddy(m_form);
   filter->addWidget(formLabel);
   filter->addWidget(m_form);
+  filter->addWidget(m_alsoMissing);
   filter->addStretch(1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(filter);
@@ -117,9 +122,14 @@ void CameraChooserDialog::showList() {
   m_list = camerasForTask(
       m_plan, m_edition, m_library, static_cast<ChooserTask>(m_task->currentIndex()),
       form > 0 ? std::optional<CameraForm>(static_cast<CameraForm>(form - 1)) : std::nullopt);
-  m_problem->setText(toQString(m_list.problem));
-  m_table->setRowCount(static_cast<int>(m_list.candidates.size()));
-  for (std::size_t i = 0; i < m_list.candidates.size(); ++i) {
+  const CandidateScope scope =
+      m_alsoMissing->isChecked() ? CandidateScope::All : CandidateScope::MeetingTask;
+  m_problem->setText(toQString(listProblem(m_list, scope)));
+  // Those that meet the task stand first: the rows shown are the list's first.
+  const std::size_t shown =
+      scope == CandidateScope::All ? m_list.candidates.size() : meetingCount(m_list);
+  m_table->setRowCount(static_cast<int>(shown));
+  for (std::size_t i = 0; i < shown; ++i) {
     const Candidate& c = m_list.candidates[i];
     const QStringList cells{
         toQString(c.name),

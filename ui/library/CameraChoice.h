@@ -10,6 +10,7 @@
 #include "library/CameraChooser.h"
 #include "library/CameraLibrary.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QTableWidget;
@@ -25,7 +26,8 @@ inline constexpr std::string_view FromLibraryCommand = "Camera from the libraryâ
 // "Which camera meets the task": the candidates for a plan's task in a table (camera, where it
 // comes from, form, the f it needs, where its lens stands, the f and tilt it is set to, density,
 // margin, whether it meets the task), those that meet it first, each by the largest margin,
-// narrowed to one form when asked. The task starts as the plan asks it and may be chosen. The list
+// narrowed to one form when asked, and only those that meet it unless the others are asked for
+// too. The task starts as the plan asks it and may be chosen. The list
 // is the model's (camerasForTask); choosing a row gives its candidate.
 class CameraChooserDialog : public QDialog {
   Q_OBJECT
@@ -50,6 +52,7 @@ class CameraChooserDialog : public QDialog {
   CandidateList m_list;
   QComboBox* m_task;
   QComboBox* m_form;
+  QCheckBox* m_alsoMissing;
   QTableWidget* m_table;
   QLabel* m_problem;
 };

@@ -241,6 +241,20 @@ CandidateList camerasForTask(const PlannerPlan& plan, DensityStandard edition,
   return list;
 }
 
+std::size_t meetingCount(const CandidateList& list) {
+  return static_cast<std::size_t>(std::count_if(list.candidates.begin(), list.candidates.end(),
+                                                [](const Candidate& c) { return c.meets(); }));
+}
+
+std::string listProblem(const CandidateList& list, CandidateScope scope) {
+  if (!list.problem.empty()) return list.problem;
+  if (scope == CandidateScope::MeetingTask && meetingCount(list) == 0) {
+    return "No camera meets the task; those that come nearest are shown with \"Also those that "
+           "miss it\".";
+  }
+  return {};
+}
+
 PlannerPlan planWith(const PlannerPlan& plan, const Candidate& candidate) {
   PlannerPlan with = plan;
   with.camera = candidate.camera;

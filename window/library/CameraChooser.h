@@ -84,6 +84,9 @@ struct Candidate {
   bool meets() const { return verdict == TaskVerdict::Meets; }
 };
 
+// Which candidates a list shows: those that meet the task, or every one.
+enum class CandidateScope { MeetingTask, All };
+
 struct CandidateList {
   std::vector<Candidate> candidates;  // those meeting the task first, each by the largest margin
   std::string problem;                // why there is no list, one sentence
@@ -94,6 +97,13 @@ struct CandidateList {
 CandidateList camerasForTask(const PlannerPlan& plan, DensityStandard edition,
                              const CameraLibrary& library, ChooserTask task,
                              std::optional<CameraForm> form);
+
+// How many of the list meet the task: they stand first.
+std::size_t meetingCount(const CandidateList& list);
+
+// What is said under the list: why there is none; or, while only those that meet the task are
+// shown, that none does; empty otherwise.
+std::string listProblem(const CandidateList& list, CandidateScope scope);
 
 // The plan with the candidate's camera, its focal length and, over a stretch, its tilt, as a
 // placement takes it.
