@@ -418,6 +418,8 @@ TEST(LibraryCsvTest, AMakersTableIsMappedImportedAndEveryRefusedRowNamed) {
   EXPECT_EQ(imported.cameras[1].builtInLens, (FocalRange{4, 4}));
   EXPECT_EQ(imported.cameras[1].angles.vertical, std::nullopt);
   EXPECT_EQ(imported.cameras[2].form, CameraForm::Ptz);
+  // Their angles agree with their sensors and f.
+  EXPECT_TRUE(imported.toCheck.empty());
 
   std::vector<std::string> refused;
   for (const RefusedRow& row : imported.refused) refused.push_back(row.text());
@@ -431,6 +433,26 @@ TEST(LibraryCsvTest, AMakersTableIsMappedImportedAndEveryRefusedRowNamed) {
       "Line 11 (BAD-4): the lens's shortest focal length comes first.",
   };
   EXPECT_EQ(refused, expectedRefused);
+}
+
+// A row whose angle no lens of its f gives over its sensor is kept, and named with what to check.
+TEST(LibraryCsvTest, ARowWhoseAnglesDisagreeWithItsSensorIsKeptAndNamed) {
+  const CsvGrid grid = *parseCsv(
+                            "Model;Format;Pixels;Focal length;HFOV\nNX-1;1/2.8;1920x1080;2.8;60\n"
+                            "NX-2;1/2.8;1920x1080;2.8;100\n")
+                            .grid;
+  const CsvMapping mapping = mappingFor(grid.headings, {});
+  const CsvImport imported = importCameras(grid, mapping, CameraLibrary{});
+  EXPECT_EQ(imported.cameras.size(), 2u);
+  EXPECT_TRUE(imported.refused.empty());
+  ASSERT_EQ(imported.toCheck.size(), 1u);
+  // A rectilinear lens of 2.8 mm sees 2·atan(2.784 / 2.8) = 89.67° over 5.568 mm.
+  EXPECT_EQ(imported.toCheck[0].text(),
+            "Line 2 (NX-1): kept; the datasheet's horizontal angle at the shortest f, 60°, is "
+            "narrower than a rectilinear lens of 2.8 mm sees over 5.568 × 3.132 mm (89.67°): check "
+            "the sensor format and the angle.");
+  EXPECT_EQ(importSummaryText({2, 0}, 0, imported.toCheck.size()),
+            "2 cameras imported; 1 kept with angles to check.");
 }
 
 TEST(LibraryCsvTest, TheMappingIsRememberedForTheNextImport) {

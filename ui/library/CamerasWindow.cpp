@@ -514,12 +514,14 @@ bool CamerasWindow::importFile(const QString& path) {
   CsvImport imported = importCameras(*parsing.grid, *mapping, library);
   const ImportSummary summary = addImported(library, std::move(imported.cameras), *mapping);
   save(std::move(library));
-  const QString said = toQString(importSummaryText(summary, imported.refused.size()));
-  if (imported.refused.empty()) {
+  const QString said =
+      toQString(importSummaryText(summary, imported.refused.size(), imported.toCheck.size()));
+  if (imported.refused.empty() && imported.toCheck.empty()) {
     tell(said);
   } else {
     QStringList lines;
     for (const RefusedRow& row : imported.refused) lines << toQString(row.text());
+    for (const RefusedRow& row : imported.toCheck) lines << toQString(row.text());
     showList(said, lines.join(QLatin1Char('\n')));
   }
   return true;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "calculators/NumberText.h"
+#include "library/LibraryLensFit.h"
 #include "site/Utf8.h"
 
 namespace tarvisk {
@@ -439,6 +440,14 @@ CsvImport importCameras(const CsvGrid& grid, const CsvMapping& mapping,
       imported.refused.push_back({line, model, std::move(reason)});
       continue;
     }
+    if (const AnglesCheck check = checkAngles(library, *camera);
+        check.kind == AnglesCheck::Kind::Disagrees) {
+      // "Line 7 (X): kept; the datasheet's angles … check the sensor format and the angles."
+      std::string said = check.text;
+      if (!said.empty() && said.back() == '.') said.pop_back();
+      if (said.rfind("The ", 0) == 0) said[0] = 't';
+      imported.toCheck.push_back({line, camera->model, "kept; " + said});
+    }
     imported.cameras.push_back(std::move(*camera));
   }
   return imported;
@@ -467,7 +476,8 @@ ImportSummary addImported(CameraLibrary& library, std::vector<LibraryCamera> cam
   return summary;
 }
 
-std::string importSummaryText(const ImportSummary& summary, std::size_t refused) {
+std::string importSummaryText(const ImportSummary& summary, std::size_t refused,
+                              std::size_t toCheck) {
   const std::size_t imported = summary.added + summary.replaced;
   std::string text =
       std::to_string(imported) + (imported == 1 ? " camera" : " cameras") + " imported";
@@ -478,6 +488,7 @@ std::string importSummaryText(const ImportSummary& summary, std::size_t refused)
   if (refused > 0) {
     text += "; " + std::to_string(refused) + (refused == 1 ? " row" : " rows") + " refused";
   }
+  if (toCheck > 0) text += "; " + std::to_string(toCheck) + " kept with angles to check";
   return text + ".";
 }
 

@@ -81,6 +81,9 @@ struct RefusedRow {
 struct CsvImport {
   std::vector<LibraryCamera> cameras;
   std::vector<RefusedRow> refused;
+  // Rows kept whose datasheet's angles disagree with their sensor and f (library/LibraryLensFit.h),
+  // each with what to check.
+  std::vector<RefusedRow> toCheck;
 };
 
 // Every row of the table read with the mapping; the lens column is checked against the library's
@@ -98,8 +101,10 @@ struct ImportSummary {
 ImportSummary addImported(CameraLibrary& library, std::vector<LibraryCamera> cameras,
                           const CsvMapping& mapping);
 
-// "1200 cameras imported, 3 of them in place of cameras of the same model; 2 rows refused."
-std::string importSummaryText(const ImportSummary& summary, std::size_t refused);
+// "1200 cameras imported, 3 of them in place of cameras of the same model; 2 rows refused; 4
+// kept with angles to check."
+std::string importSummaryText(const ImportSummary& summary, std::size_t refused,
+                              std::size_t toCheck = 0);
 
 // Every camera a row, under the headings of CsvFields that import reads back without a mapping to
 // set: a camera by format leaves the sizes empty, one with a library lens the f columns.
