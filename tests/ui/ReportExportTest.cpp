@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,6 +102,18 @@ class ReportExportTest : public QObject {
                                  "0 of 2 zones met", "met on"}) {
       QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     }
+  }
+
+  // The drawing page finds its plan beside the site's file, wherever the program is started.
+  void theDrawingPageFindsThePlanBesideTheSite() {
+    const QString report = path("plan.pdf");
+    const QString elsewhere = path("elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    QCOMPARE(exportReport({QStringLiteral(TARVISK_SAMPLE_SITE), report}, elsewhere).status, 0);
+    // The sample's plan: 60 × 40 m at 20 px a metre.
+    const QString images = poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), report});
+    QVERIFY2(images.contains(QRegularExpression(QStringLiteral("\\b1200\\s+800\\b"))),
+             qPrintable(images));
   }
 
   // The text layer holds the words as typed, with no ligature a search would miss; the document's

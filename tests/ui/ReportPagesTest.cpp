@@ -114,6 +114,33 @@ class ReportPagesTest : public QObject {
     QCOMPARE(placementPages.front(), QStringLiteral("Loading bay 1"));
     QCOMPARE(placementPages.back(), QStringLiteral("Loading bay 20"));
     QCOMPARE(placementPages.filter(QStringLiteral("continued")), QStringList());
+    // The top view at the side view's scale sideways too, never squeezed; one bar for both.
+    const QString text = pages.join(QLatin1Char('\f'));
+    QVERIFY(!text.contains(QStringLiteral("sideways ×")));
+    QCOMPARE(text.count(QStringLiteral("Scale of both views")), 20);
+  }
+
+  // The report's paper is the menu's choice, the locale's to start with.
+  void theMenusPaperIsThePdfs() {
+    Site site;
+    site.name = "Harbour depot";
+    const QString asked = m_dir.filePath(QStringLiteral("letter.pdf"));
+    std::unique_ptr<QMenu> menu(siteReportMenu(
+        nullptr, [&site]() -> const Site& { return site; },
+        [&asked](const SaveQuestion&) { return asked; }, [](const QString&) {}));
+    QCOMPARE(reportMenuPaper(*menu), environmentPaper());
+    QMenu* paper = menu->actions().back()->menu();
+    QVERIFY(paper);
+    QCOMPARE(paper->actions().size(), 2);
+    paper->actions()[1]->trigger();
+    QCOMPARE(reportMenuPaper(*menu), Paper::Letter);
+    QVERIFY(paper->actions()[1]->isChecked() && !paper->actions()[0]->isChecked());
+    menu->actions()[0]->trigger();
+    QTRY_VERIFY(menu->findChildren<ExportJob*>().isEmpty());
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {asked});
+    QVERIFY(info.waitForFinished(20000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("(letter)")));
   }
 
   // A status list too long for its page is cut with "and N more notes"; those stand on a notes

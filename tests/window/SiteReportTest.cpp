@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -139,6 +141,29 @@ TEST_F(SiteReportTest, APageAPlacementWithItsCameraTaskStretchesAndDrawing) {
 
 // Numeric columns hold numbers or nothing; the words stand in a column of their own. The tilt
 // is the tilt to set: the planner's 21.8° (atan(2.4 ÷ 6)) with the axis on the target.
+// Without a far edge the side and top views reach as far as the lowest level's band, with a tenth
+// more, and the top view's far end and bands follow: the front door's upper edge points above the
+// horizon, so its view has no far edge.
+TEST_F(SiteReportTest, WithoutAFarEdgeTheViewsReachTheEndOfTheBands) {
+  const ReportDocument report = siteReport(site, "2026-12-31");
+  const PlacementPage& door = report.placements.front();
+  ASSERT_TRUE(door.sideView && door.topView);
+  ASSERT_FALSE(door.sideView->bands.empty());
+  EXPECT_FALSE(door.topView->farEdgeInView);
+  const double bandsEnd = door.sideView->bands.back().to;
+  EXPECT_NEAR(door.sideView->extent, 1.1 * std::max(bandsEnd, 6.0), 1e-9);
+  EXPECT_EQ(door.topView->extent, door.sideView->extent);
+  EXPECT_EQ(door.topView->farEdge, door.sideView->extent);
+  ASSERT_FALSE(door.topView->bands.empty());
+  EXPECT_NEAR(door.topView->bands.back().to, bandsEnd, 1e-9);
+  // With a far edge in view the engine's extent stands: the gate's view ends at 14.95 m.
+  const PlacementPage& gate = report.placements[1];
+  ASSERT_TRUE(gate.topView);
+  EXPECT_TRUE(gate.topView->farEdgeInView);
+  const PlacementFigures figures = figuresOf(site, site.placements[1]);
+  EXPECT_EQ(gate.sideView->extent, figures.plan.sideView->extent);
+}
+
 TEST_F(SiteReportTest, TheTableForASpreadsheet) {
   const std::string header =
       "\xEF\xBB\xBF"
