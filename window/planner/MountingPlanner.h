@@ -19,6 +19,10 @@
 // planner neither reads nor changes the main window's selection, its third camera source holds
 // the plan's camera, and every recalculation takes what the boxes hold into plan(), for the site
 // to read when PlanEdited is raised. closePlan() brings back the planner's own plan as it was.
+//
+// The planner's code stands along these seams: MountingPlanner.cpp reads the boxes, works out and
+// shows the figures; MountingPlanner.Selection.cpp follows the main window; .Placement.cpp opens
+// and closes a placement; .Exports.cpp gives the sheet, the picture caption and the description.
 
 #include <array>
 #include <functional>
