@@ -48,6 +48,9 @@ TEST(LibraryLensFitTest, TheDatasheetsAnglesAreHeldToTheSensorAndTheFocalLength)
   zoom.angles.diagonal->narrow = 15.19;
   LibraryCamera fisheye = cameraWith(1.2, 180, std::nullopt, std::nullopt);
   fisheye.form = CameraForm::Fisheye;
+  LibraryCamera equidistantFisheye = cameraWith(1.2, std::nullopt, std::nullopt, std::nullopt);
+  equidistantFisheye.form = CameraForm::Fisheye;
+  equidistantFisheye.builtInProjection = ProjectionKind::Equidistant;
   LibraryCamera unlensed = cameraWith(2.8, 60, std::nullopt, std::nullopt);
   unlensed.builtInLens.reset();
   const struct {
@@ -85,6 +88,7 @@ TEST(LibraryLensFitTest, TheDatasheetsAnglesAreHeldToTheSensorAndTheFocalLength)
       {"a fisheye without its three angles", fisheye, Kind::NeedsAngles,
        "A fisheye is planned through its datasheet's three angles at the shortest f; without "
        "them its plans take a rectilinear lens."},
+      {"a fisheye given its projection", equidistantFisheye, Kind::None, ""},
       {"no lens", unlensed, Kind::None,
        "Without the lens's f the datasheet's angles are kept but not checked."},
       {"no angles", cameraWith(2.8, std::nullopt, std::nullopt, std::nullopt), Kind::None, ""},

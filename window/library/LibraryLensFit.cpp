@@ -120,7 +120,10 @@ AnglesCheck checkAngles(const CameraLibrary& library, const LibraryCamera& camer
   const SensorArea area = sensorArea(camera);
   const std::optional<FocalRange> lens = lensRange(library, camera);
   const AnglesAt wide = anglesAt(camera.angles, lens, true);
-  if (camera.form == CameraForm::Fisheye && !wide.whole()) {
+  // A fisheye whose lens is given a projection of its own needs no angles to be planned.
+  const ProjectionKind given = lensProjection(library, camera);
+  const bool needsFit = given == ProjectionKind::Rectilinear || given == ProjectionKind::Fitted;
+  if (camera.form == CameraForm::Fisheye && needsFit && !wide.whole()) {
     return {AnglesCheck::Kind::NeedsAngles,
             "A fisheye is planned through its datasheet's three angles at the shortest f; "
             "without them its plans take a rectilinear lens."};
