@@ -74,6 +74,9 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
                                 {QStringLiteral("Save site"), FileFilter, toQString(SiteFileSuffix),
                                  suggestedSitePath(m_plan.site(), m_plan.path(), SiteFileSuffix)});
   };
+  askExportPath = [this](const SaveQuestion& question) {
+    return tarvisk::askSavePath(this, question);
+  };
   askOpenPath = [this] {
     return tarvisk::askOpenPath(this, QStringLiteral("Open site"), siteFolder(m_plan.path()),
                                 FileFilter);
@@ -196,7 +199,7 @@ void SiteWindow::buildMenus() {
       [this](SaveQuestion question) {
         question.suggested =
             suggestedSitePath(m_plan.site(), m_plan.path(), question.suffix.toStdString());
-        const QString path = tarvisk::askSavePath(this, question);
+        const QString path = askExportPath(question);
         // An export never replaces the site's own file, by whatever name it is chosen.
         if (!path.isEmpty() && !m_plan.path().empty() &&
             sameFile(QFile::encodeName(path).toStdString(), m_plan.path())) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMainWindow>
 
+#include "common/FileDialogs.h"
 #include "site/SitePlan.h"
 
 class QAction;
@@ -47,6 +48,8 @@ class SiteWindow : public QMainWindow {
   // Where to save and what to open; a test answers without a dialog. Empty: cancelled.
   std::function<QString()> askSavePath;
   std::function<QString()> askOpenPath;
+  // Where an export of the File menu goes, asked with the export's own question; empty: cancelled.
+  std::function<QString(const SaveQuestion&)> askExportPath;
   // The placement chosen is to open in the planner.
   std::function<void(std::size_t row)> openInPlanner;
   // The camera library's window is to open.
