@@ -487,9 +487,12 @@ TEST_F(SiteFileTest, AVersion1FileHoldingTheDrawingsKeysReadsAsVersion1ReadIt) {
 }
 
 TEST_F(SiteFileTest, KeysItDoesNotKnowAreKeptAtEveryLevelAndNamed) {
-  auto document = nlohmann::ordered_json::parse(writeSite(onTheDrawing()));
+  Site site = onTheDrawing();
+  site.recorder = Recorder{};
+  auto document = nlohmann::ordered_json::parse(writeSite(site));
   const nlohmann::ordered_json unknown = {{"depth_m", 3.5}, {"tags", {"a", "b"}}};
   const std::vector<std::string> levels = {"",
+                                           "/recorder",
                                            "/floors/0",
                                            "/floors/0/scale",
                                            "/placements/0",
@@ -504,7 +507,8 @@ TEST_F(SiteFileTest, KeysItDoesNotKnowAreKeptAtEveryLevelAndNamed) {
       reading.notes,
       std::vector<std::string>{
           "The file holds keys this Tarvisk does not know, kept and written back "
-          "unchanged: \"fences\" (site), \"fences\" (floor \"Floor 1\"), \"fences\" (scale of "
+          "unchanged: \"fences\" (site), \"fences\" (recorder), \"fences\" (floor \"Floor 1\"), "
+          "\"fences\" (scale of "
           "floor \"Floor 1\"), \"fences\" (placement \"Door\"), \"fences\" (camera of "
           "placement \"Door\"), \"fences\" (drawing of placement \"Door\")."});
   const auto written = nlohmann::ordered_json::parse(writeSite(*reading.site));

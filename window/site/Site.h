@@ -163,6 +163,7 @@ struct Site {
   int retentionDays = DefaultRetentionDays;
   SiteDetails details;
   std::optional<Recorder> recorder;  // none: no recorder planned yet
+  KeptKeys keptRecorder;             // the recorder's keys a newer program wrote
   std::vector<Floor> floors{floorNamed(FirstFloorName)};
   std::vector<Placement> placements;
   KeptKeys kept;

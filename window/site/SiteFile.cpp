@@ -528,8 +528,11 @@ bool readDetails(ObjectReader& top, Site& site) {
     return reader.fail(said);
   }
   site.recorder = recorder;
+  site.keptRecorder = reader.kept();
   return true;
 }
+
+void writeKept(OrderedJson& json, const KeptKeys& kept);
 
 void detailsJson(const Site& site, OrderedJson& document) {
   const SiteDetails& details = site.details;
@@ -552,6 +555,7 @@ void detailsJson(const Site& site, OrderedJson& document) {
   json[FillLimitKey] = recorder.fillLimit;
   json[ChannelsKey] = recorder.channels;
   json[BandwidthKey] = recorder.bandwidth;
+  writeKept(json, site.keptRecorder);
   document[RecorderKey] = std::move(json);
 }
 
@@ -954,6 +958,7 @@ std::optional<std::string> keptKeysNote(const Site& site) {
       named.push_back(inQuotes(withControlsShown(entry.first)) + " (" + where + ")");
   };
   name(site.kept, "site");
+  name(site.keptRecorder, "recorder");
   for (const Floor& floor : site.floors) {
     name(floor.kept, "floor " + inQuotes(floor.name));
     if (floor.scale) name(floor.scale->kept, "scale of floor " + inQuotes(floor.name));
