@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -84,6 +85,17 @@ class SitePlanTest : public QObject {
     QCOMPARE(launcher.plan().site().placements.size(), 1u);
     QCOMPARE(launcher.plan().undoName(), std::string("Edit Placement: camera height"));
     QTest::keyClick(height, Qt::Key_5);
+
+    // The planner says, above its inputs, that the placement is open, and closes it beside that.
+    auto* openLine = planner->findChild<QLabel*>(QStringLiteral("LblOpenPlacement"));
+    QVERIFY(openLine->isVisible());
+    QCOMPARE(openLine->text(), QStringLiteral("Placement “Placement” of the site is open: each "
+                                              "change here is made to it."));
+    planner->findChild<QPushButton*>(QStringLiteral("CmdClosePlacement"))->click();
+    QCOMPARE(planner->windowTitle(), QStringLiteral("Mounting planner"));
+    QVERIFY(!openLine->isVisible());
+    QTest::keyClicks(height, QStringLiteral("9"));
+    QCOMPARE(table->model()->index(0, heightColumn).data().toString(), QStringLiteral("7.5 m"));
 
     // Closing with unsaved changes asks; cancelled, the window stays.
     site->close();

@@ -129,6 +129,21 @@ PlannerWindow::PlannerWindow(MountingPlanner& planner, DensityChoice& densityCho
   menuBar->addMenu(m_planMenu)->setText(QStringLiteral("&Plan"));
   menuBar->addMenu(buildEditMenu(menuBar))->setText(QStringLiteral("&Edit"));
   layout->setMenuBar(menuBar);
+  m_openPlacement = new QWidget(this);
+  m_openPlacement->setObjectName(QStringLiteral("OpenPlacement"));
+  auto* openRow = new QHBoxLayout(m_openPlacement);
+  openRow->setContentsMargins(0, 0, 0, 0);
+  m_openPlacementLine = new QLabel(m_openPlacement);
+  m_openPlacementLine->setObjectName(QStringLiteral("LblOpenPlacement"));
+  m_openPlacementLine->setTextFormat(Qt::PlainText);
+  m_openPlacementLine->setWordWrap(true);
+  auto* closePlacement = new QPushButton(QStringLiteral("Close placement"), m_openPlacement);
+  closePlacement->setObjectName(QStringLiteral("CmdClosePlacement"));
+  connect(closePlacement, &QPushButton::clicked, this, [this] { m_planner.closePlan(); });
+  openRow->addWidget(m_openPlacementLine, 1);
+  openRow->addWidget(closePlacement);
+  m_openPlacement->setVisible(false);
+  layout->addWidget(m_openPlacement);
   layout->addWidget(split, 1);
   layout->addWidget(notice);
   layout->addWidget(status);
@@ -534,6 +549,11 @@ void PlannerWindow::showOptions(Options<N>& options) {
 
 void PlannerWindow::showModel() {
   setWindowTitle(toQString(m_planner.title()));
+  const QString openLine = toQString(m_planner.openPlanLine());
+  if (m_openPlacementLine && m_openPlacementLine->text() != openLine) {
+    m_openPlacementLine->setText(openLine);
+    m_openPlacement->setVisible(!openLine.isEmpty());
+  }
   for (const Edit& e : m_edits) e.widget->setEnabled(e.entry->enabled());
   for (const Shown& s : m_shown) {
     const QString text = toQString(s.label->caption());

@@ -133,6 +133,9 @@ class PlannerWindow : public QWidget {
   // Tells a screen reader the figure the task turns on once typing pauses, and every figure on
   // demand ("Read figures").
   Announcer* m_announcer = nullptr;
+  // Shown while a site's placement is open: what is open, and "Close placement".
+  QWidget* m_openPlacement = nullptr;
+  QLabel* m_openPlacementLine = nullptr;
   QAction* m_readFigures = nullptr;
   QAction* m_takeFocalLength = nullptr;
   QAction* m_close = nullptr;

@@ -81,6 +81,11 @@ PlannerPlan MountingPlanner::currentPlan() const {
   return plan;
 }
 
+std::string MountingPlanner::openPlanLine() const {
+  if (planName_.empty()) return {};
+  return "Placement “" + planName_ + "” of the site is open: each change here is made to it.";
+}
+
 std::string MountingPlanner::title() const {
   if (planName_.empty()) return std::string(PlannerTitle);
   return std::string(PlannerTitle) + " – " + planName_;

@@ -104,6 +104,10 @@ class MountingPlanner {
   PlannerPlan currentPlan() const;
   // "Mounting planner", or "Mounting planner – Gate" while the placement Gate is open.
   std::string title() const;
+  // The line over the inputs while a placement is open, so that planning "the next camera" does
+  // not edit it unawares: "Placement “Gate” of the site is open: each change here is made to it.";
+  // empty while the planner plans its own.
+  std::string openPlanLine() const;
 
   // The placement's camera is offered only while a plan is open.
   OptionGroup<3> OptCameraSource{{
