@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QSplitter>
 #include <QTableView>
 #include <QTemporaryFile>
 #include <QTest>
@@ -102,13 +103,22 @@ QPixmap siteWindowOf(tarvisk::TarviskWindow& tarvisk, const char* sitePath) {
   }
   QWidget& site = tarvisk.siteLauncher().open();
   if (!QTest::qWaitForWindowExposed(&site)) std::exit(1);
-  // Wide enough for every column, as a user would drag it to read the whole table.
+  // Wide enough for every column, as a user would drag the window and the split beside the
+  // drawing to read the whole table.
   const auto& table = widget<QTableView>(site, "TblPlacements");
   const int tableWidth =
       table.verticalHeader()->width() + table.horizontalHeader()->length() + 2 * table.frameWidth();
-  site.resize(site.width() - table.width() + tableWidth, 300);
+  auto& split = widget<QSplitter>(site, "SplTableAndDrawing");
+  const QByteArray splitAsOpened = split.saveState();
+  const int drawingWidth = 420;
+  site.resize(site.width() - split.width() + tableWidth + split.handleWidth() + drawingWidth, 300);
   QApplication::processEvents();
-  return site.grab();
+  split.setSizes({tableWidth, drawingWidth});
+  QApplication::processEvents();
+  const QPixmap shown = site.grab();
+  // The drawing's picture is taken with the split as the window opened.
+  split.restoreState(splitAsOpened);
+  return shown;
 }
 
 // The sample site's drawing once its plan is read, the front door chosen.
