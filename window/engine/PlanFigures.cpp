@@ -140,13 +140,13 @@ void figureViewStart(PlanFigures& out, const Inputs& in) {
 void figureMotion(PlanFigures& out, const Inputs& in) {
   out.solution.speed = in.speed;
   out.solution.blurLimit = in.blurLimit;
-  const std::optional<double> density =
-      out.view->targetInView ? out.view->density : std::optional<double>();
-  if (in.speed && in.shutter && density) {
-    at(out, TaskFigure::Blur) = blurFigure(blurPixels(*in.speed, 1 / *in.shutter, *density));
+  if (!out.view->targetInView || !out.view->density || !in.speed) return;
+  const double density = *out.view->density;
+  if (in.shutter) {
+    at(out, TaskFigure::Blur) = blurFigure(blurPixels(*in.speed, 1 / *in.shutter, density));
   }
-  if (in.speed && in.blurLimit && density) {
-    const std::optional<double> divisor = longestShutterDivisor(*in.speed, *density, *in.blurLimit);
+  if (in.blurLimit) {
+    const std::optional<double> divisor = longestShutterDivisor(*in.speed, density, *in.blurLimit);
     if (divisor) out.solution.longestShutter = roundUpToWhole(*divisor);
     at(out, TaskFigure::LongestShutter) = longestShutterFigure(divisor);
   }
