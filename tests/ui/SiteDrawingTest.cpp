@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -305,6 +306,35 @@ class SiteDrawingTest : public QObject {
     pane.askPlanPath = [] { return QStringLiteral(TARVISK_SAMPLE_PLAN); };
     trigger(pane, "CmdReplacePlan");
     QVERIFY(!view.detail());
+  }
+
+  // What the mouse does on the drawing, the keys do: Page Down chooses the next camera, which the
+  // table follows, Enter opens it in the planner, Escape chooses none and the arrows move the view.
+  void theKeysChooseOpenAndLetGo() {
+    // A new site's grid is fitted to the view once the view has its size.
+    QVERIFY(m_site->drawing().view().pixelsPerMetre() >= 10);
+    for (int i = 0; i < 2; ++i) m_site->findChild<QPushButton*>(QStringLiteral("CmdAdd"))->click();
+    DrawingPane& pane = m_site->drawing();
+    auto* placeAtCentre = pane.findChild<QPushButton*>(QStringLiteral("CmdPlaceAtCentre"));
+    placeAtCentre->click();
+    placeAtCentre->click();
+    DrawingView& view = pane.view();
+    view.setFocus();
+    QCOMPARE(pane.drawing().chosen(), std::optional<std::size_t>(1));
+    QTest::keyClick(&view, Qt::Key_PageDown);
+    QCOMPARE(pane.drawing().chosen(), std::optional<std::size_t>(0));
+    QCOMPARE(m_site->selectedRow(), std::optional<std::size_t>(0));
+    std::optional<std::size_t> opened;
+    m_site->openInPlanner = [&opened](std::size_t row) { opened = row; };
+    QTest::keyClick(&view, Qt::Key_Return);
+    QCOMPARE(opened, std::optional<std::size_t>(0));
+    QTest::keyClick(&view, Qt::Key_Escape);
+    QVERIFY(!pane.drawing().chosen());
+    const DrawingPosition before = *pane.drawing().position(0);
+    const int across = view.horizontalScrollBar()->value();
+    QTest::keyClick(&view, Qt::Key_Right);
+    QCOMPARE(*pane.drawing().position(0), before);
+    QVERIFY(view.horizontalScrollBar()->value() > across);
   }
 
  private:

@@ -256,6 +256,33 @@ TEST_F(SiteDrawingTest, ADragPlacesOneFootprintAStepAndEndsAsOneCommand) {
   EXPECT_EQ(at(1), (DrawingPosition{0, 15, 5, 0, {}}));
 }
 
+TEST_F(SiteDrawingTest, PageKeysChooseTheNextCameraOnTheFloorAndGoRound) {
+  EXPECT_FALSE(drawing->neighbour(ChoiceStep::Next)) << "none stands on the floor";
+  drawing->placeAt(0, {5, 5});
+  drawing->placeAt(1, {15, 5});
+  struct Case {
+    std::optional<std::size_t> chosen;
+    ChoiceStep step;
+    std::size_t wanted;
+  };
+  const Case cases[] = {
+      {std::nullopt, ChoiceStep::Next, 0},
+      {std::nullopt, ChoiceStep::Previous, 1},
+      {0, ChoiceStep::Next, 1},
+      {1, ChoiceStep::Next, 0},
+      {0, ChoiceStep::Previous, 1},
+      {1, ChoiceStep::Previous, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen ? std::to_string(*c.chosen) : "none");
+    drawing->choose(c.chosen);
+    EXPECT_EQ(drawing->neighbour(c.step), std::optional<std::size_t>(c.wanted));
+  }
+  drawing->takeOff(1);
+  drawing->choose(0);
+  EXPECT_EQ(drawing->neighbour(ChoiceStep::Next), std::optional<std::size_t>(0));
+}
+
 TEST_F(SiteDrawingTest, TheChosenPlacementIsDrawnLast) {
   drawing->placeAt(0, {5, 5});
   drawing->placeAt(1, {15, 5});

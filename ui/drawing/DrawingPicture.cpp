@@ -55,6 +55,14 @@ void drawFootprint(QPainter& painter, const QTransform& toDevice, const Footprin
     }
   }
   painter.setRenderHint(QPainter::Antialiasing);
+  // The fills are light over the plan; each band's edge in its level's own colour keeps the
+  // planner's contrast on the light ground.
+  painter.setBrush(Qt::NoBrush);
+  for (const FootprintBand& band : footprint.bands) {
+    painter.setPen(QPen(levelColour(*footprint.local.edition, band.level), 1));
+    painter.drawPolygon(polygon(toDevice, band.corners));
+    if (!band.hole.empty()) painter.drawPolygon(polygon(toDevice, band.hole));
+  }
   // What the camera never sees, from under it to the near edge.
   if (!footprint.blindZone.empty()) {
     painter.setBrush(QBrush(colours.unseen, Qt::BDiagPattern));

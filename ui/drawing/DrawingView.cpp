@@ -182,6 +182,10 @@ DrawingView::DrawingView(SiteDrawing& drawing, QWidget* parent)
   setScene(m_scene);
   setBackgroundBrush(drawingColours().paper);
   setFocusPolicy(Qt::StrongFocus);
+  setToolTip(QStringLiteral(
+      "Arrow keys move the chosen camera 0.1 m (Shift: 1 m); Ctrl+Left and Right or [ and ] "
+      "turn it 1° (Shift: 15°); Page Up and Down choose another camera; Enter opens it in the "
+      "planner; Escape chooses none, and the arrow keys move the view; + and − zoom."));
   setAcceptDrops(true);
   setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
   setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
@@ -193,6 +197,9 @@ DrawingView::DrawingView(SiteDrawing& drawing, QWidget* parent)
   m_settled->setSingleShot(true);
   m_settled->setInterval(150);
   connect(m_settled, &QTimer::timeout, this, [this] { askForDetail(); });
+  for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+    connect(bar, &QScrollBar::actionTriggered, this, [this] { m_fitted = false; });
+  }
   zoomTo(20);
 }
 
@@ -209,6 +216,7 @@ void DrawingView::zoomTo(double pixelsPerMetre) {
 }
 
 void DrawingView::zoomBy(double factor) {
+  m_fitted = false;
   zoomTo(pixelsPerMetre() * factor);
 }
 
@@ -245,7 +253,10 @@ void DrawingView::fitPlan() {
     }
   }
   const QSizeF room = QSizeF(viewport()->size()) - QSizeF(24, 24);
-  if (room.width() <= 0 || room.height() <= 0 || shown.isEmpty()) return;
+  // A view not laid out yet is fitted once it has its size, not zoomed out to its few pixels;
+  // and it is fitted again as it is resized until the person zooms or moves it.
+  m_fitted = true;
+  if (room.width() < 50 || room.height() < 50 || shown.isEmpty()) return;
   zoomTo(std::min(room.width() / shown.width(), room.height() / shown.height()));
   centerOn(shown.center());
 }
@@ -269,6 +280,7 @@ void DrawingView::scrollContentsBy(int dx, int dy) {
 
 void DrawingView::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
+  if (m_fitted) fitPlan();
   m_settled->start();
 }
 
@@ -375,6 +387,7 @@ void DrawingView::mouseMoveEvent(QMouseEvent* event) {
   switch (m_drag) {
     case Drag::None: break;
     case Drag::Pan: {
+      m_fitted = false;
       const QPoint moved = pixel - m_lastPixel;
       horizontalScrollBar()->setValue(horizontalScrollBar()->value() - moved.x());
       verticalScrollBar()->setValue(verticalScrollBar()->value() - moved.y());
@@ -428,12 +441,37 @@ void DrawingView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_BraceLeft: move = DrawingMove::TurnLeft; break;
     case Qt::Key_BracketRight:
     case Qt::Key_BraceRight: move = DrawingMove::TurnRight; break;
+    // Page Up and Down choose another camera, Enter opens the chosen one, Escape chooses none:
+    // what a click and a double-click do.
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+      if (const auto row = m_drawing.neighbour(
+              event->key() == Qt::Key_PageDown ? ChoiceStep::Next : ChoiceStep::Previous)) {
+        if (chosen) chosen(row);
+        const auto at = m_drawing.position(*row);
+        m_fitted = false;
+        ensureVisible(QRectF(at->x, at->y, 0, 0), 60, 60);
+        return;
+      }
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (const auto row = m_drawing.chosen(); row && m_drawing.position(*row) && openInPlanner) {
+        openInPlanner(*row);
+        return;
+      }
+      break;
     case Qt::Key_Plus:
     case Qt::Key_Equal: zoomBy(1.25); return;
     case Qt::Key_Minus: zoomBy(0.8); return;
     case Qt::Key_Escape:
       if (m_picked) {
         pickScalePoints(nullptr);
+        return;
+      }
+      // Without a chosen camera the arrow keys move the view.
+      if (m_drawing.chosen() && chosen) {
+        chosen(std::nullopt);
         return;
       }
       break;

@@ -91,6 +91,7 @@ class DrawingView : public QGraphicsView {
   std::function<void(PlanPoint, PlanPoint)> m_picked;
   std::optional<PlanPoint> m_firstScalePoint;
   QTimer* m_settled;
+  bool m_fitted = false;  // fitted to the plan, and neither zoomed nor moved since
 };
 
 }  // namespace tarvisk

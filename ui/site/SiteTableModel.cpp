@@ -42,7 +42,12 @@ QVariant SiteTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant SiteTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Vertical) return section + 1;
+  // Each row is headed by its placement's number, as on the drawing and in the report.
+  if (orientation == Qt::Vertical) {
+    const auto& placements = m_plan.site().placements;
+    const auto row = static_cast<std::size_t>(section);
+    return row < placements.size() ? QVariant(placements[row].number) : QVariant();
+  }
   if (section < 0 || section >= columnCount()) return {};
   return toQString(SitePlan::heading(SiteTableColumns[static_cast<std::size_t>(section)]));
 }

@@ -169,6 +169,17 @@ std::vector<std::size_t> SiteDrawing::placedRows() const {
   return rows;
 }
 
+std::optional<std::size_t> SiteDrawing::neighbour(ChoiceStep step) const {
+  std::vector<std::size_t> rows = placedRows();
+  if (rows.empty()) return std::nullopt;
+  std::sort(rows.begin(), rows.end());
+  const std::optional<std::size_t> now = chosen();
+  const auto at = now ? std::find(rows.begin(), rows.end(), *now) : rows.end();
+  if (at == rows.end()) return step == ChoiceStep::Next ? rows.front() : rows.back();
+  if (step == ChoiceStep::Next) return std::next(at) == rows.end() ? rows.front() : *std::next(at);
+  return at == rows.begin() ? rows.back() : *std::prev(at);
+}
+
 std::vector<std::size_t> SiteDrawing::offTheDrawing() const {
   std::vector<std::size_t> rows;
   const auto& placements = plan_.site().placements;

@@ -35,6 +35,7 @@ inline constexpr double UnscaledMetresPerUnit = 0.02;
 // The keyboard's moves on the drawing; Coarse is with Shift.
 enum class DrawingMove { Left, Right, Up, Down, TurnLeft, TurnRight };
 enum class MoveStep { Fine, Coarse };
+enum class ChoiceStep { Next, Previous };
 inline constexpr double FineMove = 0.1;     // m
 inline constexpr double CoarseMove = 1.0;   // m
 inline constexpr double FineTurn = 1.0;     // degrees
@@ -87,6 +88,9 @@ class SiteDrawing {
   // The placement chosen in the drawing and the table alike.
   std::optional<std::size_t> chosen() const;
   void choose(std::optional<std::size_t> row);
+  // The placement on this floor after the chosen one (or before it), in the site's order and
+  // round again; the first (or last) when none is chosen here, none when none stands here.
+  std::optional<std::size_t> neighbour(ChoiceStep step) const;
 
   // Commands, each one step of the site's undo.
   void placeAt(std::size_t row, DrawingPoint point);
