@@ -387,7 +387,7 @@ void BM_ChooserStretch5000(benchmark::State& state) {
   for (int i = 0; i < Cameras; ++i) {
     LibraryCamera camera;
     camera.model = "KX-" + std::to_string(10000 + i);
-    camera.form = static_cast<CameraForm>(i % CameraFormCount);
+    camera.form = static_cast<CameraForm>(static_cast<std::size_t>(i) % CameraFormCount);
     camera.sensorFormat = i % 2 ? "1/2.8" : "1/1.8";
     camera.pixelsAcross = i % 2 ? 3840 : 2688;
     camera.pixelsDown = i % 2 ? 2160 : 1520;

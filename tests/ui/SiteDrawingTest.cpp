@@ -337,6 +337,36 @@ class SiteDrawingTest : public QObject {
     QVERIFY(view.horizontalScrollBar()->value() > across);
   }
 
+  // The scale's two points taken with the keys: Enter at the cross in the middle, the arrows
+  // moving the plan under it.
+  void theScalesPointsAreTakenWithTheKeys() {
+    DrawingPane& pane = m_site->drawing();
+    pane.askPlanPath = [] { return QStringLiteral(TARVISK_SAMPLE_PLAN); };
+    QString typed;
+    pane.askText = [&typed](const QString&, const QString& label, const QString&) {
+      typed = label;
+      return QStringLiteral("12");
+    };
+    trigger(pane, "CmdReplacePlan");
+    QTRY_VERIFY(pane.planShown());
+    DrawingView& view = pane.view();
+    trigger(pane, "CmdSetScale");
+    QVERIFY(view.pickingScale());
+    const DrawingPoint first = view.centre();
+    QTest::keyClick(&view, Qt::Key_Return);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(&view, Qt::Key_Right);
+    const DrawingPoint second = view.centre();
+    QVERIFY(second.x > first.x);
+    QTest::keyClick(&view, Qt::Key_Return);
+    QVERIFY(!view.pickingScale());
+    QCOMPARE(typed, QStringLiteral("Distance between the two points [m]:"));
+    const auto& scale = pane.drawing().plan().site().floors[0].scale;
+    QVERIFY(scale);
+    QCOMPARE(scale->distance, 12.0);
+    QVERIFY(scale->to.x > scale->from.x);
+    QCOMPARE(scale->to.y, scale->from.y);
+  }
+
  private:
   // A page of 400 × 300 pt with a red square at (300, 100), 10 pt wide, and one of 600 × 400.
   static void writeTwoPagePdf(const QString& path) {

@@ -355,22 +355,28 @@ std::optional<std::size_t> DrawingView::cameraAt(QPoint pixel, Drag& drag) const
   return std::nullopt;
 }
 
+void DrawingView::pickScalePointAt(QPoint pixel) {
+  const DrawingPoint metres = metresAt(pixel);
+  const double unit = m_drawing.metresPerUnit();
+  const PlanPoint point{metres.x / unit, metres.y / unit};
+  if (!m_firstScalePoint) {
+    m_firstScalePoint = point;
+    viewport()->update();
+    return;
+  }
+  const auto picked = std::move(m_picked);
+  const PlanPoint from = *m_firstScalePoint;
+  pickScalePoints(nullptr);
+  viewport()->update();
+  picked(from, point);
+}
+
 void DrawingView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QGraphicsView::mousePressEvent(event);
   setFocus(Qt::MouseFocusReason);
   m_lastPixel = event->position().toPoint();
   if (m_picked) {
-    const DrawingPoint metres = metresAt(m_lastPixel);
-    const double unit = m_drawing.metresPerUnit();
-    const PlanPoint point{metres.x / unit, metres.y / unit};
-    if (!m_firstScalePoint) {
-      m_firstScalePoint = point;
-    } else {
-      const auto picked = std::move(m_picked);
-      const PlanPoint from = *m_firstScalePoint;
-      pickScalePoints(nullptr);
-      picked(from, point);
-    }
+    pickScalePointAt(m_lastPixel);
     return;
   }
   Drag drag = Drag::Pan;
@@ -427,6 +433,17 @@ void DrawingView::wheelEvent(QWheelEvent* event) {
 }
 
 void DrawingView::keyPressEvent(QKeyEvent* event) {
+  // Picking the scale's points with the keys: the arrows move the plan under the cross in the
+  // middle, Enter takes the point under it.
+  if (m_picked && event->key() != Qt::Key_Escape) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Space) {
+      pickScalePointAt(viewport()->rect().center());
+      return;
+    }
+    QGraphicsView::keyPressEvent(event);
+    return;
+  }
   const Qt::KeyboardModifiers modifiers = event->modifiers();
   const MoveStep step = modifiers & Qt::ShiftModifier ? MoveStep::Coarse : MoveStep::Fine;
   const bool control = modifiers & Qt::ControlModifier;
@@ -499,11 +516,16 @@ void DrawingView::drawForeground(QPainter* painter, const QRectF&) {
   drawLegend(*painter, QPointF(area.left() + 10, area.top() + 10), edition,
              levelsDrawn(edition, footprints), shown);
   if (m_picked) {
+    const QPointF middle = area.center();
+    painter->setPen(QPen(drawingColours().viewEdge, 1));
+    painter->drawLine(middle - QPointF(12, 0), middle + QPointF(12, 0));
+    painter->drawLine(middle - QPointF(0, 12), middle + QPointF(0, 12));
     painter->setPen(drawingColours().ink);
     painter->drawText(area.adjusted(10, 10, -10, -10), Qt::AlignHCenter | Qt::AlignTop,
-                      m_firstScalePoint ? QStringLiteral("Click the second point.")
-                                        : QStringLiteral("Click the first of two points a known "
-                                                         "distance apart."));
+                      m_firstScalePoint
+                          ? QStringLiteral("Click the second point (or Enter at the cross).")
+                          : QStringLiteral("Click the first of two points a known distance apart "
+                                           "(or Enter at the cross)."));
   }
   painter->restore();
 }

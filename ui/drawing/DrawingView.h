@@ -79,6 +79,7 @@ class DrawingView : public QGraphicsView {
   DrawingPoint metresAt(QPoint pixel) const;
   void rebuildItems();
   void askForDetail();
+  void pickScalePointAt(QPoint pixel);
   void fitSceneToPlan();
 
   SiteDrawing& m_drawing;
