@@ -291,7 +291,7 @@ QWidget* PlannerWindow::buildFigures() {
     named(*stretch, *name);
     stretch->setFixedSize(stretchSize);
     grid->addWidget(stretch, row, 1, Qt::AlignLeft);
-    grid->addWidget(shown(m_planner.Task.LblLevelFrames[level]), row++, 2);
+    grid->addWidget(shown(m_planner.Task.LblLevelFrames[level]), row++, 2, Qt::AlignLeft);
   }
   grid->setRowStretch(row, 1);
   return column;

@@ -21,9 +21,11 @@ namespace {
 constexpr const char* WidestTaskFigure = "10.4 mm: shorter than the lens's 3.8 to 8.0 mm";
 constexpr const char* WidestFrames = "none: the target stands still";
 
+// Of a fixed size, at the left of its place, a label whose text changes asks for no layout, so a
+// key re-measures nothing.
 void keepWidth(QWidget& widget, const QString& widest) {
-  widget.setMinimumWidth(static_cast<int>(widget.fontMetrics().horizontalAdvance(widest)) + 4);
-  widget.setSizePolicy(QSizePolicy::Ignored, widget.sizePolicy().verticalPolicy());
+  const QFontMetrics metrics = widget.fontMetrics();
+  widget.setFixedSize(static_cast<int>(metrics.horizontalAdvance(widest)) + 4, metrics.height());
 }
 
 }  // namespace
@@ -39,7 +41,8 @@ QWidget* PlannerWindow::buildTask() {
     auto* line = new QWidget(column);
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(shown(figure), 1);
+    row->addWidget(shown(figure));
+    row->addStretch(1);
     QPushButton* widget = button(taken);
     // Room for its longest caption, the same whatever it says.
     widget->setText(QStringLiteral("Use the focal length"));

@@ -26,6 +26,7 @@
 #include "files/WholeFile.h"
 #include "report/SiteReportMenu.h"
 #include "site/RecentSites.h"
+#include "site/SiteCellDelegate.h"
 #include "site/SiteDialogs.h"
 #include "site/SiteFile.h"
 #include "site/SiteTableModel.h"
@@ -89,6 +90,7 @@ SiteWindow::SiteWindow(SitePlan& plan, QWidget* parent)
   // Tab leaves the table for the commands; the arrow keys move between its cells.
   m_view->setTabKeyNavigation(false);
   m_view->setModel(m_sorted);
+  m_view->setItemDelegate(new SiteCellDelegate(m_view));
   m_view->setSortingEnabled(true);
   m_view->sortByColumn(-1, Qt::AscendingOrder);
   m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
