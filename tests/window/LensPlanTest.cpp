@@ -12,6 +12,7 @@
 #include "engine/PlanFigures.h"
 #include "optics/LensOnDrawing.h"
 #include "optics/PlanProjection.h"
+#include "planner/SidePicture.h"
 #include "site/SiteFile.h"
 
 namespace tarvisk {
@@ -265,6 +266,45 @@ TEST_F(LensPlannerTest, AnOwnCameraChoosesItsLensProjection) {
   const PlannerPlan plan = planner->currentPlan();
   EXPECT_EQ(plan.camera.projection, ProjectionKind::Fitted);
   EXPECT_EQ(plan.camera.datasheetAngles, (std::array<double, 3>{80, 58, 106}));
+}
+
+TEST_F(LensPlannerTest, TheCopiesNameTheProjectionAndTheSideViewMarksTheRings) {
+  planCeilingFisheye();
+  const std::string sheet = planner->resultsSheet();
+  EXPECT_NE(sheet.find("Projection\tEquidistant, r = f·θ\n"), std::string::npos) << sheet;
+  EXPECT_NE(planner->pictureCaption().find("; f 1.6 mm, equidistant lens; camera at 3 m"),
+            std::string::npos)
+      << planner->pictureCaption();
+  const std::string description = planner->sideViewDescription();
+  EXPECT_NE(description.find("; Characterise within 1.1 m of the point below; Perceive within "
+                             "5.6 m of the point below"),
+            std::string::npos)
+      << description;
+  // The rings within the ground the side view shows are marked on the bands' top.
+  const std::optional<SidePicture> picture =
+      layOutSidePicture(*planner->sideView(), 676, 477, PictureMargins{60, 14, 20, 70});
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(picture->ringMarks.size(), 3u);
+  EXPECT_EQ(picture->ringMarks[0].text, "ring 1.1 m");
+  EXPECT_EQ(picture->ringMarks[1].text, "ring 5.6 m");
+  EXPECT_NEAR(picture->ringMarks[1].at.x, picture->at(5.6533, 0).x, 0.1);
+  // A fitted lens's copy carries the angles and the fit it rests on.
+  chooseProjection(ProjectionKind::Fitted);
+  ASSERT_TRUE(planner->TxtSensorWidth.setText("3.6"));
+  ASSERT_TRUE(planner->TxtSensorHeight.setText("2.7"));
+  ASSERT_TRUE(planner->Lens.TxtAngleAcross.setText("80"));
+  ASSERT_TRUE(planner->Lens.TxtAngleDown.setText("58"));
+  ASSERT_TRUE(planner->Lens.TxtAngleDiagonal.setText("106"));
+  const std::string fitted = planner->resultsSheet();
+  EXPECT_NE(fitted.find("Datasheet angles across, down, diagonal [°]\t80\t58\t106\n"),
+            std::string::npos)
+      << fitted;
+  EXPECT_NE(fitted.find("Fit\tFitted over 3.6 × 2.7 mm: f = 2.77 mm on the axis"),
+            std::string::npos);
+  // A rectilinear lens's copies are as they were.
+  chooseProjection(ProjectionKind::Rectilinear);
+  EXPECT_EQ(planner->resultsSheet().find("Projection"), std::string::npos);
+  EXPECT_EQ(planner->pictureCaption().find("lens;"), std::string::npos);
 }
 
 TEST_F(LensPlannerTest, APlacementsFisheyeOpensWithItsRings) {

@@ -63,6 +63,7 @@ void drawSideView(QPainter& painter, const QRectF& area, const SideViewPlan& pla
     drawBands(canvas);
     drawGroundAndScale(canvas);
     drawGroundMarks(canvas);
+    drawRingMarks(canvas);
     drawPoleAndCamera(canvas);
     drawViewEdges(canvas);
     drawTarget(canvas);

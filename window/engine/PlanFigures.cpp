@@ -249,8 +249,12 @@ void figureMounting(PlanFigures& out, const Mounting& mounting, const Inputs& in
   out.mounting = mounting;
   out.view = view;
   out.rings = ringsOf(mounting, view, edition);
-  out.sideView = SideViewPlan{mounting, view, densityBands(mounting, view, edition), &edition,
-                              sideViewExtent(mounting, view)};
+  out.sideView = SideViewPlan{mounting,
+                              view,
+                              densityBands(mounting, view, edition),
+                              &edition,
+                              sideViewExtent(mounting, view),
+                              out.rings};
 }
 
 }  // namespace

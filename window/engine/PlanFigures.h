@@ -71,7 +71,8 @@ struct SideViewPlan {
   MountingView view;
   std::vector<DensityBand> bands;  // from the highest level reached down
   const DensityEdition* edition;
-  double extent;  // the ground shown, from the pole on
+  double extent;                 // the ground shown, from the pole on
+  std::vector<LevelRing> rings;  // a ceiling fisheye's, the smallest first
 };
 
 // What the top view draws, in metres: along the ground from the foot of the pole, and to the

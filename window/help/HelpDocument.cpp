@@ -341,8 +341,24 @@ HelpSection mountingPlanner() {
               "count is then promised for it), an input that is missing or out of its range "
               "(\"Type the camera's mounting height\", \"The focal length must be 0.5 to "
               "1500 mm\"), a focal length outside the chosen lens's range, and for a view wider "
-              "than 120\u00b0 the note that the figures assume a rectilinear lens. The planner "
-              "never opens a message box.",
+              "than 120\u00b0 through a rectilinear lens the note that the figures assume one. "
+              "The planner never opens a message box.",
+              "The Lens group, under an own camera's boxes, sets how the lens maps angles to "
+              "the image: rectilinear (r = f\u00b7tan\u03b8, every catalogue lens), "
+              "equidistant (r = f\u00b7\u03b8), equisolid (r = 2f\u00b7sin(\u03b8/2)), "
+              "stereographic (r = 2f\u00b7tan(\u03b8/2)), orthographic (r = "
+              "f\u00b7sin\u03b8), or fitted to the datasheet's angles across, down and over "
+              "the diagonal with r = k\u2081\u03b8 + k\u2082\u03b8\u00b3, with the f the "
+              "fit gives on the axis and how closely it meets the three angles. The angles, "
+              "edges, footprint, density, level stretches and both views follow it: off the "
+              "axis the density along the radius and across it differ, the density figure "
+              "adds the lower of the two at the frame's edge, and a level holds where the lower "
+              "still reaches it. A camera looking straight down through such a lens that sees "
+              "180\u00b0 or more across is a ceiling fisheye: its levels read as rings "
+              "(\"within 5.6 m of the point below\"), drawn as rings in the top view and on "
+              "the site's drawing and marked on the side view's bands. The copies name the "
+              "projection and, for a fitted lens, its angles and fit; a placement keeps its "
+              "lens's projection in the site file.",
               "The Plan menu, also on a right click or Shift+F10, copies the inputs and figures "
               "for a spreadsheet (\"Copy results\", Ctrl+Shift+C anywhere in the planner): each "
               "number in a cell of its own with its unit in the caption (\"Slant distance to "
@@ -606,6 +622,10 @@ HelpSection cameraLibrary() {
               "sees. A line under the angles says what they give or what to check. A lens that "
               "sees wider than a rectilinear one of its f, and every fisheye, is planned "
               "through that fit.",
+              "A lens of the library and a camera's built-in lens have a projection, chosen "
+              "beside the f as in the planner's Lens group. A rectilinear one, the default, is "
+              "read from the angles as above; any other is planned as chosen, a fitted one "
+              "fitted to the three angles at the shortest f, which it then needs.",
               "In the planner, \"From the library\u2026\" plans a library camera, kept as its "
               "values; \"Which camera\u2026\" lists the cameras of the catalogue (a box camera "
               "with each lens that goes with it) and the library for a task: the level at the "

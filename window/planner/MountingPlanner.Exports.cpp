@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "calculators/NumberText.h"
 #include "engine/MountingFigures.h"
+#include "optics/PlanProjection.h"
 #include "planner/PlannerSheet.h"
 
 namespace tarvisk {
@@ -25,6 +27,17 @@ Sheet MountingPlanner::sheet() const {
       if (!OptAim[TypedTilt].value()) continue;
     }
     sheet.push_back({entry->caption(), entry->text()});
+  }
+  // Every figure follows the lens's projection: a copy says which, and what a fit rests on.
+  const PlanCamera camera = currentPlan().camera;
+  if (camera.projection != ProjectionKind::Rectilinear) {
+    sheet.push_back({"Projection", std::string(projectionName(camera.projection).caption)});
+    if (camera.projection == ProjectionKind::Fitted) {
+      SheetLine angles{"Datasheet angles across, down, diagonal [°]"};
+      for (double angle : camera.datasheetAngles) angles.push_back(numberText(angle));
+      sheet.push_back(std::move(angles));
+      sheet.push_back({"Fit", fitText(camera)});
+    }
   }
   for (std::size_t i = 0; i < MountingFigureCount; ++i) {
     appendFigure(sheet, MountingFigureHeadings[i], figures_.figures[i]);
@@ -61,9 +74,13 @@ std::string MountingPlanner::pictureCaption() const {
   std::string caption = chosen ? LblChosenCamera.caption()
                                : source + ", " + TxtSensorWidth.text() + " × " +
                                      TxtSensorHeight.text() + " mm, " + TxtPixels.text() + " px";
-  caption += "; f " + TxtFocalLength.text() + " mm; camera at " + TxtCameraHeight.text() +
-             " m; target " + TxtTargetHeight.text() + " m high, " + TxtTargetDistance.text() +
-             " m away";
+  caption += "; f " + TxtFocalLength.text() + " mm";
+  if (const ProjectionKind kind = currentPlan().camera.projection;
+      kind != ProjectionKind::Rectilinear) {
+    caption += ", " + std::string(projectionName(kind).key) + " lens";
+  }
+  caption += "; camera at " + TxtCameraHeight.text() + " m; target " + TxtTargetHeight.text() +
+             " m high, " + TxtTargetDistance.text() + " m away";
   if (OptAim[TypedTilt].value()) caption += "; tilted " + TxtTilt.text() + "°";
   caption += "; " + std::string(densityChoice_.edition().name);
   return caption;
@@ -80,9 +97,12 @@ std::string MountingPlanner::sideViewDescription() const {
       "; view at " + TxtTargetHeight.text() + " m from " + figures_[MountingFigure::NearEdge].text +
       " to " + figures_[MountingFigure::FarEdge].text + "; target at " + TxtTargetDistance.text() +
       " m";
+  // A ceiling fisheye's levels are rings, whose figures say "within 5.6 m of the point below".
+  const bool rings = !figures_.rings.empty();
   for (const LevelRow& row : figures_.levels) {
-    if (row.runsToAnEnd) {
-      description += "; " + std::string(row.level->name) + " from " + row.stretch.text;
+    if (row.runsToAnEnd || (rings && !row.stretch.numbers.empty())) {
+      description +=
+          "; " + std::string(row.level->name) + (rings ? " " : " from ") + row.stretch.text;
     }
   }
   return description;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/MountingFigures.h"
+#include "optics/LensFigures.h"
 
 namespace tarvisk {
 
@@ -89,6 +90,12 @@ std::optional<SidePicture> layOutSidePicture(const SideViewPlan& plan, double wi
     p.bands.push_back(
         {band.level, p.at(from, 0).x, p.at(to, 0).x, bandBottom - p.bandThickness, bandBottom});
     p.legend.push_back(band.level);
+  }
+
+  for (const LevelRing& ring : plan.rings) {
+    if (ring.radius > p.extent) continue;
+    p.ringMarks.push_back({{p.at(ring.radius, 0).x, bandBottom - p.bandThickness},
+                           "ring " + ringFigure(ring).numbers.front().digits + " m"});
   }
 
   p.targetFoot = p.at(m.targetDistance, 0);

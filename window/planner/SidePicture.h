@@ -62,7 +62,10 @@ struct SidePicture {
   PicturePoint targetFoot;
   PicturePoint targetTop;
 
-  std::vector<PictureMark> groundMarks;     // near and far edge at target height, the target
+  std::vector<PictureMark> groundMarks;  // near and far edge at target height, the target
+  // A ceiling fisheye's rings where the picture's plane cuts them ahead of the pole, on the top of
+  // the bands: "ring 5.6 m".
+  std::vector<PictureMark> ringMarks;
   PictureMark cameraMark;                   // the camera's height
   PictureMark targetMark;                   // the target's height
   std::string heightNote;                   // "heights × 4: angles drawn steeper"; empty to scale

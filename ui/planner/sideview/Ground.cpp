@@ -63,4 +63,19 @@ void drawGroundMarks(const SideViewCanvas& c) {
   }
 }
 
+// A ceiling fisheye's rings, each marked across its band's top and labelled over it.
+void drawRingMarks(const SideViewCanvas& c) {
+  const SidePicture& p = c.picture;
+  c.painter.setPen(QPen(drawingColours().ink, 1));
+  double least = c.area.left();
+  for (const PictureMark& mark : p.ringMarks) {
+    const QPointF at = point(mark.at);
+    c.painter.drawLine(at, at + QPointF(0, p.bandThickness));
+    const double baseline = at.y() - TickLength;
+    const double end =
+        drawLabel(c.texts, c.painter, c.area, at.x(), baseline, toQString(mark.text), least);
+    if (end > least) least = end + LeastGap;
+  }
+}
+
 }  // namespace tarvisk

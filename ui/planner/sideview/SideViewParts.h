@@ -28,6 +28,7 @@ void drawBlindZone(const SideViewCanvas& canvas);
 void drawBands(const SideViewCanvas& canvas);
 void drawGroundAndScale(const SideViewCanvas& canvas);
 void drawGroundMarks(const SideViewCanvas& canvas);
+void drawRingMarks(const SideViewCanvas& canvas);
 void drawPoleAndCamera(const SideViewCanvas& canvas);
 void drawViewEdges(const SideViewCanvas& canvas);
 void drawTarget(const SideViewCanvas& canvas);
