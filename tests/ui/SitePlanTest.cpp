@@ -348,7 +348,8 @@ class SitePlanTest : public QObject {
     QCOMPARE(undo->text(), QStringLiteral("&Undo Remove Gate"));
   }
 
-  // The window's commands sit in its menus with their keys; the camera library opens by its own.
+  // The window's commands sit in its menus with their keys; the help and the camera library open
+  // by theirs.
   void theMenusHoldTheCommandsWithTheirKeys() {
     SiteWindow& site = activeSiteWindow();
     QStringList menus;
@@ -374,6 +375,10 @@ class SitePlanTest : public QObject {
       QVERIFY2(action, k.command);
       QCOMPARE(action->shortcut(), k.key);
     }
+    QTest::keyClick(&site, Qt::Key_F1);
+    QTRY_VERIFY(m_shown->window.findChild<QWidget*>(QStringLiteral("HelpWindow")));
+    site.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &site);
     QTest::keyClick(&site, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_VERIFY(m_shown->window.findChild<QWidget*>(QStringLiteral("CamerasWindow")));
   }
