@@ -24,12 +24,12 @@ void EditHistory::clear() {
   redo_.clear();
 }
 
-void EditHistory::push(std::deque<BoxState>& steps, BoxState state) {
+void EditHistory::push(std::vector<BoxState>& steps, BoxState state) {
   steps.push_back(std::move(state));
-  if (steps.size() > MaxSteps) steps.pop_front();
+  if (steps.size() > MaxSteps) steps.erase(steps.begin());
 }
 
-BoxState EditHistory::pop(std::deque<BoxState>& steps) {
+BoxState EditHistory::pop(std::vector<BoxState>& steps) {
   BoxState state = std::move(steps.back());
   steps.pop_back();
   return state;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <string>
+#include <vector>
 
 namespace tarvisk {
 
@@ -32,11 +32,13 @@ class EditHistory {
   void clear();
 
  private:
-  static void push(std::deque<BoxState>& steps, BoxState state);
-  static BoxState pop(std::deque<BoxState>& steps);
+  static void push(std::vector<BoxState>& steps, BoxState state);
+  static BoxState pop(std::vector<BoxState>& steps);
 
-  std::deque<BoxState> undo_;
-  std::deque<BoxState> redo_;
+  // Vectors, not deques: an empty deque allocates, and a window holds dozens of boxes that are
+  // never edited. Dropping the oldest of at most MaxSteps moves a hundred small states.
+  std::vector<BoxState> undo_;
+  std::vector<BoxState> redo_;
 };
 
 }  // namespace tarvisk
