@@ -66,16 +66,23 @@ Described said(std::array<std::string_view, 4> pieces,
 }
 
 // What the checks read of the planner and the window, watched for changes; with the planner's
-// recalculations, which alone change its figures and views.
+// figures, which change only when it works them out anew.
 struct Watches {
+  explicit Watches(const MountingPlanner& followed) : figured(followed) {}
+  const MountingPlanner& figured;
   ChangeWatch planner;
   ChangeWatch form;
-  std::uint64_t recalculations = 0;
   // The state at the last check of each kind that found nothing; none before the first.
   std::optional<std::array<std::uint64_t, 2>> plannerChecked;
-  std::optional<std::array<std::uint64_t, 4>> sheetsChecked;
+  std::optional<std::array<std::uint64_t, 2>> plannerSheetChecked;
+  std::optional<std::array<std::uint64_t, 2>> windowSheetChecked;  // with the decimal mark
+  std::optional<std::uint64_t> keySheetChecked;
 
-  std::array<std::uint64_t, 2> plannerState() const { return {planner.changes(), recalculations}; }
+  bool watching() const { return planner.watching() && form.watching(); }
+
+  std::array<std::uint64_t, 2> plannerState() const {
+    return {planner.changes(), figured.figuresMade()};
+  }
 };
 
 void watchPlanner(ChangeWatch& watch, MountingPlanner& planner) {
@@ -93,6 +100,9 @@ void watchPlanner(ChangeWatch& watch, MountingPlanner& planner) {
     watch.watch(planner.OptCameraSource[i]);
   }
   for (std::size_t i = 0; i < planner.OptAim.size(); ++i) watch.watch(planner.OptAim[i]);
+  for (PlannerChoice* choice : planner.Task.Inputs.choices()) watch.watch(*choice);
+  for (PlannerEntry* entry : planner.Lens.entries()) watch.watch(entry->box());
+  watch.watch(planner.ChkCorridor);
 }
 
 PlannerEntry& boxOf(MountingPlanner& planner, std::uint8_t pick) {
@@ -106,21 +116,36 @@ bool showsNonNumber(std::string_view text) {
 
 // The sheets "Copy results" and "Copy all" give: every line of the planner's a heading and a
 // value, but for the heading over its level rows, and no sheet with a figure no number can be.
+// Each sheet is judged again only once what it is made from changed since it was last judged.
 std::optional<std::string> sheetsFault(const MountingPlanner& planner, const FrmMain& form,
-                                       DecimalMark mark) {
-  const std::string plannerSheet = planner.resultsSheet();
-  std::size_t line = plannerSheet.find('\n');
-  while (line != std::string::npos && line + 1 < plannerSheet.size()) {
-    const std::size_t next = plannerSheet.find('\n', line + 1);
-    const std::string_view row = std::string_view(plannerSheet).substr(line + 1, next - line - 1);
-    if (row.find('\t') == std::string_view::npos && row != planner.LblLevelsHeading.caption()) {
-      return "the planner's sheet has the line \"" + std::string(row) + "\"";
+                                       DecimalMark mark, Watches& watches) {
+  const bool watching = watches.watching();
+  if (!watching || watches.plannerSheetChecked != watches.plannerState()) {
+    const std::string plannerSheet = planner.resultsSheet();
+    std::size_t line = plannerSheet.find('\n');
+    while (line != std::string::npos && line + 1 < plannerSheet.size()) {
+      const std::size_t next = plannerSheet.find('\n', line + 1);
+      const std::string_view row = std::string_view(plannerSheet).substr(line + 1, next - line - 1);
+      if (row.find('\t') == std::string_view::npos && row != planner.LblLevelsHeading.caption()) {
+        return "the planner's sheet has the line \"" + std::string(row) + "\"";
+      }
+      line = next;
     }
-    line = next;
+    if (showsNonNumber(plannerSheet))
+      return "the planner's sheet shows no number:\n" + plannerSheet;
+    watches.plannerSheetChecked = watches.plannerState();
   }
-  if (showsNonNumber(plannerSheet)) return "the planner's sheet shows no number:\n" + plannerSheet;
-  for (const std::string& sheet : {allResultsSheet(form, mark), copyKeySheet(form, nullptr)}) {
+  const std::array<std::uint64_t, 2> windowState{watches.form.changes(),
+                                                 static_cast<std::uint64_t>(mark)};
+  if (!watching || watches.windowSheetChecked != windowState) {
+    const std::string sheet = allResultsSheet(form, mark);
     if (showsNonNumber(sheet)) return "the window's sheet shows no number:\n" + sheet;
+    watches.windowSheetChecked = windowState;
+  }
+  if (!watching || watches.keySheetChecked != watches.form.changes()) {
+    const std::string sheet = copyKeySheet(form, nullptr);
+    if (showsNonNumber(sheet)) return "the window's sheet shows no number:\n" + sheet;
+    watches.keySheetChecked = watches.form.changes();
   }
   return std::nullopt;
 }
@@ -253,14 +278,8 @@ bool runOne(MountingPlanner& planner, FrmMain& form, DensityChoice& densityChoic
       const auto what = in.next();
       if (!what) return false;
       described = said({"copy the sheets"});
-      const std::array<std::uint64_t, 2> plannerState = watches.plannerState();
-      const std::array<std::uint64_t, 4> state{plannerState[0], plannerState[1],
-                                               watches.form.changes(), *what % 2u};
-      const bool watched = watches.planner.watching() && watches.form.watching();
-      if (watched && watches.sheetsChecked == state) return true;
-      copyFault =
-          sheetsFault(planner, form, *what % 2 == 0 ? DecimalMark::Point : DecimalMark::Comma);
-      watches.sheetsChecked = state;
+      copyFault = sheetsFault(planner, form,
+                              *what % 2 == 0 ? DecimalMark::Point : DecimalMark::Comma, watches);
       return true;
     }
   }
@@ -349,19 +368,9 @@ PlannerScriptOutcome runPlannerActions(MountingPlanner& planner, FrmMain& form,
     outcome.fault = "after opening: " + *fault;
     return outcome;
   }
-  Watches watches;
+  Watches watches{planner};
   watchPlanner(watches.planner, planner);
   for (Control* control : form.controls()) watches.form.watch(*control);
-  // Counts the recalculations, and hands each on to whoever followed them before.
-  struct Recalculations {
-    MountingPlanner& planner;
-    std::function<void()> before;
-    ~Recalculations() { planner.Changed = before; }
-  } recalculations{planner, planner.Changed};
-  planner.Changed = [&watches, before = recalculations.before] {
-    ++watches.recalculations;
-    if (before) before();
-  };
   watches.plannerChecked = watches.plannerState();
 
   Bytes in(script);

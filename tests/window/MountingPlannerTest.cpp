@@ -340,6 +340,30 @@ TEST_F(LoadedPlanner, EachKeystrokeRecalculatesOnceAndTellsTheWindowOnce) {
   EXPECT_EQ(changes, 3) << "once for the camera, once for its lens";
 }
 
+// A key that leaves the plan as it was keeps the figures worked out for it; one that changes the
+// plan, or the edition it is figured under, works them out anew.
+TEST_F(LoadedPlanner, TheSamePlanIsNotFiguredTwice) {
+  planner->TxtCameraHeight.setText("5");
+  const std::uint64_t made = planner->figuresMade();
+  const std::string density = planner->LblDensity.caption();
+  planner->TxtCameraHeight.setText("5.0");
+  planner->TxtCameraHeight.setText("5.00");
+  EXPECT_EQ(planner->figuresMade(), made);
+  EXPECT_EQ(planner->LblDensity.caption(), density);
+
+  planner->TxtCameraHeight.setText("5.5");
+  EXPECT_EQ(planner->figuresMade(), made + 1);
+  EXPECT_NE(planner->LblDensity.caption(), density);
+  planner->TxtCameraHeight.setText("5");
+  EXPECT_EQ(planner->LblDensity.caption(), density);
+
+  const std::uint64_t before = planner->figuresMade();
+  const std::string heading = planner->LblLevelsHeading.caption();
+  densityChoice.choose(DensityStandard::En2015);
+  EXPECT_EQ(planner->figuresMade(), before + 1);
+  EXPECT_NE(planner->LblLevelsHeading.caption(), heading);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Following the main window
 

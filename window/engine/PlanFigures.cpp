@@ -67,6 +67,7 @@ void figureLevelRows(PlanFigures& out, const Inputs& in) {
   const DensityEdition& edition = *out.edition;
   out.levelsHeading = std::string(LevelsHeading) + ", " + std::string(edition.name);
   const std::size_t count = edition.levels.size();
+  out.levels.reserve(count);
   for (std::size_t row = 0; row < count; ++row) {
     const DensityLevel& level = edition.levels[count - 1 - row];
     LevelRow line{&level, levelHeading(level), wordsFigure(NoFigure), false, wordsFigure(NoFigure)};

@@ -51,6 +51,7 @@ enum class PlanInput {
 struct InputFault {
   PlanInput input;
   std::string_view text;
+  bool operator==(const InputFault&) const = default;
 };
 
 // What a plan is figured under, beside the plan itself.
@@ -63,6 +64,7 @@ struct PlanContext {
   // these are not used, and the status list says why. A typed tilt among them means a tilt was
   // asked for.
   std::vector<InputFault> unread;
+  bool operator==(const PlanContext&) const = default;
 };
 
 // What the side view draws: all of it in metres, from the point under the camera.

@@ -110,8 +110,13 @@ void MountingPlanner::recalculate() {
                  ? LensInputs::Offered::PlacementCamera
                  : LensInputs::Offered::Hidden,
              reading.plan.camera);
-  figures_ =
-      figuresOf(reading.plan, {densityChoice_.standard(), lensRange(), std::move(reading.unread)});
+  PlanContext context{densityChoice_.standard(), lensRange(), std::move(reading.unread)};
+  // Most keys leave the plan as it was (a refused key, "4.0" made "4.00"): its figures stand.
+  if (!figured_ || figured_->first != reading.plan || figured_->second != context) {
+    figures_ = figuresOf(reading.plan, context);
+    figured_.emplace(reading.plan, std::move(context));
+    ++figuresMade_;
+  }
   showFigures();
   if (follows_ == Follows::Plan) plan_ = std::move(reading.plan);
   if (Changed) Changed();

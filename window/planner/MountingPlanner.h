@@ -25,10 +25,12 @@
 // and closes a placement; .Exports.cpp gives the sheet, the picture caption and the description.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "controls/Buttons.h"
@@ -182,6 +184,9 @@ class MountingPlanner {
   const std::array<FigureLine, MountingFigureCount>& figures() const { return figureLines_; }
   // Every figure of the plan the boxes hold, as the engine worked it out at the last change.
   const PlanFigures& planFigures() const { return figures_; }
+  // How many times the figures were worked out anew; the same plan under the same context is not
+  // worked out again, so anything made from the figures alone can be kept while this stays.
+  std::uint64_t figuresMade() const { return figuresMade_; }
   // Every line edit, in the order the window offers them.
   const std::array<PlannerEntry*, 8>& entries() const { return entries_; }
   // What the side view draws; none while the inputs give no results.
@@ -239,6 +244,9 @@ class MountingPlanner {
   std::optional<WindowCamera> chosen_;
   std::string chosenCameraToolTip_;
   PlanFigures figures_;
+  // What figures_ was worked out from.
+  std::optional<std::pair<PlannerPlan, PlanContext>> figured_;
+  std::uint64_t figuresMade_ = 0;
   std::array<FigureLine, MountingFigureCount> figureLines_;
   std::array<PlannerEntry*, 8> entries_;
   DensityChoice::ListenerId densityListener_;
