@@ -33,7 +33,9 @@ ExportJob::ExportJob(QObject* parent, QWidget* window, Site site, QString path, 
                                       m_total.store(total, std::memory_order_relaxed);
                                       m_done.store(done, std::memory_order_relaxed);
                                     }};
-        m_result = m_make(m_site, progress);
+        ExportBytes made = m_make(m_site, progress);
+        const std::lock_guard handOver(m_handOver);
+        m_result = std::move(made);
       })),
       m_timer(new QTimer(this)) {
   m_dialog = new QProgressDialog(QStringLiteral("Writing %1…").arg(QFileInfo(m_path).fileName()),
@@ -56,6 +58,11 @@ ExportJob::ExportJob(QObject* parent, QWidget* window, Site site, QString path, 
 ExportJob::~ExportJob() {
   m_cancelled = true;
   m_thread->wait();
+  {
+    // Whatever the work still held of the site or its bytes is let go after this.
+    const std::lock_guard handOver(m_handOver);
+    m_result = {};
+  }
   delete m_thread;
   delete m_dialog;
 }
@@ -77,11 +84,16 @@ void ExportJob::end() {
   m_timer->stop();
   delete m_dialog;
   bool written = false;
+  ExportBytes result;
+  {
+    const std::lock_guard handOver(m_handOver);
+    result = std::move(m_result);
+  }
   if (!m_cancelled) {
-    QString problem = m_result.problem;
-    if (m_result.bytes) {
+    QString problem = result.problem;
+    if (result.bytes) {
       if (const auto failed =
-              writeWholeFile(QFile::encodeName(m_path).toStdString(), *m_result.bytes)) {
+              writeWholeFile(QFile::encodeName(m_path).toStdString(), *result.bytes)) {
         problem = QString::fromStdString(*failed);
       } else {
         written = true;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <mutex>
 
 #include <QObject>
 #include <QPointer>
@@ -50,7 +51,11 @@ class ExportJob : public QObject {
   std::atomic<bool> m_cancelled{false};
   std::atomic<std::size_t> m_done{0};
   std::atomic<std::size_t> m_total{0};
-  ExportBytes m_result;  // the work's, read once its thread has finished
+  // The work's result, read once its thread has finished. It passes between the threads under
+  // m_handOver: Qt orders a finished thread before its wait too, but through locks of its own that
+  // a race detector does not see, and the lock costs nothing beside a whole report.
+  std::mutex m_handOver;
+  ExportBytes m_result;
   QThread* m_thread;
   QTimer* m_timer;
   QPointer<QProgressDialog> m_dialog;
