@@ -33,6 +33,18 @@ ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1:detect_leaks=1:
 UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
   ctest --test-dir build/asan -L "core|ui" --output-on-failure -j "$(build_jobs)"
 
+echo "== Thread sanitizer: the suites whose work runs off the window's thread"
+# Only these two suites start threads of their own (exports, opening a site). Qt is not built
+# with ThreadSanitizer: the suppressions leave out what Qt itself calls, and say why.
+cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVISK_BUILD_TESTS=ON \
+  -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
+  -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread
+# The build runs a tool of its own under the sanitizer too.
+export TSAN_OPTIONS="halt_on_error=1:suppressions=$repo/tests/ui/thread-sanitizer.supp"
+cmake --build build/tsan -j "$(build_jobs)" --target ui_long_export_tests ui_site_window_files_tests
+ctest --test-dir build/tsan -R '^(ui_long_export_tests|ui_site_window_files_tests)$' --output-on-failure
+unset TSAN_OPTIONS
+
 echo "== Fuzz build: a minute of libFuzzer on the window model"
 CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -DTARVISK_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTARVISK_BUILD_TESTS=OFF -DTARVISK_BUILD_UI=OFF -DTARVISK_WERROR=ON

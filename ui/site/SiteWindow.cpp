@@ -29,6 +29,7 @@
 #include "site/SiteCellDelegate.h"
 #include "site/SiteDialogs.h"
 #include "site/SiteFile.h"
+#include "site/SiteOpenJob.h"
 #include "site/SiteTableModel.h"
 #include "site/SuggestedFile.h"
 
@@ -185,7 +186,7 @@ void SiteWindow::buildMenus() {
       *file, "CmdOpen", QStringLiteral("&Open…"),
       [this] {
         if (!settleUnsaved()) return;
-        if (const QString path = askOpenPath(); !path.isEmpty()) openFile(path);
+        if (const QString path = askOpenPath(); !path.isEmpty()) startOpening(path);
       },
       QKeySequence::Open);
   m_recentMenu = file->addMenu(QStringLiteral("Open &Recent"));
@@ -358,6 +359,7 @@ void SiteWindow::selectRow(std::size_t row) {
 }
 
 void SiteWindow::showPlan() {
+  ++m_changesShown;
   const std::optional<std::size_t> onlyRow = m_plan.changedRow();
   m_table->refresh(onlyRow);
   if (onlyRow) {
@@ -467,10 +469,28 @@ bool SiteWindow::openFile(const QString& path) {
             : QStringLiteral("The file %1 cannot be read: %2.").arg(path, toQString(file.problem)));
     return false;
   }
-  const std::string& bytes = *file.bytes;
+  return openRead(std::move(*readSiteFigured(*file.bytes)), path);
+}
+
+void SiteWindow::startOpening(const QString& path) {
+  // One that is ending may be settling changes in a dialog of its own: it is told, not deleted.
+  if (m_opening) m_opening->cancel();
+  const std::uint64_t changes = m_changesShown;
+  m_opening = new SiteOpenJob(
+      this, path,
+      [this, path, changes](ReadSite read) {
+        // The window stayed in use while the file was read: a change made meanwhile is settled
+        // before the site it was made on is replaced.
+        if (m_changesShown != changes && read.reading.site && !settleUnsaved()) return;
+        openRead(std::move(read), path);
+      },
+      [this](const QString& text) { tell(text); });
+}
+
+bool SiteWindow::openRead(ReadSite read, const QString& path) {
   std::vector<std::string> notes;
   if (const auto problem =
-          m_plan.open(bytes, QFileInfo(path).absoluteFilePath().toStdString(), &notes)) {
+          m_plan.open(std::move(read), QFileInfo(path).absoluteFilePath().toStdString(), &notes)) {
     tell(toQString(*problem));
     return false;
   }
@@ -523,7 +543,8 @@ void SiteWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  // Closing the window closes the site.
+  // Closing the window closes the site, and a file still being read is not opened.
+  if (m_opening) m_opening->cancel();
   m_plan.Changed = nullptr;
   m_plan.startNew();
   event->accept();

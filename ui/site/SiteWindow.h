@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include "common/FileDialogs.h"
 #include "site/SitePlan.h"
@@ -18,6 +20,7 @@ class QTableView;
 namespace tarvisk {
 
 class DrawingPane;
+class SiteOpenJob;
 class PlacementsView;
 class SiteTableModel;
 
@@ -62,6 +65,9 @@ class SiteWindow : public QMainWindow {
 
   // Reads the site at `path` in place of the one shown, whatever it holds unsaved.
   bool openFile(const QString& path);
+  // The same off the window's thread, as Open does (SiteOpenJob): the site is replaced once the
+  // file is read, unless the person cancels. An open still running is cancelled.
+  void startOpening(const QString& path);
   // What Open, Open Recent and a file dropped on a window do: unsaved changes are settled first.
   bool openAsked(const QString& path);
   void startNew();
@@ -96,6 +102,8 @@ class SiteWindow : public QMainWindow {
   void openRecent(const QString& path);
   void widenColumnsFor(std::size_t row);
   bool writeTo(const QString& path);
+  // What was read replaces the open site.
+  bool openRead(ReadSite read, const QString& path);
   void addButton(QBoxLayout& layout, const char* name, const QString& text,
                  std::function<void()> action);
   void removeSelected();
@@ -110,6 +118,9 @@ class SiteWindow : public QMainWindow {
   PlacementsView* m_view;
   QLabel* m_summary;
   DrawingPane* m_drawing;
+  QPointer<SiteOpenJob> m_opening;
+  // How many changes of the site the window has shown.
+  std::uint64_t m_changesShown = 0;
   QMenu* m_recentMenu = nullptr;
   QMenu* m_helpMenu = nullptr;
   QAction* m_undo = nullptr;

@@ -393,9 +393,30 @@ void SitePlan::startNew() {
   notify();
 }
 
+std::optional<ReadSite> readSiteFigured(std::string_view bytes, const WorkProgress& progress) {
+  ReadSite read{readSite(bytes), {}};
+  if (progress.stopped()) return std::nullopt;
+  if (!read.reading.site) return read;
+  const Site& site = *read.reading.site;
+  const std::size_t total = site.placements.size();
+  progress.step(0, total);
+  read.figures.reserve(total);
+  for (const Placement& placement : site.placements) {
+    if (progress.stopped()) return std::nullopt;
+    read.figures.push_back(figuresOf(site, placement));
+    progress.step(read.figures.size(), total);
+  }
+  return read;
+}
+
 std::optional<std::string> SitePlan::open(std::string_view bytes, std::string path,
                                           std::vector<std::string>* notes) {
-  SiteReading reading = readSite(bytes);
+  return open(std::move(*readSiteFigured(bytes)), std::move(path), notes);
+}
+
+std::optional<std::string> SitePlan::open(ReadSite read, std::string path,
+                                          std::vector<std::string>* notes) {
+  SiteReading& reading = read.reading;
   if (!reading.site) return reading.problem;
   closePlacement();
   site_ = std::move(*reading.site);
@@ -407,7 +428,12 @@ std::optional<std::string> SitePlan::open(std::string_view bytes, std::string pa
   choosingEdition_ = true;
   densityChoice_.choose(site_.edition);
   choosingEdition_ = false;
-  recalculate();
+  // Figured from the same site as it now stands, so they need not be worked out again.
+  if (read.figures.size() == site_.placements.size()) {
+    figures_ = std::move(read.figures);
+  } else {
+    recalculate();
+  }
   if (notes) *notes = std::move(reading.notes);
   notify();
   return std::nullopt;

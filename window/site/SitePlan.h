@@ -26,9 +26,11 @@
 #include <vector>
 
 #include "planner/MountingPlanner.h"
+#include "report/WorkProgress.h"
 #include "site/PlacementFigures.h"
 #include "site/Site.h"
 #include "site/SiteColumns.h"
+#include "site/SiteFile.h"
 #include "tips/DensityChoice.h"
 
 namespace tarvisk {
@@ -66,6 +68,16 @@ struct SiteCell {
   std::string text;
   std::optional<double> number;
 };
+
+// A site file read and every placement figured, ready to replace the open site: the long part
+// of opening a large file, which touches no window and so may run on a thread of its own.
+struct ReadSite {
+  SiteReading reading;
+  std::vector<PlacementFigures> figures;  // one a placement, once the site was read
+};
+
+// A step for the file read, then one a placement figured; none when cancelled.
+std::optional<ReadSite> readSiteFigured(std::string_view bytes, const WorkProgress& progress = {});
 
 class SitePlan {
  public:
@@ -144,6 +156,9 @@ class SitePlan {
   // The file's bytes replace the site; a bad file leaves it as it was. Gives the problem, or
   // none; the notes say what the file held that was read differently.
   std::optional<std::string> open(std::string_view bytes, std::string path,
+                                  std::vector<std::string>* notes = nullptr);
+  // The same, from a file read and figured already (readSiteFigured).
+  std::optional<std::string> open(ReadSite read, std::string path,
                                   std::vector<std::string>* notes = nullptr);
   // The bytes to write; once they are written, saved() marks the site saved there.
   // The plans are named from the folder of `path` (where the site was read from or last saved,
