@@ -20,6 +20,7 @@
 #include "report/ExportJob.h"
 #include "site/SiteDialogs.h"
 #include "site/SiteLauncher.h"
+#include "site/SiteOpenJob.h"
 #include "site/SiteTableModel.h"
 #include "site/SiteWindow.h"
 
@@ -155,6 +156,8 @@ class SiteRoundTripTest : public QObject {
     named<QAction>(*m_site, "CmdNew")->trigger();
     QCOMPARE(plan.site().placements.size(), 0u);
     named<QAction>(*m_site, "CmdOpen")->trigger();
+    // Open reads the file off the window's thread.
+    QTRY_VERIFY(!m_site->findChild<SiteOpenJob*>());
     QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join('\n')));
     QVERIFY(plan.site() == made);
 
