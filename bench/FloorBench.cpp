@@ -219,7 +219,9 @@ void countInstructions(const char* name, Side& tarvisk, Side& floor) {
 
 int main(int argc, char* argv[]) {
   using namespace tarvisk::bench;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen, on its default screen unless one is given ("offscreen:configfile=FILE.json").
+  if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("offscreen")))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const bool instructions =
       std::find(arguments.begin(), arguments.end(), "--instructions") != arguments.end();
