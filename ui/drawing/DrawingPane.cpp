@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -23,6 +24,8 @@
 
 #include "calculators/NumberText.h"
 #include "common/QtText.h"
+#include "coverage/DrawingCoverage.h"
+#include "drawing/DrawingShapes.h"
 #include "files/WholeFile.h"
 #include "site/SiteFile.h"
 
@@ -71,7 +74,8 @@ DrawingPane::DrawingPane(SitePlan& plan, QWidget* parent)
       m_x(new QLineEdit(this)),
       m_y(new QLineEdit(this)),
       m_heading(new QLineEdit(this)),
-      m_scaleNote(new QLabel(this)) {
+      m_scaleNote(new QLabel(this)),
+      m_zones(new ZoneList(m_drawing, this)) {
   setObjectName(QStringLiteral("DrawingPane"));
   setAccessibleName(QStringLiteral("Drawing of the site"));
   tell = [this](const QString& text) { QMessageBox::warning(this, toQString(DrawingTitle), text); };
@@ -119,6 +123,40 @@ DrawingPane::DrawingPane(SitePlan& plan, QWidget* parent)
   command("CmdReplacePlan", toQString(ReplacePlanCommand), [this] { replacePlan(); });
   command("CmdSetScale", toQString(SetScaleCommand), [this] { setScale(); });
   command("CmdNorth", QStringLiteral("North…"), [this] { setNorth(); });
+  // The shapes' commands; the drawing takes a key for each (its tip names it).
+  command("CmdDrawWall", toQString(DrawWallCommand),
+          [this] { m_view->startDrawing(ShapeKind::Wall); });
+  command("CmdDrawObstacle", toQString(DrawObstacleCommand),
+          [this] { m_view->startDrawing(ShapeKind::Obstacle); });
+  command("CmdDrawZone", toQString(DrawZoneCommand),
+          [this] { m_view->startDrawing(ShapeKind::Zone); });
+  command("CmdAddDoor", QStringLiteral("Door"), [this] {
+    const auto shape = m_drawing.shapes().chosen();
+    if (shape && shape->kind == ShapeKind::Wall) {
+      editDoors(shape->index);
+    } else {
+      m_view->pickDoor();
+    }
+  });
+  command("CmdRemoveShape", QStringLiteral("Remove shape"), [this] {
+    if (const auto shape = m_drawing.shapes().chosen()) m_drawing.shapes().removeShape(*shape);
+  });
+  m_levelMap = commands->addAction(QStringLiteral("Level map"));
+  m_levelMap->setObjectName(QStringLiteral("CmdLevelMap"));
+  m_levelMap->setCheckable(true);
+  connect(m_levelMap, &QAction::toggled, this, [this](bool shown) { m_view->showLevelMap(shown); });
+  const std::pair<const char*, const char*> tips[] = {
+      {"CmdDrawWall", "Draw a wall point by point (W on the drawing)"},
+      {"CmdDrawObstacle", "Draw an obstacle, a pillar or a rack, around its edge (O)"},
+      {"CmdDrawZone", "Draw a zone that must be seen, around its edge (Z)"},
+      {"CmdAddDoor", "Click on a wall to put a door in it; with a wall chosen, type its doors (D)"},
+      {"CmdRemoveShape", "Remove the chosen wall, obstacle or zone (Delete)"},
+      {"CmdLevelMap", "Colour the plan by the best level any camera gives there (L)"}};
+  for (const auto& [name, tip] : tips) {
+    if (QAction* action = commands->findChild<QAction*>(QString::fromLatin1(name))) {
+      action->setToolTip(QString::fromUtf8(tip));
+    }
+  }
   command("CmdCopyPicture", QStringLiteral("Copy picture"), [this] { copyPicture(); });
   command("CmdSaveCopyWithPlans", QStringLiteral("Save a copy with its plans…"),
           [this] { saveCopyWithPlans(); });
@@ -166,13 +204,23 @@ DrawingPane::DrawingPane(SitePlan& plan, QWidget* parent)
   m_scaleNote->setWordWrap(true);
   side->addWidget(m_scaleNote);
 
-  auto* body = new QHBoxLayout;
+  auto* drawn = new QWidget(this);
+  auto* body = new QHBoxLayout(drawn);
+  body->setContentsMargins(0, 0, 0, 0);
   body->addWidget(m_view, 1);
   body->addLayout(side);
+  // The zone list under the drawing, as high as a person drags it.
+  auto* split = new QSplitter(Qt::Vertical, this);
+  split->setObjectName(QStringLiteral("SplitDrawingZones"));
+  split->setChildrenCollapsible(false);
+  split->addWidget(drawn);
+  split->addWidget(m_zones);
+  split->setStretchFactor(0, 4);
+  split->setStretchFactor(1, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(commands);
-  layout->addLayout(body, 1);
+  layout->addWidget(split, 1);
 
   m_view->chosen = [this](std::optional<std::size_t> row) {
     m_drawing.choose(row);
@@ -192,6 +240,14 @@ DrawingPane::DrawingPane(SitePlan& plan, QWidget* parent)
     // A detail of a plan no longer shown is dropped.
     if (m_planShown && m_detailOf == m_loadedPlan)
       m_view->showDetail(picture.image, picture.detail);
+  };
+  m_view->refused = [this](const QString& why) { tell(why); };
+  m_view->shapesChanged = [this] { m_zones->refresh(); };
+  m_view->editDoors = [this](std::size_t wall) { editDoors(wall); };
+  m_zones->tell = [this](const QString& why) { tell(why); };
+  m_zones->chosen = [this](std::size_t zone) {
+    m_drawing.shapes().choose(ShapeRef{ShapeKind::Zone, zone});
+    m_view->refreshShapes();
   };
   m_loader->ready = [this](const PlanPicture& picture) {
     m_planShown = !picture.image.isNull();
@@ -232,6 +288,7 @@ void DrawingPane::refresh(std::optional<std::size_t> onlyRow) {
   }
   showChosen();
   showDescription();
+  m_zones->refresh();
 }
 
 void DrawingPane::choose(std::optional<std::size_t> row) {
@@ -287,7 +344,24 @@ void DrawingPane::showChosen() {
 }
 
 void DrawingPane::showDescription() {
-  m_view->setAccessibleDescription(toQString(m_drawing.description()));
+  std::string text = m_drawing.description();
+  if (const std::string shapes = m_drawing.shapes().description(); !shapes.empty()) {
+    text += " " + shapes;
+  }
+  for (const std::string& hidden : m_drawing.coverage().hidden()) text += " " + hidden;
+  m_view->setAccessibleDescription(toQString(text));
+}
+
+void DrawingPane::editDoors(std::size_t wall) {
+  const QString typed = askText(
+      QStringLiteral("Doors of Wall %1").arg(wall + 1),
+      QStringLiteral("Each door: where it begins along the wall and its width [m], as \"2.5 "
+                     "0.9\"; doors separated by \";\" (empty: none):"),
+      toQString(m_drawing.shapes().doorsText(wall)));
+  if (typed.isNull()) return;
+  if (const auto problem = m_drawing.shapes().typeDoors(wall, typed.toStdString())) {
+    tell(toQString(*problem));
+  }
 }
 
 void DrawingPane::typePosition() {

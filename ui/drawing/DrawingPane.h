@@ -13,7 +13,9 @@
 #include "drawing/DrawingView.h"
 #include "drawing/PlanPicture.h"
 #include "drawing/SiteDrawing.h"
+#include "drawing/ZoneList.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +32,7 @@ class DrawingPane : public QWidget {
 
   SiteDrawing& drawing() { return m_drawing; }
   DrawingView& view() { return *m_view; }
+  ZoneList& zones() { return *m_zones; }
 
   // The site changed: one row alone, or anything.
   void refresh(std::optional<std::size_t> onlyRow);
@@ -45,6 +48,8 @@ class DrawingPane : public QWidget {
   void replacePlan();
   void setScale();
   void setNorth();
+  // The doors of a wall, typed as "from width" pairs.
+  void editDoors(std::size_t wall);
 
   // A person's answers and the messages, put in by a test.
   std::function<void(const QString&)> tell;
@@ -76,6 +81,8 @@ class DrawingPane : public QWidget {
   QLineEdit* m_y;
   QLineEdit* m_heading;
   QLabel* m_scaleNote;
+  ZoneList* m_zones;
+  QAction* m_levelMap = nullptr;
   QString m_loadedPlan;  // the plan path and page the view shows or is reading
   QString m_detailOf;    // the plan of the detail asked for last
   bool m_planShown = false;

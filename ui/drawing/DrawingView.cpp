@@ -13,7 +13,9 @@
 #include <QTimer>
 
 #include "common/QtText.h"
+#include "coverage/DrawingCoverage.h"
 #include "drawing/DrawingPicture.h"
+#include "drawing/ShapeItems.h"
 #include "planner/DrawingRules.h"
 
 namespace tarvisk {
@@ -27,6 +29,9 @@ constexpr double MostPixelsPerMetre = 200;
 QString cameraLabel(const Placement& placement) {
   return QString::number(placement.number) + QLatin1Char(' ') + toQString(placement.name);
 }
+
+// How near a click must come to a shape's point or line to take it.
+constexpr double PickPixels = 6;
 
 }  // namespace
 
@@ -126,7 +131,8 @@ class PlanItem : public QGraphicsItem {
 // One placed camera: its footprint, symbol, number and name, the chosen one over the others.
 class CameraItem : public QGraphicsItem {
  public:
-  CameraItem(const SiteDrawing& drawing, std::size_t row) : m_drawing(drawing), m_row(row) {}
+  CameraItem(const SiteDrawing& drawing, std::size_t row, const bool& levelMapShown)
+      : m_drawing(drawing), m_row(row), m_levelMapShown(levelMapShown) {}
 
   void changed() {
     prepareGeometryChange();
@@ -161,8 +167,15 @@ class CameraItem : public QGraphicsItem {
     const QTransform toDevice = painter->worldTransform();
     painter->save();
     painter->resetTransform();
-    if (const Footprint* footprint = m_drawing.footprint(m_row)) {
+    const Footprint* footprint = m_drawing.footprint(m_row);
+    // Under the level map the cameras' own footprints give way to it.
+    if (footprint && !m_levelMapShown) {
+      // What the camera sees stops at the walls: the footprint is drawn within its sight.
+      if (const coverage::Area* seen = m_drawing.coverage().seen(m_row)) {
+        painter->setClipPath(toDevice.map(pathOf(*seen)));
+      }
       drawFootprint(*painter, toDevice, *footprint, look);
+      painter->setClipping(false);
     }
     drawCameraSymbol(*painter, toDevice.map(QPointF(at->x, at->y)), at->heading,
                      cameraLabel(m_drawing.plan().site().placements[m_row]), look);
@@ -172,6 +185,7 @@ class CameraItem : public QGraphicsItem {
  private:
   const SiteDrawing& m_drawing;
   std::size_t m_row;
+  const bool& m_levelMapShown;
 };
 
 DrawingView::DrawingView(SiteDrawing& drawing, QWidget* parent)
@@ -200,6 +214,11 @@ DrawingView::DrawingView(SiteDrawing& drawing, QWidget* parent)
   for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
     connect(bar, &QScrollBar::actionTriggered, this, [this] { m_fitted = false; });
   }
+  m_levelMap = new LevelMapItem(drawing);
+  m_levelMap->setVisible(false);
+  m_scene->addItem(m_levelMap);
+  m_shapes = new ShapesItem(drawing);
+  m_scene->addItem(m_shapes);
   zoomTo(20);
 }
 
@@ -211,6 +230,7 @@ void DrawingView::zoomTo(double pixelsPerMetre) {
   const double scale = std::clamp(pixelsPerMetre, LeastPixelsPerMetre, MostPixelsPerMetre);
   setTransform(QTransform::fromScale(scale, scale));
   for (auto& [row, item] : m_cameras) item->changed();
+  m_shapes->changed();
   viewport()->update();
   m_settled->start();
 }
@@ -305,7 +325,7 @@ void DrawingView::rebuildItems() {
   }
   m_cameras.clear();
   for (std::size_t row : m_drawing.placedRows()) {
-    auto* item = new CameraItem(m_drawing, row);
+    auto* item = new CameraItem(m_drawing, row, m_levelMapShown);
     m_scene->addItem(item);
     item->changed();
     m_cameras.emplace(row, item);
@@ -316,7 +336,58 @@ void DrawingView::refresh() {
   m_plan->resized();
   fitSceneToPlan();
   rebuildItems();
+  m_shapes->changed();
+  if (m_levelMapShown) m_levelMap->changed();
   viewport()->update();
+}
+
+void DrawingView::refreshShapes() {
+  m_shapes->changed();
+  for (auto& [row, item] : m_cameras) item->update();
+  if (m_levelMapShown) m_levelMap->changed();
+}
+
+void DrawingView::tellShapesChanged() {
+  if (shapesChanged) shapesChanged();
+}
+
+void DrawingView::startDrawing(ShapeKind kind) {
+  m_pickingDoor = false;
+  m_drawing.shapes().startDrawing(kind);
+  const DrawingPoint middle = centre();
+  m_shapes->showNext(coverage::Xy{middle.x, middle.y});
+  viewport()->setMouseTracking(true);
+  setCursor(Qt::CrossCursor);
+  setFocus();
+  viewport()->update();
+}
+
+void DrawingView::pickDoor() {
+  m_drawing.shapes().cancel();
+  m_pickingDoor = true;
+  setCursor(Qt::CrossCursor);
+  setFocus();
+  viewport()->update();
+}
+
+void DrawingView::showLevelMap(bool shown) {
+  if (shown == m_levelMapShown) return;
+  m_levelMapShown = shown;
+  m_levelMap->setVisible(shown);
+  m_levelMap->changed();
+  for (auto& [row, item] : m_cameras) item->update();
+  viewport()->update();
+}
+
+void DrawingView::finishDrawing() {
+  if (const auto why = m_drawing.shapes().finish()) {
+    if (refused) refused(toQString(*why));
+    return;
+  }
+  viewport()->setMouseTracking(false);
+  setCursor(Qt::ArrowCursor);
+  m_shapes->showNext(std::nullopt);
+  tellShapesChanged();
 }
 
 void DrawingView::refreshRow(std::size_t row) {
@@ -329,6 +400,12 @@ void DrawingView::refreshRow(std::size_t row) {
   }
   found->second->changed();
   found->second->update();
+  // A zone's share and the level map follow the camera.
+  if (!m_drawing.shapes().floor().zones.empty()) {
+    m_shapes->update();
+    tellShapesChanged();
+  }
+  if (m_levelMapShown) m_levelMap->changed();
 }
 
 void DrawingView::pickScalePoints(std::function<void(PlanPoint, PlanPoint)> picked) {
@@ -379,13 +456,49 @@ void DrawingView::mousePressEvent(QMouseEvent* event) {
     pickScalePointAt(m_lastPixel);
     return;
   }
+  const DrawingPoint metres = metresAt(m_lastPixel);
+  const coverage::Xy at{metres.x, metres.y};
+  DrawingShapes& shapes = m_drawing.shapes();
+  const double tolerance = PickPixels / pixelsPerMetre();
+  if (shapes.drawing()) {
+    shapes.addPoint(at);
+    m_shapes->showNext(at);
+    return;
+  }
+  if (m_pickingDoor) {
+    m_pickingDoor = false;
+    setCursor(Qt::ArrowCursor);
+    const std::optional<ShapeRef> wall = shapes.shapeAt(at, tolerance);
+    if (wall && wall->kind == ShapeKind::Wall) {
+      shapes.addDoorAt(wall->index, at);
+    } else if (refused) {
+      refused(QStringLiteral("Click on a wall to put a door in it."));
+    }
+    viewport()->update();
+    return;
+  }
   Drag drag = Drag::Pan;
   const std::optional<std::size_t> row = cameraAt(m_lastPixel, drag);
   m_drag = row ? drag : Drag::Pan;
   if (row) {
     m_dragRow = *row;
+    if (shapes.chosen()) {
+      shapes.choose(std::nullopt);
+      m_shapes->changed();
+      tellShapesChanged();
+    }
     if (chosen) chosen(row);
+    return;
   }
+  if (const std::optional<PointRef> point = shapes.pointAt(at, tolerance)) {
+    m_drag = Drag::Point;
+    m_dragPoint = *point;
+    shapes.choosePoint(point);
+  } else {
+    shapes.choose(shapes.shapeAt(at, tolerance));
+  }
+  m_shapes->changed();
+  tellShapesChanged();
 }
 
 void DrawingView::mouseMoveEvent(QMouseEvent* event) {
@@ -407,6 +520,17 @@ void DrawingView::mouseMoveEvent(QMouseEvent* event) {
       m_drawing.turnTowards(m_dragRow, metresAt(pixel));
       refreshRow(m_dragRow);
       break;
+    case Drag::Point: {
+      const DrawingPoint metres = metresAt(pixel);
+      m_drawing.shapes().dragPoint(m_dragPoint, {metres.x, metres.y});
+      refreshShapes();
+      tellShapesChanged();
+      break;
+    }
+  }
+  if (m_drag == Drag::None && m_drawing.shapes().drawing()) {
+    const DrawingPoint metres = metresAt(pixel);
+    m_shapes->showNext(coverage::Xy{metres.x, metres.y});
   }
   m_lastPixel = pixel;
 }
@@ -416,9 +540,20 @@ void DrawingView::mouseReleaseEvent(QMouseEvent* event) {
   const Drag drag = m_drag;
   m_drag = Drag::None;
   if (drag == Drag::Move || drag == Drag::Turn) m_drawing.endDrag();
+  if (drag == Drag::Point) {
+    const auto why = m_drawing.shapes().endDrag();
+    refreshShapes();
+    tellShapesChanged();
+    if (why && refused) refused(toQString(*why));
+  }
 }
 
 void DrawingView::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The double-click's first press gave the last point.
+  if (m_drawing.shapes().drawing()) {
+    finishDrawing();
+    return;
+  }
   Drag drag = Drag::None;
   if (const auto row = cameraAt(event->position().toPoint(), drag); row && openInPlanner) {
     m_drawing.cancelDrag();
@@ -430,6 +565,106 @@ void DrawingView::mouseDoubleClickEvent(QMouseEvent* event) {
 void DrawingView::wheelEvent(QWheelEvent* event) {
   const double steps = event->angleDelta().y() / 120.0;
   if (steps != 0) zoomBy(std::pow(1.25, steps));
+}
+
+// The keys of the walls, obstacles and zones: true when the key was theirs.
+bool DrawingView::shapeKey(QKeyEvent* event) {
+  DrawingShapes& shapes = m_drawing.shapes();
+  const bool shift = event->modifiers() & Qt::ShiftModifier;
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  const double step = shift ? CoarseMove : FineMove;
+  if (shapes.drawing()) {
+    std::optional<coverage::Xy> next = m_shapes->next();
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: finishDrawing(); return true;
+      case Qt::Key_Escape:
+        shapes.cancel();
+        viewport()->setMouseTracking(false);
+        setCursor(Qt::ArrowCursor);
+        m_shapes->showNext(std::nullopt);
+        return true;
+      case Qt::Key_Backspace:
+        shapes.removeLastPoint();
+        m_shapes->changed();
+        return true;
+      case Qt::Key_Space:
+        if (next) shapes.addPoint(*next);
+        m_shapes->changed();
+        return true;
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+        if (!next) return true;
+        if (event->key() == Qt::Key_Left) next->x -= step;
+        if (event->key() == Qt::Key_Right) next->x += step;
+        if (event->key() == Qt::Key_Up) next->y -= step;
+        if (event->key() == Qt::Key_Down) next->y += step;
+        m_shapes->showNext(next);
+        return true;
+      default: return false;
+    }
+  }
+  if (m_pickingDoor && event->key() == Qt::Key_Escape) {
+    m_pickingDoor = false;
+    setCursor(Qt::ArrowCursor);
+    viewport()->update();
+    return true;
+  }
+  if (!plain) return false;
+  switch (event->key()) {
+    case Qt::Key_W: startDrawing(ShapeKind::Wall); return true;
+    case Qt::Key_O: startDrawing(ShapeKind::Obstacle); return true;
+    case Qt::Key_Z: startDrawing(ShapeKind::Zone); return true;
+    case Qt::Key_L: showLevelMap(!m_levelMapShown); return true;
+    case Qt::Key_S:
+      shapes.chooseNext(shift);
+      m_shapes->changed();
+      tellShapesChanged();
+      return true;
+    case Qt::Key_P:
+      shapes.chooseNextPoint();
+      m_shapes->changed();
+      return shapes.chosen().has_value();
+    case Qt::Key_D: {
+      const std::optional<ShapeRef> shape = shapes.chosen();
+      if (shape && shape->kind == ShapeKind::Wall && editDoors) {
+        editDoors(shape->index);
+      } else {
+        pickDoor();
+      }
+      return true;
+    }
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+      if (const std::optional<ShapeRef> shape = shapes.chosen()) {
+        shapes.removeShape(*shape);
+        return true;
+      }
+      return false;
+    case Qt::Key_Escape:
+      if (shapes.chosen()) {
+        shapes.choose(std::nullopt);
+        m_shapes->changed();
+        tellShapesChanged();
+        return true;
+      }
+      return false;
+    default: break;
+  }
+  if (shapes.chosenPoint()) {
+    std::optional<DrawingMove> move;
+    switch (event->key()) {
+      case Qt::Key_Left: move = DrawingMove::Left; break;
+      case Qt::Key_Right: move = DrawingMove::Right; break;
+      case Qt::Key_Up: move = DrawingMove::Up; break;
+      case Qt::Key_Down: move = DrawingMove::Down; break;
+      default: break;
+    }
+    if (move) return shapes.moveChosenPoint(*move, shift ? MoveStep::Coarse : MoveStep::Fine);
+  }
+  return false;
 }
 
 void DrawingView::keyPressEvent(QKeyEvent* event) {
@@ -444,6 +679,7 @@ void DrawingView::keyPressEvent(QKeyEvent* event) {
     QGraphicsView::keyPressEvent(event);
     return;
   }
+  if (!m_picked && shapeKey(event)) return;
   const Qt::KeyboardModifiers modifiers = event->modifiers();
   const MoveStep step = modifiers & Qt::ShiftModifier ? MoveStep::Coarse : MoveStep::Fine;
   const bool control = modifiers & Qt::ControlModifier;
@@ -515,6 +751,22 @@ void DrawingView::drawForeground(QPainter* painter, const QRectF&) {
   const DensityEdition& edition = densityEdition(m_drawing.plan().site().edition);
   drawLegend(*painter, QPointF(area.left() + 10, area.top() + 10), edition,
              levelsDrawn(edition, footprints), shown);
+  QString hint;
+  if (const auto kind = m_drawing.shapes().drawing()) {
+    const QString what = *kind == ShapeKind::Wall       ? QStringLiteral("wall")
+                         : *kind == ShapeKind::Obstacle ? QStringLiteral("obstacle")
+                                                        : QStringLiteral("zone");
+    hint = QStringLiteral(
+               "Click the %1's points (or move the cross with the arrows and press Space); "
+               "Enter or a double-click ends it, Esc cancels.")
+               .arg(what);
+  } else if (m_pickingDoor) {
+    hint = QStringLiteral("Click on a wall to put a door in it; Esc cancels.");
+  }
+  if (!hint.isEmpty()) {
+    painter->setPen(drawingColours().ink);
+    painter->drawText(area.adjusted(10, 10, -10, -10), Qt::AlignHCenter | Qt::AlignTop, hint);
+  }
   if (m_picked) {
     const QPointF middle = area.center();
     painter->setPen(QPen(drawingColours().viewEdge, 1));

@@ -14,6 +14,7 @@
 #include <QImage>
 
 #include "drawing/PlanDetail.h"
+#include "drawing/DrawingShapes.h"
 #include "drawing/SiteDrawing.h"
 
 class QGraphicsScene;
@@ -22,7 +23,9 @@ class QTimer;
 namespace tarvisk {
 
 class CameraItem;
+class LevelMapItem;
 class PlanItem;
+class ShapesItem;
 
 class DrawingView : public QGraphicsView {
   Q_OBJECT
@@ -52,6 +55,25 @@ class DrawingView : public QGraphicsView {
   // The drawing as shown, at `scale` times the screen's pixels.
   QImage picture(double scale) const;
 
+  // A wall, an obstacle or a zone drawn by clicks, or by the arrows moving a cross and Space
+  // putting a point there; Enter or a double-click ends it, Backspace takes back a point, Esc
+  // cancels it.
+  void startDrawing(ShapeKind kind);
+  // The next click on a wall puts a door there.
+  void pickDoor();
+  bool pickingDoor() const { return m_pickingDoor; }
+  // The level map in place of the cameras' own footprints.
+  void showLevelMap(bool shown);
+  bool levelMapShown() const { return m_levelMapShown; }
+  // The walls, obstacles and zones shown again (and every footprint, which stops at the walls).
+  void refreshShapes();
+
+  // Why a shape was refused; the shape chosen or its figures changed (the zone list follows);
+  // the doors of the chosen wall to be typed.
+  std::function<void(const QString&)> refused;
+  std::function<void()> shapesChanged;
+  std::function<void(std::size_t wall)> editDoors;
+
   std::function<void(std::optional<std::size_t> row)> chosen;
   std::function<void(std::size_t row)> openInPlanner;
   // Once the view settles after a zoom or a move, the part of the plan to draw again, finer.
@@ -74,13 +96,16 @@ class DrawingView : public QGraphicsView {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  enum class Drag { None, Move, Turn, Pan };
+  enum class Drag { None, Move, Turn, Pan, Point };
   std::optional<std::size_t> cameraAt(QPoint pixel, Drag& drag) const;
   DrawingPoint metresAt(QPoint pixel) const;
   void rebuildItems();
   void askForDetail();
   void pickScalePointAt(QPoint pixel);
   void fitSceneToPlan();
+  bool shapeKey(QKeyEvent* event);
+  void finishDrawing();
+  void tellShapesChanged();
 
   SiteDrawing& m_drawing;
   QGraphicsScene* m_scene;
@@ -93,6 +118,11 @@ class DrawingView : public QGraphicsView {
   std::optional<PlanPoint> m_firstScalePoint;
   QTimer* m_settled;
   bool m_fitted = false;  // fitted to the plan, and neither zoomed nor moved since
+  ShapesItem* m_shapes;
+  LevelMapItem* m_levelMap;
+  PointRef m_dragPoint;
+  bool m_pickingDoor = false;
+  bool m_levelMapShown = false;
 };
 
 }  // namespace tarvisk

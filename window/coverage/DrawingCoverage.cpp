@@ -183,7 +183,14 @@ std::vector<std::string> DrawingCoverage::hidden() {
     Camera& camera = state.cameras[i];
     if (!camera.hidden) {
       camera.hidden.emplace();
-      const coverage::Box box = state.site->footprintBox(i);
+      // A wall between the camera and its footprint hides it too: the box reaches the camera.
+      coverage::Box box = state.site->footprintBox(i);
+      if (box.min_corner().x() <= box.max_corner().x()) {
+        box.min_corner().x(std::min(box.min_corner().x(), camera.position.x));
+        box.min_corner().y(std::min(box.min_corner().y(), camera.position.y));
+        box.max_corner().x(std::max(box.max_corner().x(), camera.position.x));
+        box.max_corner().y(std::max(box.max_corner().y(), camera.position.y));
+      }
       for (std::size_t source = 0; source < sources; ++source) {
         if (ends[source].empty() || !coverage::boxesMeet(box, coverage::boxOf(ends[source])))
           continue;
