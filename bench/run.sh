@@ -20,7 +20,8 @@ cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVISK_BUILD_BENCH=ON
   -DTARVISK_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel 6 --target tarvisk tarvisk_bench_model tarvisk_bench_widgets \
   tarvisk_bench_report tarvisk_bench_floors tarvisk_bench_windows tarvisk_first_paint \
-  tarvisk_empty_window tarvisk_measure_startup tarvisk_bench_coverage tarvisk_bench_drawing >/dev/null
+  tarvisk_empty_window tarvisk_measure_startup tarvisk_bench_coverage tarvisk_bench_drawing \
+  tarvisk_bench_drawn_coverage >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 # Qt only warns without it; a private one keeps the output to the results.
@@ -70,6 +71,15 @@ awk '/^desc: Trigger: Client Request: drawing/ { actions = $7; pending = 1 }
      /^summary:/ && pending { printf "drawing_instructions drag %d\n", $2 / actions; pending = 0 }' \
   "$drawing_counts"/callgrind.out.* >>"$results/drawing.txt"
 rm -rf "$drawing_counts"
+# The coverage's floor drawn in the site window: a camera dragged until the drawing is repainted.
+"$bin/tarvisk_bench_drawn_coverage" 2>/dev/null >>"$results/coverage.txt"
+drawn_counts="$(mktemp -d)"
+valgrind --tool=callgrind --callgrind-out-file="$drawn_counts/callgrind.out" \
+  "$bin/tarvisk_bench_drawn_coverage" --instructions >/dev/null 2>&1
+awk '/^desc: Trigger: Client Request: coverage/ { name = $6; actions = $7; pending = 1 }
+     /^summary:/ && pending { printf "coverage_instructions %s %d\n", name, $2 / actions; pending = 0 }' \
+  "$drawn_counts"/callgrind.out.* >>"$results/coverage.txt"
+rm -rf "$drawn_counts"
 "$bin/tarvisk_measure_startup" "$pairs" "$bin/tarvisk_first_paint" "$bin/tarvisk_empty_window" \
   >"$results/startup.txt"
 
@@ -284,6 +294,10 @@ awk -v pairs="$pairs" '
     row("instructions of that drag step (callgrind), per step", sprintf("%.0f K", drawingCount["drag"] / 1e3), "", "")
     drawingRow("open_site_shown", "that site opened from its file in the site window, to the frame with its table and cameras", "", "")
     drawingRow("open_plan_shown", "that site opened, to the frame with its 20 MP plan picture", 1000, "")
+    coverageRow("drawing_drag_step_repainted", "a camera of that floor dragged on the drawing by the mouse, its footprint stopping at the walls, zone labels and list, until repainted", 16, 25)
+    row("instructions of that drag (callgrind), per step", sprintf("%.0f K", coverageCount["drawing_drag"] / 1e3), "", "")
+    coverageRow("drawing_drag_step_level_map", "the same drag with the level map shown, until repainted", 16, 25)
+    coverageRow("drawing_level_map_whole_floor", "the level map of the whole floor drawn from nothing on the drawing", 100, "")
     flat = resident["after_10000_planner_keys"] - resident["after_1000_planner_keys"]
     row("resident memory after 1,000 / 10,000 planner keys",
         sprintf("%.1f / %.1f MiB: %+.2f", resident["after_1000_planner_keys"],

@@ -1,6 +1,9 @@
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QProcess>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "RecordedWindow.h"
@@ -8,6 +11,9 @@
 #include "coverage/DrawingCoverage.h"
 #include "drawing/DrawingPane.h"
 #include "drawing/DrawingShapes.h"
+#include "report/ReportPages.h"
+#include "report/SiteReport.h"
+#include "site/SiteFile.h"
 #include "site/SiteLauncher.h"
 #include "site/SiteWindow.h"
 
@@ -151,6 +157,34 @@ class DrawingCoverageTest : public QObject {
     QTest::keyClick(&view, Qt::Key_Escape);
     QVERIFY(!pane.drawing().shapes().drawing());
     QCOMPARE(pane.zones().table().rowCount(), 2);
+  }
+
+  // The report's drawing page outlines each zone with the share it gets at the level it needs,
+  // the same words as the zone list's.
+  void theReportsDrawingOutlinesEachZoneWithItsShare() {
+    QFile sample(QStringLiteral(TARVISK_SAMPLE_SITE));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    const SiteReading reading = readSite(sample.readAll().toStdString());
+    QVERIFY(reading.site);
+    const ReportDocument report = siteReport(*reading.site, "2027-01-04", TARVISK_SAMPLE_SITE);
+    QCOMPARE(report.drawings.size(), std::size_t{1});
+    QCOMPARE(report.drawings[0].walls.size(), std::size_t{2});
+    QVERIFY(report.drawings[0].cameras[0].seen);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    pdf.write(reportPdf(report));
+    pdf.close();
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished(20000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    const QString page = text.section(QLatin1Char('\f'), 1, 1);
+    QVERIFY2(page.contains(QStringLiteral("Drawing: Floor 1")), qPrintable(page));
+    const QString list = m_site->drawing().zones().table().item(0, ZoneList::MetColumn)->text();
+    QVERIFY2(page.contains(QStringLiteral("Entrance: Characterise ") + list), qPrintable(page));
+    QVERIFY2(page.contains(QStringLiteral("Gate: Perceive met on")), qPrintable(page));
   }
 
  private:

@@ -212,9 +212,12 @@ DrawingPane::DrawingPane(SitePlan& plan, QWidget* parent)
   // The zone list under the drawing, as high as a person drags it.
   auto* split = new QSplitter(Qt::Vertical, this);
   split->setObjectName(QStringLiteral("SplitDrawingZones"));
-  split->setChildrenCollapsible(false);
   split->addWidget(drawn);
   split->addWidget(m_zones);
+  // The list may be dragged shut, so that it asks the window for no height of its own.
+  split->setCollapsible(0, false);
+  split->setCollapsible(1, true);
+  m_zones->setMinimumHeight(1);
   split->setStretchFactor(0, 4);
   split->setStretchFactor(1, 1);
   auto* layout = new QVBoxLayout(this);

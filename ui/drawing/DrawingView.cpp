@@ -171,11 +171,11 @@ class CameraItem : public QGraphicsItem {
     // Under the level map the cameras' own footprints give way to it.
     if (footprint && !m_levelMapShown) {
       // What the camera sees stops at the walls: the footprint is drawn within its sight.
-      if (const coverage::Area* seen = m_drawing.coverage().seen(m_row)) {
-        painter->setClipPath(toDevice.map(pathOf(*seen)));
-      }
+      const coverage::Area* seen = m_drawing.coverage().seen(m_row);
+      painter->save();
+      if (seen) painter->setClipPath(toDevice.map(pathOf(*seen)), Qt::IntersectClip);
       drawFootprint(*painter, toDevice, *footprint, look);
-      painter->setClipping(false);
+      painter->restore();
     }
     drawCameraSymbol(*painter, toDevice.map(QPointF(at->x, at->y)), at->heading,
                      cameraLabel(m_drawing.plan().site().placements[m_row]), look);
@@ -398,14 +398,15 @@ void DrawingView::refreshRow(std::size_t row) {
     refresh();
     return;
   }
+  const QRectF before = found->second->sceneBoundingRect();
   found->second->changed();
   found->second->update();
-  // A zone's share and the level map follow the camera.
+  // A zone's share and the level map follow the camera: the map where its view was and is.
   if (!m_drawing.shapes().floor().zones.empty()) {
-    m_shapes->update();
+    m_shapes->refreshLabels();
     tellShapesChanged();
   }
-  if (m_levelMapShown) m_levelMap->changed();
+  if (m_levelMapShown) m_levelMap->update(before | found->second->sceneBoundingRect());
 }
 
 void DrawingView::pickScalePoints(std::function<void(PlanPoint, PlanPoint)> picked) {

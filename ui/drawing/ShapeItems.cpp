@@ -74,6 +74,123 @@ QPainterPath pathOf(const coverage::Area& area) {
   return path;
 }
 
+void drawWall(QPainter& painter, const QTransform& toDevice, const coverage::Wall& wall,
+              ShapeLook look) {
+  const DrawingColours& colours = drawingColours();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (!wall.doors.empty()) {
+    // The wall's whole line, thin, so that its doors show as gaps in the thick line over it.
+    painter.setPen(QPen(colours.ink, 1, Qt::DotLine));
+    painter.drawPolyline(polygonOf(toDevice, wall.points));
+  }
+  painter.setPen(QPen(look == ShapeLook::Chosen ? colours.viewEdge : colours.ink, WallWidth,
+                      Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  for (const coverage::Segment& stretch : coverage::opaqueStretches(wall, 0)) {
+    painter.drawLine(toDevice.map(pointOf(stretch.from)), toDevice.map(pointOf(stretch.to)));
+  }
+  painter.restore();
+}
+
+void drawObstacle(QPainter& painter, const QTransform& toDevice, const coverage::Outline& outline,
+                  ShapeLook look) {
+  const DrawingColours& colours = drawingColours();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  QColor fill = colours.ink;
+  fill.setAlpha(150);
+  painter.setBrush(fill);
+  const bool chosen = look == ShapeLook::Chosen;
+  painter.setPen(QPen(chosen ? colours.viewEdge : colours.ink, chosen ? 3 : 1.5));
+  painter.drawPolygon(polygonOf(toDevice, outline));
+  painter.restore();
+}
+
+void drawZone(QPainter& painter, const QTransform& toDevice, const coverage::Outline& outline,
+              const QString& label, ShapeLook look) {
+  const DrawingColours& colours = drawingColours();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QPolygonF shape = polygonOf(toDevice, outline);
+  const bool chosen = look == ShapeLook::Chosen;
+  QColor fill = colours.viewEdge;
+  fill.setAlpha(chosen ? 40 : 18);
+  painter.setBrush(fill);
+  painter.setPen(QPen(chosen ? colours.viewEdge : colours.ink, chosen ? 2.5 : 1.5, Qt::DashLine));
+  painter.drawPolygon(shape);
+  const QPointF at = shape.boundingRect().topLeft() + QPointF(4, -4);
+  const QFontMetricsF metrics(painter.font(), painter.device());
+  QColor ground = colours.paper;
+  ground.setAlpha(215);
+  painter.fillRect(metrics.boundingRect(label).translated(at).adjusted(-2, -1, 2, 1), ground);
+  painter.setPen(colours.ink);
+  painter.drawText(at, label);
+  painter.restore();
+}
+
+// A zone with its label, an item of its own so that a camera's drag repaints only the zones whose
+// share it changed.
+class ZoneItem : public QGraphicsItem {
+ public:
+  ZoneItem(const SiteDrawing& drawing, std::size_t zone, QGraphicsItem* parent)
+      : QGraphicsItem(parent), m_drawing(drawing), m_zone(zone) {
+    setFlag(ItemStacksBehindParent);
+  }
+
+  void changed() {
+    prepareGeometryChange();
+    const Floor& floor = m_drawing.shapes().floor();
+    m_box = m_zone < floor.zones.size() ? rectOf(floor.zones[m_zone].outline) : QRectF();
+    m_label = label();
+    update();
+  }
+
+  void refreshLabel() {
+    QString now = label();
+    if (now == m_label) return;
+    m_label = std::move(now);
+    update();
+  }
+
+  QRectF boundingRect() const override {
+    if (m_box.isNull()) return {};
+    const double pixels = pixelsPerMetre(*this);
+    const double margin = (HandleSize + 4) / pixels;
+    return m_box.adjusted(-margin, -24 / pixels, LabelRoom / pixels, margin);
+  }
+
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+    const Floor& floor = m_drawing.shapes().floor();
+    if (m_zone >= floor.zones.size()) return;
+    const std::optional<ShapeRef> chosen = m_drawing.shapes().chosen();
+    const bool picked = chosen && *chosen == ShapeRef{ShapeKind::Zone, m_zone};
+    const QTransform toDevice = painter->worldTransform();
+    painter->save();
+    painter->resetTransform();
+    drawZone(*painter, toDevice, floor.zones[m_zone].outline, m_label,
+             picked ? ShapeLook::Chosen : ShapeLook::Plain);
+    painter->restore();
+  }
+
+ private:
+  QString label() const {
+    const Floor& floor = m_drawing.shapes().floor();
+    if (m_zone >= floor.zones.size()) return {};
+    const FloorZone& zone = floor.zones[m_zone];
+    QString text = toQString(zone.name) + QStringLiteral(": ") + toQString(zone.level);
+    const std::vector<ZoneRow>& rows = m_drawing.coverage().zones();
+    const DensityEdition& edition = densityEdition(m_drawing.plan().site().edition);
+    if (m_zone < rows.size())
+      text += QStringLiteral(" ") + toQString(metText(rows[m_zone], edition));
+    return text;
+  }
+
+  const SiteDrawing& m_drawing;
+  std::size_t m_zone;
+  QRectF m_box;
+  QString m_label;
+};
+
 ShapesItem::ShapesItem(const SiteDrawing& drawing) : m_drawing(drawing) {
   // Over the plan and the level map, under the cameras, whose symbols stand on the walls.
   setZValue(0.5);
@@ -88,9 +205,20 @@ void ShapesItem::changed() {
   for (const FloorObstacle& obstacle : floor.obstacles) box |= rectOf(obstacle.shape.outline);
   for (const FloorZone& zone : floor.zones) box |= rectOf(zone.outline);
   box |= rectOf(m_drawing.shapes().draft());
+  while (m_zones.size() > floor.zones.size()) {
+    delete m_zones.back();
+    m_zones.pop_back();
+  }
+  while (m_zones.size() < floor.zones.size())
+    m_zones.push_back(new ZoneItem(m_drawing, m_zones.size(), this));
+  for (ZoneItem* zone : m_zones) zone->changed();
   if (m_next) box |= QRectF(pointOf(*m_next), QSizeF(1e-6, 1e-6));
   m_box = box;
   update();
+}
+
+void ShapesItem::refreshLabels() {
+  for (ZoneItem* zone : m_zones) zone->refreshLabel();
 }
 
 void ShapesItem::showNext(std::optional<coverage::Xy> next) {
@@ -118,52 +246,16 @@ void ShapesItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
   painter->resetTransform();
   painter->setRenderHint(QPainter::Antialiasing);
 
-  // Zones first: they lie under the walls that bound them.
-  const std::vector<ZoneRow>& rows = m_drawing.coverage().zones();
-  const DensityEdition& edition = densityEdition(m_drawing.plan().site().edition);
-  for (std::size_t i = 0; i < floor.zones.size(); ++i) {
-    const FloorZone& zone = floor.zones[i];
-    const QPolygonF outline = polygonOf(toDevice, zone.outline);
-    const bool picked = isChosen(ShapeKind::Zone, i);
-    QColor fill = colours.viewEdge;
-    fill.setAlpha(picked ? 40 : 18);
-    painter->setBrush(fill);
-    painter->setPen(
-        QPen(picked ? colours.viewEdge : colours.ink, picked ? 2.5 : 1.5, Qt::DashLine));
-    painter->drawPolygon(outline);
-    QString label = toQString(zone.name) + QStringLiteral(": ") + toQString(zone.level);
-    if (i < rows.size()) label += QStringLiteral(" ") + toQString(metText(rows[i], edition));
-    const QPointF at = outline.boundingRect().topLeft() + QPointF(4, -4);
-    const QFontMetricsF metrics(painter->font(), painter->device());
-    QColor ground = colours.paper;
-    ground.setAlpha(215);
-    painter->fillRect(metrics.boundingRect(label).translated(at).adjusted(-2, -1, 2, 1), ground);
-    painter->setPen(colours.ink);
-    painter->drawText(at, label);
-  }
-
+  // The zones are items of their own, under this one's walls.
+  const auto lookOf = [&isChosen](ShapeKind kind, std::size_t index) {
+    return isChosen(kind, index) ? ShapeLook::Chosen : ShapeLook::Plain;
+  };
   for (std::size_t i = 0; i < floor.obstacles.size(); ++i) {
-    const bool picked = isChosen(ShapeKind::Obstacle, i);
-    QColor fill = colours.ink;
-    fill.setAlpha(150);
-    painter->setBrush(fill);
-    painter->setPen(QPen(picked ? colours.viewEdge : colours.ink, picked ? 3 : 1.5));
-    painter->drawPolygon(polygonOf(toDevice, floor.obstacles[i].shape.outline));
+    drawObstacle(*painter, toDevice, floor.obstacles[i].shape.outline,
+                 lookOf(ShapeKind::Obstacle, i));
   }
-
   for (std::size_t i = 0; i < floor.walls.size(); ++i) {
-    const coverage::Wall& wall = floor.walls[i].shape;
-    const bool picked = isChosen(ShapeKind::Wall, i);
-    if (!wall.doors.empty()) {
-      // The wall's whole line, thin, so that its doors show as gaps in the thick line over it.
-      painter->setPen(QPen(colours.ink, 1, Qt::DotLine));
-      painter->drawPolyline(polygonOf(toDevice, wall.points));
-    }
-    painter->setPen(QPen(picked ? colours.viewEdge : colours.ink, WallWidth, Qt::SolidLine,
-                         Qt::FlatCap, Qt::MiterJoin));
-    for (const coverage::Segment& stretch : coverage::opaqueStretches(wall, i)) {
-      painter->drawLine(toDevice.map(pointOf(stretch.from)), toDevice.map(pointOf(stretch.to)));
-    }
+    drawWall(*painter, toDevice, floor.walls[i].shape, lookOf(ShapeKind::Wall, i));
   }
 
   if (chosen) {

@@ -18,14 +18,29 @@ namespace tarvisk {
 // its camera sees.
 QPainterPath pathOf(const coverage::Area& area);
 
+// The shapes as the drawing and the report's drawing page draw them, under `toDevice` from the
+// drawing's metres: a wall thick with its doors as gaps, an obstacle filled, a zone outlined with
+// its label ("Entrance: Characterise met on 22 %") at its top-left corner.
+enum class ShapeLook { Plain, Chosen };
+void drawWall(QPainter& painter, const QTransform& toDevice, const coverage::Wall& wall,
+              ShapeLook look);
+void drawObstacle(QPainter& painter, const QTransform& toDevice, const coverage::Outline& outline,
+                  ShapeLook look);
+void drawZone(QPainter& painter, const QTransform& toDevice, const coverage::Outline& outline,
+              const QString& label, ShapeLook look);
+
 // Every wall (its doors as gaps), obstacle and zone (outlined, named, with its share at the
 // level it needs) of the shown floor, the chosen one's points as handles, and the shape being
 // drawn with a line to where the next point would go.
+class ZoneItem;
+
 class ShapesItem : public QGraphicsItem {
  public:
   explicit ShapesItem(const SiteDrawing& drawing);
 
   void changed();
+  // A camera moved: only the zones whose label now reads otherwise are drawn again.
+  void refreshLabels();
   // Where the next point of a shape being drawn would go: under the mouse or the keys' cross.
   void showNext(std::optional<coverage::Xy> next);
   std::optional<coverage::Xy> next() const { return m_next; }
@@ -37,6 +52,7 @@ class ShapesItem : public QGraphicsItem {
   const SiteDrawing& m_drawing;
   std::optional<coverage::Xy> m_next;
   QRectF m_box;
+  std::vector<ZoneItem*> m_zones;
 };
 
 // The best level any camera gives at each point of what is exposed, walls considered, in the

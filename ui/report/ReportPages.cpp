@@ -15,6 +15,7 @@
 #include "common/QtText.h"
 #include "drawing/DrawingPicture.h"
 #include "drawing/PlanPicture.h"
+#include "drawing/ShapeItems.h"
 #include "drawing/SiteDrawing.h"
 #include "planner/SideView.h"
 #include "planner/TopView.h"
@@ -732,13 +733,25 @@ class ReportPainter {
       painter_.drawImage(toPage.mapRect(QRectF(QPointF(0, 0), plan.units * drawing.metresPerUnit)),
                          plan.image);
     }
+    painter_.setFont(fonts_.drawing);
+    for (const DrawingPageZone& zone : drawing.zones)
+      drawZone(painter_, toPage, zone.outline, toQString(zone.label), ShapeLook::Plain);
     std::vector<const Footprint*> footprints;
     for (const DrawingPageCamera& camera : drawing.cameras) {
       if (!camera.footprint) continue;
+      // As on the screen, a footprint stops at the walls.
+      if (camera.seen) {
+        painter_.save();
+        painter_.setClipPath(toPage.map(pathOf(*camera.seen)), Qt::IntersectClip);
+      }
       drawFootprint(painter_, toPage, *camera.footprint, FootprintLook::Plain);
+      if (camera.seen) painter_.restore();
       footprints.push_back(&*camera.footprint);
     }
-    painter_.setFont(fonts_.drawing);
+    for (const coverage::Outline& obstacle : drawing.obstacles)
+      drawObstacle(painter_, toPage, obstacle, ShapeLook::Plain);
+    for (const coverage::Wall& wall : drawing.walls)
+      drawWall(painter_, toPage, wall, ShapeLook::Plain);
     for (const DrawingPageCamera& camera : drawing.cameras) {
       drawCameraSymbol(painter_, toPage.map(QPointF(camera.position.x, camera.position.y)),
                        camera.position.heading,

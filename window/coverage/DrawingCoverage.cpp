@@ -4,8 +4,6 @@
 #include <set>
 
 #include "calculators/NumberText.h"
-#include "drawing/DrawingShapes.h"
-#include "drawing/SiteDrawing.h"
 
 namespace tarvisk {
 
@@ -30,13 +28,25 @@ constexpr double LeastHiddenArea = 0.05;  // m²
 
 }  // namespace
 
-DrawingCoverage::DrawingCoverage(const SiteDrawing& drawing) : m_drawing(drawing) {}
+CoverageSource coverageOf(const Site& site) {
+  return {[&site]() -> const Site& { return site; },
+          [&site](std::size_t row) -> std::optional<DrawingPosition> {
+            if (row >= site.placements.size()) return std::nullopt;
+            return site.placements[row].position;
+          },
+          [&site](std::size_t floor) -> const Floor& { return site.floors.at(floor); },
+          [] { return std::size_t{0}; }};
+}
+
+DrawingCoverage::DrawingCoverage(CoverageSource source) : m_source(std::move(source)) {}
 
 coverage::CameraFootprint DrawingCoverage::footprintOf(Camera& camera, const FloorState& state) {
   ++m_given;
   coverage::CameraFootprint footprint{{camera.position.x, camera.position.y}, {}};
-  if (const Footprint* own = m_drawing.footprint(camera.row))
-    footprint.heights.push_back(footprintBands(*own, std::nullopt));
+  if (!camera.own) camera.own = localFootprint(camera.plan, state.edition);
+  if (*camera.own)
+    footprint.heights.push_back(
+        footprintBands(placedFootprint(**camera.own, camera.position), std::nullopt));
   for (double height : heightsOf(state.zones)) {
     auto kept = std::find_if(camera.atHeights.begin(), camera.atHeights.end(),
                              [height](const auto& at) { return at.first == height; });
@@ -54,11 +64,10 @@ coverage::CameraFootprint DrawingCoverage::footprintOf(Camera& camera, const Flo
 }
 
 DrawingCoverage::FloorState& DrawingCoverage::update(std::size_t floor) {
-  const Site& site = m_drawing.plan().site();
+  const Site& site = m_source.site();
   if (m_floors.size() != site.floors.size()) m_floors.resize(site.floors.size());
   FloorState& state = m_floors[floor];
-  const Floor& shapes =
-      floor == m_drawing.floor() ? m_drawing.shapes().floor() : site.floors[floor];
+  const Floor& shapes = m_source.floor(floor);
   const DensityEdition& edition = densityEdition(site.edition);
 
   const bool fresh = !state.made || state.edition != site.edition;
@@ -88,7 +97,7 @@ DrawingCoverage::FloorState& DrawingCoverage::update(std::size_t floor) {
 
   std::vector<std::size_t> rows;
   for (std::size_t row = 0; row < site.placements.size(); ++row) {
-    const auto at = m_drawing.position(row);
+    const auto at = m_source.position(row);
     if (at && at->floor == floor) rows.push_back(row);
   }
   const bool sameRows =
@@ -99,12 +108,14 @@ DrawingCoverage::FloorState& DrawingCoverage::update(std::size_t floor) {
     std::vector<Camera> cameras;
     for (std::size_t row : rows) {
       const Placement& placement = site.placements[row];
-      Camera camera{row, placement.plan, *m_drawing.position(row), {}, {}};
+      Camera camera{row, placement.plan, *m_source.position(row), {}, {}, {}};
       // The engine's figures at the zone heights stay while the plan and the heights do.
       const auto before = std::find_if(state.cameras.begin(), state.cameras.end(),
                                        [row](const Camera& kept) { return kept.row == row; });
-      if (before != state.cameras.end() && before->plan == camera.plan && !fresh)
+      if (before != state.cameras.end() && before->plan == camera.plan && !fresh) {
+        camera.own = std::move(before->own);
         camera.atHeights = std::move(before->atHeights);
+      }
       cameras.push_back(std::move(camera));
     }
     state.cameras = std::move(cameras);
@@ -115,11 +126,12 @@ DrawingCoverage::FloorState& DrawingCoverage::update(std::size_t floor) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
       Camera& camera = state.cameras[i];
       const Placement& placement = site.placements[camera.row];
-      const DrawingPosition at = *m_drawing.position(camera.row);
+      const DrawingPosition at = *m_source.position(camera.row);
       const bool planChanged = !(camera.plan == placement.plan);
       if (!planChanged && camera.position == at) continue;
       if (planChanged) {
         camera.plan = placement.plan;
+        camera.own.reset();
         camera.atHeights.clear();
       }
       camera.position = at;
@@ -130,16 +142,15 @@ DrawingCoverage::FloorState& DrawingCoverage::update(std::size_t floor) {
   return state;
 }
 
-const coverage::Area* DrawingCoverage::seen(std::size_t row) {
-  FloorState& state = update(m_drawing.floor());
+const coverage::Area* DrawingCoverage::seenOn(std::size_t floor, std::size_t row) {
+  FloorState& state = update(floor);
   if (state.walls.empty() && state.obstacles.empty()) return nullptr;
   for (std::size_t i = 0; i < state.cameras.size(); ++i)
     if (state.cameras[i].row == row) return &state.site->seenArea(i);
   return nullptr;
 }
 
-const std::vector<ZoneRow>& DrawingCoverage::zones() {
-  const std::size_t floor = m_drawing.floor();
+const std::vector<ZoneRow>& DrawingCoverage::zonesOn(std::size_t floor) {
   FloorState& state = update(floor);
   const std::vector<coverage::ZoneCoverage>& figures = state.site->coverage();
   state.rows.clear();
@@ -150,25 +161,20 @@ const std::vector<ZoneRow>& DrawingCoverage::zones() {
 
 std::vector<ZoneRow> DrawingCoverage::siteZones() {
   std::vector<ZoneRow> rows;
-  const std::size_t shown = m_drawing.floor();
-  for (std::size_t floor = 0; floor < m_drawing.plan().site().floors.size(); ++floor) {
-    const bool hasZones = floor == shown ? !m_drawing.shapes().floor().zones.empty()
-                                         : !m_drawing.plan().site().floors[floor].zones.empty();
-    if (!hasZones) continue;
-    FloorState& state = update(floor);
-    const std::vector<coverage::ZoneCoverage>& figures = state.site->coverage();
-    for (std::size_t z = 0; z < state.zones.size(); ++z)
-      rows.push_back({floor, state.zones[z].name, state.zones[z].level, figures[z]});
+  for (std::size_t floor = 0; floor < m_source.site().floors.size(); ++floor) {
+    if (m_source.floor(floor).zones.empty()) continue;
+    const std::vector<ZoneRow>& own = zonesOn(floor);
+    rows.insert(rows.end(), own.begin(), own.end());
   }
   return rows;
 }
 
 coverage::LevelMap DrawingCoverage::levelMap(const coverage::Box& bounds, double cell) {
-  return update(m_drawing.floor()).site->levelMap(bounds, cell);
+  return update(m_source.shownFloor()).site->levelMap(bounds, cell);
 }
 
 std::vector<std::string> DrawingCoverage::hidden() {
-  FloorState& state = update(m_drawing.floor());
+  FloorState& state = update(m_source.shownFloor());
   std::vector<std::string> texts;
   if (state.walls.empty() && state.obstacles.empty()) return texts;
   // Each wall's and obstacle's box, so that a camera asks only those that reach its footprint.
@@ -178,7 +184,7 @@ std::vector<std::string> DrawingCoverage::hidden() {
     ends[segment.source].push_back(segment.from);
     ends[segment.source].push_back(segment.to);
   }
-  const Site& site = m_drawing.plan().site();
+  const Site& site = m_source.site();
   for (std::size_t i = 0; i < state.cameras.size(); ++i) {
     Camera& camera = state.cameras[i];
     if (!camera.hidden) {

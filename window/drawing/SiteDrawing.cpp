@@ -76,7 +76,13 @@ std::string degreesText(double degrees) {
 SiteDrawing::SiteDrawing(SitePlan& plan)
     : plan_(plan),
       shapes_(std::make_unique<DrawingShapes>(plan, *this)),
-      coverage_(std::make_unique<DrawingCoverage>(*this)) {}
+      coverage_(std::make_unique<DrawingCoverage>(CoverageSource{
+          [this]() -> const Site& { return plan_.site(); },
+          [this](std::size_t row) { return position(row); },
+          [this](std::size_t floor) -> const Floor& {
+            return floor == this->floor() ? shapes_->floor() : plan_.site().floors.at(floor);
+          },
+          [this] { return floor(); }})) {}
 
 SiteDrawing::~SiteDrawing() = default;
 

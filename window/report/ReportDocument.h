@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "coverage/PlanGeometry.h"
 #include "drawing/Footprint.h"
 #include "drawing/PlanFiles.h"
 #include "engine/PlanFigures.h"
@@ -51,6 +52,15 @@ struct DrawingPageCamera {
   std::string name;
   DrawingPosition position;
   std::optional<Footprint> footprint;
+  // What it sees past the floor's walls, which its footprint is drawn within; none where
+  // nothing on the floor stops a view.
+  std::optional<coverage::Area> seen;
+};
+
+// A zone outlined on the drawing, with the share of it seen at the level it needs.
+struct DrawingPageZone {
+  std::string label;  // "Entrance: Characterise met on 22 %"
+  coverage::Outline outline;
 };
 
 struct DrawingPage {
@@ -62,6 +72,9 @@ struct DrawingPage {
   std::optional<double> north;
   const DensityEdition* edition = nullptr;
   std::vector<DrawingPageCamera> cameras;
+  std::vector<coverage::Wall> walls;
+  std::vector<coverage::Outline> obstacles;
+  std::vector<DrawingPageZone> zones;
 };
 
 struct ReportDocument {

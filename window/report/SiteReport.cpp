@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calculators/NumberText.h"
+#include "coverage/DrawingCoverage.h"
 #include "coverage/SiteCoverage.h"
 #include "drawing/SiteDrawing.h"
 #include "engine/MountingFigures.h"
@@ -206,6 +207,8 @@ std::optional<ReportDocument> siteReport(const Site& site, std::string date,
     all.push_back(std::move(figures));
     progress.step(all.size(), site.placements.size());
   }
+  DrawingCoverage covered(coverageOf(site));
+  const DensityEdition& levels = densityEdition(site.edition);
   for (std::size_t floor = 0; floor < site.floors.size(); ++floor) {
     const Floor& shown = site.floors[floor];
     DrawingPage page;
@@ -217,13 +220,26 @@ std::optional<ReportDocument> siteReport(const Site& site, std::string date,
     if (shown.scale) page.metresPerUnit = metresPerUnit(*shown.scale).value_or(page.metresPerUnit);
     page.north = shown.north;
     page.edition = &densityEdition(site.edition);
-    for (const Placement& placement : site.placements) {
+    for (std::size_t row = 0; row < site.placements.size(); ++row) {
+      const Placement& placement = site.placements[row];
       if (!placement.position || placement.position->floor != floor) continue;
       std::optional<Footprint> footprint;
       if (const auto local = localFootprint(placement.plan, site.edition)) {
         footprint = placedFootprint(*local, *placement.position);
       }
-      page.cameras.push_back({placement.number, placement.name, *placement.position, footprint});
+      std::optional<coverage::Area> seen;
+      if (const coverage::Area* sight = covered.seenOn(floor, row)) seen = *sight;
+      page.cameras.push_back(
+          {placement.number, placement.name, *placement.position, footprint, std::move(seen)});
+    }
+    for (const FloorWall& wall : shown.walls) page.walls.push_back(wall.shape);
+    for (const FloorObstacle& obstacle : shown.obstacles)
+      page.obstacles.push_back(obstacle.shape.outline);
+    const std::vector<ZoneRow>& zoneRows = covered.zonesOn(floor);
+    for (std::size_t z = 0; z < shown.zones.size() && z < zoneRows.size(); ++z) {
+      page.zones.push_back(
+          {shown.zones[z].name + ": " + shown.zones[z].level + " " + metText(zoneRows[z], levels),
+           shown.zones[z].outline});
     }
     if (!page.cameras.empty() || !page.planPath.empty()) report.drawings.push_back(std::move(page));
   }

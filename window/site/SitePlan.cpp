@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "calculators/NumberText.h"
+#include "coverage/DrawingCoverage.h"
 #include "coverage/SiteCoverage.h"
 #include "drawing/PlanFiles.h"
 #include "site/SiteFields.h"
@@ -30,7 +31,9 @@ SiteCell figureCell(const Figure& figure) {
 }  // namespace
 
 SitePlan::SitePlan(MountingPlanner& planner, DensityChoice& densityChoice)
-    : planner_(planner), densityChoice_(densityChoice) {
+    : planner_(planner),
+      densityChoice_(densityChoice),
+      coverage_(std::make_unique<DrawingCoverage>(coverageOf(site_))) {
   site_.edition = densityChoice_.standard();
   densityListener_ = densityChoice_.addListener([this] {
     if (choosingEdition_ || densityChoice_.standard() == site_.edition) return;
@@ -71,7 +74,7 @@ std::string SitePlan::summaryText() const {
                      (summary.cameras == 1 ? " camera, " : " cameras, ") + tasks + ", " +
                      bitrateText(summary.bitrate) + " in all, " + storageText(summary.storageBytes);
   text += " for " + std::to_string(site_.retentionDays) + " days";
-  const std::string zones = zonesSummary(siteCoverage(site_));
+  const std::string zones = zonesSummary(coverage_->siteZones());
   return zones.empty() ? text : text + "; " + zones;
 }
 

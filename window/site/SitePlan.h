@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@
 #include "tips/DensityChoice.h"
 
 namespace tarvisk {
+
+class DrawingCoverage;
 
 inline constexpr std::string_view SiteTitle = "Site plan";
 inline constexpr std::string_view SitePlanCommand = "Site plan…";
@@ -197,6 +200,8 @@ class SitePlan {
   bool modified_ = false;
   bool choosingEdition_ = false;
   std::optional<std::size_t> changedRow_;
+  // The zones' coverage for the summary, worked out again only where the site changed.
+  std::unique_ptr<DrawingCoverage> coverage_;
 };
 
 }  // namespace tarvisk
