@@ -13,8 +13,8 @@
 #include <QGraphicsView>
 #include <QImage>
 
-#include "drawing/PlanDetail.h"
 #include "drawing/DrawingShapes.h"
+#include "drawing/PlanDetail.h"
 #include "drawing/SiteDrawing.h"
 
 class QGraphicsScene;
