@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QMenu>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include "drawing/DrawingShapes.h"
 #include "report/ReportPages.h"
 #include "report/SiteReport.h"
+#include "report/SiteReportMenu.h"
 #include "site/SiteFile.h"
 #include "site/SiteLauncher.h"
 #include "site/SiteWindow.h"
@@ -185,6 +187,32 @@ class DrawingCoverageTest : public QObject {
     const QString list = m_site->drawing().zones().table().item(0, ZoneList::MetColumn)->text();
     QVERIFY2(page.contains(QStringLiteral("Entrance: Characterise ") + list), qPrintable(page));
     QVERIFY2(page.contains(QStringLiteral("Gate: Perceive met on")), qPrintable(page));
+  }
+
+  // "Export zones (CSV)…" of the site window's File menu writes the zones' table as
+  // --export-zones does.
+  void exportZonesWritesTheZonesTable() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("zones.csv"));
+    QMenu menu;
+    const Site& site = m_site->drawing().drawing().plan().site();
+    addSiteReportEntries(
+        menu, m_site, [&site]() -> const Site& { return site; },
+        [&path](const SaveQuestion& question) {
+          return question.caption == QStringLiteral("Export zones (CSV)") ? path : QString();
+        },
+        [this](const QString& text) { m_told << text; });
+    auto* entry = menu.findChild<QAction*>(QStringLiteral("CmdExportZones"));
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), QStringLiteral("Export &zones (CSV)…"));
+    QVERIFY(m_site->findChild<QAction*>(QStringLiteral("CmdExportZones")));
+    entry->trigger();
+    QTRY_VERIFY(QFile::exists(path));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll().toStdString(),
+             csvText(zonesTable(site, siteCoverage(site)), CsvStyle::Rfc4180));
+    QVERIFY(m_told.isEmpty());
   }
 
  private:

@@ -231,6 +231,7 @@ class ReportPagesTest : public QObject {
              (QStringList{QStringLiteral("&Export report (PDF)…"), QStringLiteral("&Print…"),
                           QStringLiteral("Export &table (CSV)…"),
                           QStringLiteral("Export table (CSV, semicolons and &decimal comma)…"),
+                          QStringLiteral("Export &zones (CSV)…"),
                           QStringLiteral("P&aper of the report")}));
     menu->actions()[3]->trigger();
     // Each export runs off the window's thread and ends on it.

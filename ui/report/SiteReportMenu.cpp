@@ -7,6 +7,8 @@
 #include <QActionGroup>
 #include <QMenu>
 
+#include "common/QtText.h"
+#include "coverage/SiteCoverage.h"
 #include "report/ExportJob.h"
 #include "report/ReportPrinting.h"
 #include "report/SiteExports.h"
@@ -83,6 +85,13 @@ void addSiteReportEntries(QMenu& into, QWidget* parent, std::function<const Site
                   return siteTableBytes(s, CsvStyle::SemicolonDecimalComma, progress);
                 };
               });
+  QString zones = toQString(ExportZonesCommand);
+  zones.replace(QStringLiteral("zones"), QStringLiteral("&zones"));
+  exportEntry("CmdExportZones", zones, csv, csvSuffix, [] {
+    return [](const Site& s, const WorkProgress&) -> ExportBytes {
+      return {csvText(zonesTable(s, siteCoverage(s)), CsvStyle::Rfc4180), {}};
+    };
+  });
   // The report's paper: the locale's to start with, either at a choice.
   QMenu* paperMenu = menu->addMenu(QStringLiteral("P&aper of the report"));
   paperMenu->setObjectName(QStringLiteral("MnuReportPaper"));

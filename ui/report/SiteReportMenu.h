@@ -27,7 +27,8 @@ QMenu* siteReportMenu(QWidget* parent, std::function<const Site&()> site,
                       std::function<void(const QString&)> tell,
                       std::function<std::string()> sitePath = {});
 // The same entries at the end of `menu` (the site window's File menu), named CmdExportReport,
-// CmdPrint, CmdExportTable and CmdExportTableDecimalComma; the paper is the menu's.
+// CmdPrint, CmdExportTable, CmdExportTableDecimalComma and CmdExportZones (the zones' coverage
+// as zonesTable writes it); the paper is the menu's.
 void addSiteReportEntries(QMenu& menu, QWidget* parent, std::function<const Site&()> site,
                           std::function<QString(SaveQuestion)> askPath,
                           std::function<void(const QString&)> tell,

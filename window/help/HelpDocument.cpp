@@ -520,6 +520,38 @@ HelpSection sitePlan() {
       }};
 }
 
+HelpSection siteCoverage() {
+  return {
+      "Walls, zones and coverage",
+      {
+          HelpParagraph{
+              "On the site's drawing, walls and obstacles (a pillar, a rack) stop a camera's "
+              "view, and zones are the areas that must be seen at a level. A footprint is drawn "
+              "only where a straight line from its camera reaches without crossing a wall or an "
+              "obstacle; a door is a gap in a wall."},
+          HelpBullets{{
+              "Draw wall (W on the drawing), Draw obstacle (O) and Draw zone (Z): click the "
+              "points, or move the cross with the arrow keys (with Shift by 1 m) and press "
+              "Space; Enter or a double click ends the shape, Backspace takes back its last "
+              "point, Esc cancels it. A zone whose edges cross is refused with why.",
+              "Click a shape to choose it, or press S (Shift+S: back) to go through them; drag "
+              "a point, or choose one with P and move it with the arrow keys. Delete removes the "
+              "chosen shape. Each of these is one step of Ctrl+Z.",
+              "Door (D): click on a wall to put a door of 0.9 m there; with a wall chosen, type "
+              "its doors as where each begins along the wall and its width, in metres.",
+              "The zone list under the drawing gives each zone's level needed, its own target "
+              "height (empty: each camera's own), whether it is met, and the share of it seen at "
+              "each level or better, walls considered; two cameras seeing the same square metre "
+              "cover it once. Type a name or a height in its cell; choose the level in its list.",
+              "Level map (L) colours the plan by the best level any camera gives there, walls "
+              "considered, in the legend's colours; where nothing is coloured no camera sees.",
+              "The summary ends with how many zones are met; the report lists the zones' "
+              "coverage and outlines each zone on its floor's drawing with its share; \"Export "
+              "zones (CSV)\u2026\" and tarvisk --export-zones write the zones' table.",
+          }},
+      }};
+}
+
 HelpSection siteStorage() {
   HelpTable sources{
       "What each factor of the estimate rests on", {"Factor", "Figure, and what it rests on"}, {}};
@@ -825,10 +857,11 @@ HelpSection files() {
 
 HelpDocument helpDocument() {
   return {program::nameAndVersion(),
-          {overview(),    calculators(),     catalogue(),   typing(),      keys(),
-           density(),     mountingPlanner(), plannerTask(), sitePlan(),    cameraLibrary(),
-           siteStorage(), siteRecorder(),    siteReports(), copying(),     screenReaders(),
-           messages(),    starting(),        exitStatus(),  environment(), files()}};
+          {overview(),      calculators(),     catalogue(),    typing(),      keys(),
+           density(),       mountingPlanner(), plannerTask(),  sitePlan(),    siteCoverage(),
+           cameraLibrary(), siteStorage(),     siteRecorder(), siteReports(), copying(),
+           screenReaders(), messages(),        starting(),     exitStatus(),  environment(),
+           files()}};
 }
 
 }  // namespace tarvisk
