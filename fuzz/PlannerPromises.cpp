@@ -42,14 +42,14 @@ std::optional<std::string> stretchFault(const MountingPlanner& planner, std::siz
   const DensityEdition& edition = *plan->edition;
   const DensityLevel& level = edition.levels[edition.levels.size() - 1 - row];
   const LevelStretch truth = levelStretch(plan->mounting, plan->view, level.pixelsPerMetre);
-  if (*from < plan->view.atTarget.nearEdge - Slack || *until > truth.end + Slack) {
+  if (*from < truth.start - Slack || *until > truth.end + Slack) {
     return fault() + ", beyond the true stretch";
   }
   // The edges as they show to the stretch's own decimals: a stretch in hundredths may start
   // below the near edge shown in tenths, never below it shown in hundredths.
   const std::size_t point = text.find('.');
   const int decimals = point < to ? static_cast<int>(to - point - 1) : 0;
-  if (*from < roundUpTo(plan->view.atTarget.nearEdge, decimals) - Slack) {
+  if (*from < roundUpTo(truth.start, decimals) - Slack) {
     return fault() + ", before the near edge shown";
   }
   const std::optional<double> farEdge = plan->view.atTarget.farEdge;

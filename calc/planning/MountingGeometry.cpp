@@ -77,6 +77,29 @@ std::optional<double> fallsBelow(const Mounting& m, double tilt, double drop, do
   return std::nullopt;
 }
 
+// The ray, in degrees below the horizontal, where the lower density first reaches `density`
+// walking out from `from` to `to` degrees, in the same steps as fallsBelow; none when it never
+// does.
+std::optional<double> firstReaches(const Mounting& m, double tilt, double drop, double from,
+                                   double to, double density) {
+  constexpr int Steps = 2048;
+  double outside = from;
+  for (int i = 1; i <= Steps; ++i) {
+    const double below = from + (to - from) * i / Steps;
+    if (densityBelow(m, tilt, drop, below) >= density) {
+      double low = outside;
+      double high = below;
+      for (int k = 0; k < 100 && std::abs(high - low) > 1e-13; ++k) {
+        const double mid = (low + high) / 2;
+        (densityBelow(m, tilt, drop, mid) >= density ? high : low) = mid;
+      }
+      return high;
+    }
+    outside = below;
+  }
+  return std::nullopt;
+}
+
 // The flattest ray a walk along the plane goes to when the view has no far edge: where the plane
 // lies this far out, no level holds.
 constexpr double FarthestWalked = 1e6;
@@ -146,21 +169,30 @@ LevelStretch levelStretch(const Mounting& m, const MountingView& v, double densi
   if (!isRectilinear(m)) {
     // From the near edge (the point under the camera when the view reaches past straight down)
     // out to the far edge, and on beyond it for where the level would end.
-    const double lower = std::min(90.0, v.tilt + v.verticalView / 2);
+    double lower = std::min(90.0, v.tilt + v.verticalView / 2);
     const double upper = v.tilt - v.verticalView / 2;
+    const double nearEdge = v.atTarget.nearEdge;
+    double start = nearEdge;
     if (densityBelow(m, v.tilt, drop, lower) < density) {
-      return {LevelStretch::Reach::NotInView, v.atTarget.nearEdge, v.atTarget.nearEdge};
+      // Off the axis the density may rise towards it: the level then starts further out, where
+      // the lower density first reaches it inside the view.
+      const double last = v.atTarget.farEdge ? upper : degrees(std::atan(drop / FarthestWalked));
+      const auto reaches = firstReaches(m, v.tilt, drop, lower, last, density);
+      if (!reaches) return {LevelStretch::Reach::NotInView, nearEdge, nearEdge, nearEdge};
+      lower = *reaches;
+      start = lower >= 90 ? 0 : drop / std::tan(radians(lower));
     }
     const double flattest = degrees(std::atan(drop / FarthestWalked));
     if (v.atTarget.farEdge) {
       if (const auto end = fallsBelow(m, v.tilt, drop, lower, upper, density)) {
-        return {LevelStretch::Reach::Ends, *end, *end};
+        return {LevelStretch::Reach::Ends, *end, *end, start};
       }
       const auto beyond = fallsBelow(m, v.tilt, drop, upper, flattest, density);
-      return {LevelStretch::Reach::ToFarEdge, *v.atTarget.farEdge, beyond.value_or(Infinity)};
+      return {LevelStretch::Reach::ToFarEdge, *v.atTarget.farEdge, beyond.value_or(Infinity),
+              start};
     }
     const double end = fallsBelow(m, v.tilt, drop, lower, flattest, density).value_or(Infinity);
-    return {LevelStretch::Reach::Ends, end, end};
+    return {LevelStretch::Reach::Ends, end, end, start};
   }
   const double depthOfLevel = densityDepthProduct(m) / density;
   const double t = radians(v.tilt);
@@ -173,22 +205,38 @@ LevelStretch levelStretch(const Mounting& m, const MountingView& v, double densi
   } else {
     uncut = (depthOfLevel - drop * std::sin(t)) / cosine;
   }
-  if (!(uncut >= v.atTarget.nearEdge)) return {LevelStretch::Reach::NotInView, uncut, uncut};
+  const double nearEdge = v.atTarget.nearEdge;
+  if (!(uncut >= nearEdge)) return {LevelStretch::Reach::NotInView, uncut, uncut, nearEdge};
   if (v.atTarget.farEdge && uncut >= *v.atTarget.farEdge) {
-    return {LevelStretch::Reach::ToFarEdge, *v.atTarget.farEdge, uncut};
+    return {LevelStretch::Reach::ToFarEdge, *v.atTarget.farEdge, uncut, nearEdge};
   }
-  return {LevelStretch::Reach::Ends, uncut, uncut};
+  return {LevelStretch::Reach::Ends, uncut, uncut, nearEdge};
 }
 
 std::vector<DensityBand> densityBands(const Mounting& m, const MountingView& v,
                                       const DensityEdition& edition) {
   std::vector<DensityBand> bands;
+  // The ground the higher levels hold, from `from` to `to`: a lower level's stretch holds it and
+  // more, on its near side where it starts sooner and on its far side where it ends later.
   double from = v.atTarget.nearEdge;
+  double to = v.atTarget.nearEdge;
+  bool held = false;
   for (auto level = edition.levels.rbegin(); level != edition.levels.rend(); ++level) {
     const LevelStretch stretch = levelStretch(m, v, level->pixelsPerMetre);
-    if (stretch.reach == LevelStretch::Reach::NotInView || stretch.end <= from) continue;
-    bands.push_back({&*level, from, stretch.end});
-    from = stretch.end;
+    if (stretch.reach == LevelStretch::Reach::NotInView) continue;
+    if (!held) {
+      from = stretch.start;
+      to = stretch.start;
+      held = true;
+    }
+    if (stretch.start < from) {
+      bands.push_back({&*level, stretch.start, from});
+      from = stretch.start;
+    }
+    if (stretch.end > to) {
+      bands.push_back({&*level, to, stretch.end});
+      to = stretch.end;
+    }
   }
   return bands;
 }

@@ -75,13 +75,16 @@ struct MountingView {
 // tilt from 0 to 90 and every value finite. The caller makes sure of that.
 MountingView mountingView(const Mounting& mounting);
 
-// Over which stretch of ground at the target's height a density level holds. Every stretch
-// starts at the near edge, since the density falls with the distance.
+// Over which stretch of ground at the target's height a density level holds. Through a
+// rectilinear lens every stretch starts at the near edge, since the density falls with the
+// distance; through another the lower density at the frame's edge may lie under the level and
+// rise to it further out, where the stretch then starts.
 struct LevelStretch {
   enum class Reach { NotInView, Ends, ToFarEdge };
   Reach reach;
-  double end;     // Ends: where the density falls below the level; ToFarEdge: the far edge
-  double beyond;  // where the level would end without the far edge; infinite when it never ends
+  double end;        // Ends: where the density falls below the level; ToFarEdge: the far edge
+  double beyond;     // where the level would end without the far edge; infinite when it never ends
+  double start = 0;  // where the level first holds: the near edge, or beyond it
 };
 
 LevelStretch levelStretch(const Mounting& mounting, const MountingView& view, double density);

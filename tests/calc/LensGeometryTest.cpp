@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "optics/LensProjection.h"
+#include "planning/DensityEditions.h"
 #include "planning/MountingGeometry.h"
 #include "planning/ViewFootprint.h"
 
@@ -103,6 +104,47 @@ TEST(LensGeometryTest, TheEdgeDensityStandsBesideTheCentres) {
   EXPECT_NEAR(*v.density, 99.5556, 1e-3);
   EXPECT_NEAR(v.edgeDensity.alongRadius, 94.27, 1e-2);
   EXPECT_NEAR(v.edgeDensity.acrossRadius, 105.13, 1e-2);
+}
+
+TEST(LensGeometryTest, ALevelStartsWhereTheDensityRisesToIt) {
+  // An orthographic lens, r = f·sinθ, of 2 mm on 5.12 mm of 2560 px (500 px/mm), 5 m up and
+  // tilted 30°: its view reaches past straight down, so the near edge is the foot of the pole.
+  // There the ray is 60° off the axis and 5 m long: along the radius 2 · cos 60° · 500 / 5 =
+  // 100 px/m, short of 125. Out along the ground at x, seen β = atan(5/x) below the horizontal,
+  // the lower density is 2 · cos(β − 30°) · 500 · sin β / 5, which reaches 125 where
+  // cos(β − 30°) · sin β = 0.625: at β = 80.7°, x = 0.82 m, and falls back under it at β = 39.3°,
+  // x = 6.11 m.
+  Mounting m{5.12, 3.84, 2560, 2.0, 5.0, 0, 5.0, 30.0};
+  m.projection = {Kind::Orthographic};
+  const MountingView v = mountingView(m);
+  ASSERT_DOUBLE_EQ(v.atTarget.nearEdge, 0);
+  const LevelStretch perceive = levelStretch(m, v, 125);
+  EXPECT_EQ(perceive.reach, Reach::Ends);
+  EXPECT_NEAR(perceive.start, 0.8184, 1e-3);
+  EXPECT_NEAR(perceive.end, 6.1099, 1e-3);
+  // 100 px/m under the camera is enough for a level of 62.5: that one starts at the near edge.
+  EXPECT_DOUBLE_EQ(levelStretch(m, v, 62.5).start, 0);
+  // The bands cover the view from the near edge without a gap or an overlap: the lower level
+  // holds on both sides of the higher one.
+  const std::vector<DensityBand> bands =
+      densityBands(m, v, densityEdition(DensityStandard::Iec2025));
+  ASSERT_FALSE(bands.empty());
+  double covered = 0;
+  double nearest = bands.front().from;
+  double farthest = bands.front().to;
+  for (const DensityBand& band : bands) {
+    EXPECT_LT(band.from, band.to);
+    covered += band.to - band.from;
+    nearest = std::min(nearest, band.from);
+    farthest = std::max(farthest, band.to);
+  }
+  EXPECT_DOUBLE_EQ(nearest, 0);
+  EXPECT_NEAR(covered, farthest - nearest, 1e-9);
+  // A rectilinear lens's every level still starts at the near edge.
+  Mounting pinhole = m;
+  pinhole.projection = {};
+  const MountingView straight = mountingView(pinhole);
+  EXPECT_EQ(levelStretch(pinhole, straight, 125).start, straight.atTarget.nearEdge);
 }
 
 TEST(LensGeometryTest, AFisheyeFootprintFollowsTheFrame) {

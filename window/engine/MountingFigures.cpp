@@ -87,11 +87,13 @@ std::string levelHeading(const DensityLevel& level) {
 
 Figure stretchFigure(const ViewEdges& edges, const LevelStretch& stretch) {
   if (stretch.reach == LevelStretch::Reach::NotInView) return wordsFigure(NotReachedInView);
-  if (beyondShownEdge(edges.nearEdge)) return wordsFigure(BeyondShownEdge);
-  if (beyondShownEdge(stretch.end)) {
-    return wordsFigure(roundedUpTenths(edges.nearEdge) + " m to " + std::string(BeyondShownEdge));
+  if (beyondShownEdge(edges.nearEdge) || beyondShownEdge(stretch.start)) {
+    return wordsFigure(BeyondShownEdge);
   }
-  Figure shown = shownStretchFigure(edges.nearEdge, stretch.end);
+  if (beyondShownEdge(stretch.end)) {
+    return wordsFigure(roundedUpTenths(stretch.start) + " m to " + std::string(BeyondShownEdge));
+  }
+  Figure shown = shownStretchFigure(stretch.start, stretch.end);
   if (stretch.reach == LevelStretch::Reach::ToFarEdge && !shown.numbers.empty()) {
     shown.text += ToTheFarEdge;
     shown.remark = ToTheFarEdge.substr(2);
@@ -102,10 +104,11 @@ Figure stretchFigure(const ViewEdges& edges, const LevelStretch& stretch) {
 }
 
 bool stretchRunsToAnEnd(const ViewEdges& edges, const LevelStretch& stretch) {
-  if (stretch.reach == LevelStretch::Reach::NotInView || beyondShownEdge(edges.nearEdge))
+  if (stretch.reach == LevelStretch::Reach::NotInView || beyondShownEdge(edges.nearEdge) ||
+      beyondShownEdge(stretch.start))
     return false;
   return beyondShownEdge(stretch.end) ||
-         shownStretch(edges.nearEdge, stretch.end).kind == ShownStretch::Kind::Shown;
+         shownStretch(stretch.start, stretch.end).kind == ShownStretch::Kind::Shown;
 }
 
 std::string wideLensNote(double angleW) {

@@ -82,8 +82,8 @@ void figureLevelRows(PlanFigures& out, const Inputs& in) {
       }
       line.runsToAnEnd = stretchRunsToAnEnd(v.atTarget, stretch);
       if (in.speed && in.frameRate && stretch.reach != LevelStretch::Reach::NotInView) {
-        line.frames = framesFigure(
-            framesThrough(stretch.end - v.atTarget.nearEdge, *in.speed, *in.frameRate));
+        line.frames =
+            framesFigure(framesThrough(stretch.end - stretch.start, *in.speed, *in.frameRate));
       }
     }
     out.levels.push_back(std::move(line));
