@@ -82,18 +82,26 @@ TEST_F(SiteReportTest, TheTitlePageGivesTheSitesDetailsAndRecorder) {
 }
 
 TEST_F(SiteReportTest, SummaryRowsAreTheFiguresAsShown) {
+  // Numbered as the drawing numbers them: the second one first placed, the first one later.
+  site.placements[0].number = 3;
+  site.placements[1].number = 1;
   const ReportDocument report = siteReport(site, "2026-12-31");
   ASSERT_EQ(report.summary.rows.size(), 2U);
+  EXPECT_EQ(report.summary.header.front(), "No.");
   EXPECT_EQ(report.summary.rows[1],
-            (std::vector<std::string>{"Gate, north", "KT-B610", "KT-VZ31/8S", "8 mm", "4 m",
+            (std::vector<std::string>{"1", "Gate, north", "KT-B610", "KT-VZ31/8S", "8 mm", "4 m",
                                       "21.8°", "1.6 m", "6 m", "193.9 px/m, 59.1 px/ft", "Perceive",
                                       "Characterise: not met ✗", "3.5 m", "14.9 m",
                                       "663.6 GB, 0.61 TiB"}));
   // One wording for an own camera in the table, the report and the CSV.
-  EXPECT_EQ(report.summary.rows[0][1], "Own camera 4.8 × 3.6 mm, 1920 px");
-  EXPECT_EQ(report.summary.rows[0][2], "Own lens");
-  EXPECT_EQ(report.summary.rows[0][10], "Perceive: met ✓");
+  EXPECT_EQ(report.summary.rows[0][2], "Own camera 4.8 × 3.6 mm, 1920 px");
+  EXPECT_EQ(report.summary.rows[0][3], "Own lens");
+  EXPECT_EQ(report.summary.rows[0][11], "Perceive: met ✓");
   for (const auto& row : report.summary.rows) EXPECT_EQ(row.size(), report.summary.header.size());
+  // Each placement's page is headed by its number and its name, as the drawing labels it.
+  ASSERT_EQ(report.placements.size(), 2U);
+  EXPECT_EQ(report.placements[0].name, "3 " + site.placements[0].name);
+  EXPECT_EQ(report.placements[1].name, "1 Gate, north");
 }
 
 // A block's line of that heading, as the page shows it.

@@ -96,10 +96,16 @@ std::string meetingText(const SiteSummary& summary) {
          " with a task";
 }
 
+// A placement made outside a site (a test's, a script's) has no number yet.
+std::string numberOnTheDrawing(const Placement& placement) {
+  return placement.number > 0 ? std::to_string(placement.number) : std::string();
+}
+
 std::string summaryCell(SiteColumn column, const Placement& placement,
                         const PlacementFigures& figures) {
   const PlannerPlan& plan = placement.plan;
   switch (column) {
+    case SiteColumn::Number: return numberOnTheDrawing(placement);
     case SiteColumn::Name: return placement.name;
     case SiteColumn::Camera: return cameraWording(plan.camera);
     case SiteColumn::Lens: return lensWording(plan.camera);
@@ -136,6 +142,7 @@ CsvCell csvCell(SiteColumn column, const Placement& placement, const PlacementFi
                 std::string& figureNotes) {
   const PlannerPlan& plan = placement.plan;
   switch (column) {
+    case SiteColumn::Number: return numberCell(placement.number);
     case SiteColumn::Name: return textCell(placement.name);
     case SiteColumn::Camera: return textCell(cameraWording(plan.camera));
     case SiteColumn::Lens: return textCell(lensWording(plan.camera));
@@ -186,8 +193,11 @@ std::optional<ReportDocument> siteReport(const Site& site, std::string date,
     if (progress.stopped()) return std::nullopt;
     PlacementFigures figures = figuresOf(site, placement);
     report.summary.rows.push_back(summaryRow(placement, figures));
-    PlacementPage page = placementPage(placement.name, planCameraText(placement.plan.camera),
-                                       placement.plan, figures.plan);
+    // Headed as the drawing names the camera: its number, then its name.
+    const std::string number = numberOnTheDrawing(placement);
+    PlacementPage page =
+        placementPage(number.empty() ? placement.name : number + " " + placement.name,
+                      planCameraText(placement.plan.camera), placement.plan, figures.plan);
     std::vector<ReportLine>& inputs = page.blocks[0].lines;
     inputs.push_back({"Bitrate", bitrateCellText(placement, figures)});
     if (figures.estimate) {

@@ -12,6 +12,7 @@ namespace tarvisk {
 // added, moved or renamed here and every writer follows.
 
 enum class SiteColumn : std::size_t {
+  Number,  // the placement's number, as the drawing shows it beside its symbol
   Name,
   Camera,
   Lens,
@@ -49,7 +50,9 @@ struct SiteColumnHeadings {
   std::string_view csv;  // with the unit, since a CSV cell holds the number alone
 };
 
-inline constexpr std::array<SiteColumnHeadings, 24> SiteColumns{{
+inline constexpr std::array<SiteColumnHeadings, 25> SiteColumns{{
+    // The table shows the number in its row headers.
+    {SiteColumn::Number, "", "No.", ""},
     {SiteColumn::Name, "Placement", "Name", "Name"},
     {SiteColumn::Camera, "Camera", "Camera", "Camera"},
     {SiteColumn::Lens, "Lens", "Lens", "Lens"},

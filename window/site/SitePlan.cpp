@@ -94,6 +94,8 @@ SiteCell SitePlan::cell(std::size_t row, SiteColumn column) const {
   const PlacementFigures& figures = figures_[row];
   const PlannerPlan& plan = placement.plan;
   switch (column) {
+    case SiteColumn::Number:
+      return {std::to_string(placement.number), static_cast<double>(placement.number)};
     case SiteColumn::Name: return {placement.name, std::nullopt};
     case SiteColumn::Camera: return {cameraWording(plan.camera), std::nullopt};
     case SiteColumn::Lens: return {lensWording(plan.camera), std::nullopt};
