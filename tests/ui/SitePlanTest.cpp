@@ -250,7 +250,8 @@ class SitePlanTest : public QObject {
     QCOMPARE(recent->actions()[1]->text(),
              QStringLiteral("&2 first.tarvisk (%1)").arg(folder.path()));
     recent->actions()[1]->trigger();
-    QCOMPARE(toQString(m_shown->window.siteLauncher()->plan().path()), first);
+    // Read off the window's thread, as Open reads it.
+    QTRY_COMPARE(toQString(m_shown->window.siteLauncher()->plan().path()), first);
     QCOMPARE(site.recentSites(), (QStringList{first, second}));
 
     QVERIFY(QFile::remove(second));

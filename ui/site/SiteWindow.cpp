@@ -445,7 +445,8 @@ void SiteWindow::openRecent(const QString& path) {
 
 bool SiteWindow::openAsked(const QString& path) {
   if (!settleUnsaved()) return false;
-  return openFile(path);
+  startOpening(path);
+  return true;
 }
 
 void SiteWindow::startNew() {

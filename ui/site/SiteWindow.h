@@ -68,7 +68,8 @@ class SiteWindow : public QMainWindow {
   // The same off the window's thread, as Open does (SiteOpenJob): the site is replaced once the
   // file is read, unless the person cancels. An open still running is cancelled.
   void startOpening(const QString& path);
-  // What Open, Open Recent and a file dropped on a window do: unsaved changes are settled first.
+  // What Open Recent and a file dropped on a window do: unsaved changes are settled first, then
+  // the file is read as Open reads it. False when the person keeps the site shown.
   bool openAsked(const QString& path);
   void startNew();
   bool save();

@@ -416,6 +416,10 @@ HelpSection siteReports() {
           HelpParagraph{"The report and the table can also be written without opening a window, "
                         "for batch jobs: tarvisk --export-report SITE REPORT and tarvisk "
                         "--export-table SITE TABLE (see \"Starting Tarvisk\")."},
+          HelpParagraph{"A large site is read, and its report or table written, while the "
+                        "windows stay in use: after a moment a window shows how far it has "
+                        "come, with Cancel. A cancelled export leaves no file, and a cancelled "
+                        "open leaves the site shown as it was."},
       }};
 }
 
