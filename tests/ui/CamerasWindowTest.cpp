@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "RecordedWindow.h"
+#include "ShownPlannedWindow.h"
 #include "common/Fonts.h"
 #include "files/WholeFile.h"
 #include "library/CamerasWindow.h"
@@ -40,8 +41,7 @@ class CamerasWindowTest : public QObject {
   void init() {
     QFile::remove(LibraryLauncher::libraryPath());
     m_shown = std::make_unique<PlannedWindow>();
-    m_shown->window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
+    QVERIFY(shownAndActive(*m_shown));
     m_shown->window.libraryLauncher()->windowMade = [this](CamerasWindow& window) {
       window.tell = [this](const QString& text) { m_told << text; };
       window.showList = [this](const QString& heading, const QString& lines) {

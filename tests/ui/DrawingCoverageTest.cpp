@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "RecordedWindow.h"
+#include "ShownPlannedWindow.h"
 #include "common/Fonts.h"
 #include "coverage/DrawingCoverage.h"
 #include "drawing/DrawingPane.h"
@@ -31,13 +32,9 @@ class DrawingCoverageTest : public QObject {
 
   void init() {
     m_shown = std::make_unique<PlannedWindow>();
-    m_shown->window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
-    m_site = &m_shown->window.siteLauncher()->open();
-    m_site->tell = [this](const QString& text) { m_told << text; };
-    m_site->askUnsaved = [] { return SiteWindow::Unsaved::Discard; };
-    m_site->resize(1400, 900);
-    QVERIFY(QTest::qWaitForWindowExposed(m_site));
+    QVERIFY(shownAndActive(*m_shown));
+    m_site = siteWindowShown(*m_shown, m_told, QSize(1400, 900));
+    QVERIFY(m_site);
     QVERIFY(m_site->openFile(QStringLiteral(TARVISK_SAMPLE_SITE)));
     DrawingPane& pane = m_site->drawing();
     pane.tell = [this](const QString& text) { m_told << text; };

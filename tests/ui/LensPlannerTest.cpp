@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "RecordedWindow.h"
+#include "ShownPlannedWindow.h"
 #include "common/Fonts.h"
 #include "drawing/DrawingPane.h"
 #include "drawing/DrawingView.h"
@@ -35,11 +36,8 @@ class LensPlannerTest : public QObject {
 
   void init() {
     m_shown = std::make_unique<PlannedWindow>();
-    m_shown->window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
-    QTest::keyClick(&m_shown->window, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
-    QApplication::processEvents();
-    m_planner = m_shown->window.plannerLauncher()->planner();
+    QVERIFY(shownAndActive(*m_shown));
+    m_planner = plannerOpenedByKey(*m_shown);
     QVERIFY(m_planner);
   }
 

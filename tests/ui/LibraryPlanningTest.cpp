@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "RecordedWindow.h"
+#include "ShownPlannedWindow.h"
 #include "calculators/NumberText.h"
 #include "common/Fonts.h"
 #include "library/CameraChoice.h"
@@ -42,8 +43,7 @@ class LibraryPlanningTest : public QObject {
   void init() {
     QFile::remove(LibraryLauncher::libraryPath());
     m_shown = std::make_unique<PlannedWindow>();
-    m_shown->window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
+    QVERIFY(shownAndActive(*m_shown));
     LibraryLauncher& library = *m_shown->window.libraryLauncher();
     library.windowMade = [](CamerasWindow& window) {
       window.tell = [](const QString& text) { QFAIL(qPrintable(text)); };

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "RecordedWindow.h"
+#include "ShownPlannedWindow.h"
 #include "common/Fonts.h"
 #include "planner/DrawingRules.h"
 #include "planner/MountingPlanner.h"
@@ -30,11 +31,8 @@ class PlannerTaskTest : public QObject {
 
   void init() {
     m_shown = std::make_unique<PlannedWindow>();
-    m_shown->window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
-    QTest::keyClick(&m_shown->window, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
-    QApplication::processEvents();
-    m_planner = m_shown->window.plannerLauncher()->planner();
+    QVERIFY(shownAndActive(*m_shown));
+    m_planner = plannerOpenedByKey(*m_shown);
     QVERIFY(m_planner);
     QVERIFY(QTest::qWaitForWindowExposed(m_planner));
   }

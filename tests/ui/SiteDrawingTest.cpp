@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "RecordedWindow.h"
+#include "ShownPlannedWindow.h"
 #include "common/Fonts.h"
 #include "drawing/DrawingPane.h"
 #include "drawing/PlanPicture.h"
@@ -34,13 +35,9 @@ class SiteDrawingTest : public QObject {
 
   void init() {
     m_shown = std::make_unique<PlannedWindow>();
-    m_shown->window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window));
-    m_site = &m_shown->window.siteLauncher()->open();
-    m_site->tell = [this](const QString& text) { m_told << text; };
-    m_site->askUnsaved = [] { return SiteWindow::Unsaved::Discard; };
-    m_site->resize(1400, 700);
-    QVERIFY(QTest::qWaitForWindowExposed(m_site));
+    QVERIFY(shownAndActive(*m_shown));
+    m_site = siteWindowShown(*m_shown, m_told, QSize(1400, 700));
+    QVERIFY(m_site);
   }
 
   void cleanup() {
